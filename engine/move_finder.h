@@ -1,0 +1,32 @@
+// The engine's one entry: the column to play for the side to move, or an analysis.
+#pragma once
+
+#include <atomic>
+#include <cstdio>
+
+#include "engine/position.h"
+#include "engine/status_text.h"
+
+namespace brantic {
+
+constexpr int NO_MOVE = 10;
+constexpr int NO_MOVE_SHOWN = 11;
+
+// Column of the last normal or Search Win iteration, 1..7 (11 none); 0 before any.
+extern int shown_move;
+// Where each call announces itself with "\ndone"; standard output unless a tool moves it.
+extern std::FILE* done_output;
+
+// grid: 42 cells column-major (+1 yellow, -1 red); colour: 1 means yellow moves, else red.
+// Returns the column 0..6, or 10 when there is none.
+int findmove(const int* grid, int colour, double max_seconds, StatusText* status,
+             const std::atomic<int>* abort, int search_win, int randomize, int spare,
+             int game_theoretic_values, int evaluation);
+
+int search_root(Position& pos, double max_seconds, int search_win, int game_theoretic_values);
+
+// Result form (0..6, 10) and shown form (1..7, 11) of a set of squares: its highest column.
+int result_column(Bitboard squares);
+int shown_column(Bitboard squares);
+
+}  // namespace brantic

@@ -1,0 +1,114 @@
+// The search's hash table: 2^22 + 4 slots, four-slot windows, one packed data word per slot.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/bitboard.h"
+
+namespace brantic {
+
+constexpr int BOUND_LOWER = 0;
+constexpr int BOUND_UPPER = 1;
+constexpr int BOUND_EXACT = 2;
+
+// Deepest search the move finder asks for; no stored depth exceeds it.
+constexpr int MAX_STORED_DEPTH = 42;
+
+struct TTEntry {
+  std::uint32_t check;  // high word of the key; 0 marks an empty slot
+  std::uint32_t data;   // value 0-11, bound 12-13, depth 14-21, move index 22-25
+};
+static_assert(sizeof(TTEntry) == 8);
+
+constexpr std::size_t TT_SLOTS = (std::size_t{1} << 22) + 4;
+constexpr HashKey TT_INDEX_MASK = 0x3fffff;
+
+extern TTEntry transposition_table[TT_SLOTS];
+extern std::uint64_t hash_hits;
+extern std::uint64_t hash_misses;
+
+static_assert(sizeof(transposition_table) == 33554464);
+
+constexpr std::uint32_t tt_pack(int value, int bound, int depth, int move_index) {
+  return (static_cast<std::uint32_t>(value) & 0xfff) | (static_cast<std::uint32_t>(bound) << 12) |
+         ((static_cast<std::uint32_t>(depth) & 0xff) << 14) |
+         ((static_cast<std::uint32_t>(move_index) & 0xf) << 22);
+}
+constexpr int tt_value(std::uint32_t data) {
+  return static_cast<int>(static_cast<std::int32_t>(data << 20) >> 20);
+}
+constexpr int tt_bound(std::uint32_t data) { return (data >> 12) & 3; }
+constexpr int tt_depth(std::uint32_t data) { return (data >> 14) & 0xff; }
+constexpr int tt_move_index(std::uint32_t data) { return (data >> 22) & 0xf; }
+
+void tt_clear();
+
+// Looks the key up; may narrow alpha or beta and sets hash_move (-1 when no slot matched).
+// Returns true with the value in cut when the node can return at once.
+inline bool tt_probe(HashKey key, int depth, int& alpha, int& beta, int& hash_move, int& cut) {
+  const auto hi = static_cast<std::uint32_t>(key >> 32);
+  const TTEntry* window = &transposition_table[key & TT_INDEX_MASK];
+  for (int i = 0; i < 4; ++i) {
+    if (window[i].check != hi) continue;
+    const std::uint32_t data = window[i].data;
+    ++hash_hits;
+    hash_move = tt_move_index(data);
+    if (tt_depth(data) < depth) return false;
+    const int v = tt_value(data);
+    switch (tt_bound(data)) {
+      case BOUND_EXACT:
+        cut = v;
+        return true;
+      case BOUND_LOWER:
+        if (v >= beta) {
+          cut = v;
+          return true;
+        }
+        if (v > alpha) {
+          alpha = v;
+          return false;
+        }
+        break;
+      case BOUND_UPPER:
+        if (v <= alpha) {
+          cut = v;
+          return true;
+        }
+        if (v < beta) {
+          beta = v;
+          return false;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  ++hash_misses;
+  return false;
+}
+
+inline void tt_store(HashKey key, int depth, int entry_alpha, int entry_beta, int value,
+                     int move_index) {
+  int bound = BOUND_EXACT;
+  if (value >= entry_beta) bound = BOUND_LOWER;
+  if (value <= entry_alpha) bound = BOUND_UPPER;
+  const auto hi = static_cast<std::uint32_t>(key >> 32);
+  TTEntry* window = &transposition_table[key & TT_INDEX_MASK];
+  TTEntry* slot = nullptr;
+  for (int i = 0; i < 4 && !slot; ++i)
+    if (window[i].check == 0 || window[i].check == hi) slot = &window[i];
+  if (!slot) {
+    int smallest = MAX_STORED_DEPTH;
+    for (int i = 0; i < 4; ++i) {
+      const int d = tt_depth(window[i].data);
+      if (d <= smallest) {
+        smallest = d;
+        slot = &window[i];
+      }
+    }
+  }
+  slot->check = hi;
+  slot->data = tt_pack(value, bound, depth, move_index);
+}
+
+}  // namespace brantic

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "engine/tables.h"
+TEST(Tables, Builds) { brantic::init_tables(); }
