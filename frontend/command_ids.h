@@ -1,0 +1,39 @@
+// Command identifiers shared by the menu, the accelerators, the toolbar and the commands the
+// window posts to itself. Only the low 16 bits of a command message are looked at.
+#pragma once
+
+namespace brantic {
+
+constexpr int CMD_NEW_GAME = 101;
+constexpr int CMD_QUIT = 102;
+constexpr int CMD_BEGINNER = 105;
+constexpr int CMD_INTERMEDIATE = 106;
+constexpr int CMD_EXPERT = 107;
+constexpr int CMD_PLAY = 108;
+constexpr int CMD_HELP = 109;
+constexpr int CMD_ABOUT = 110;
+constexpr int CMD_MASTER = 111;
+constexpr int CMD_SPARE_OPTION = 115;
+constexpr int CMD_BACK = 11845;
+constexpr int CMD_FORWARD = 11846;
+constexpr int CMD_HOMEPAGE = 11847;
+constexpr int CMD_TUTORIAL = 11848;
+constexpr int CMD_GAME_THEORETIC_VALUES = 11849;
+constexpr int CMD_LOAD_GAME = 11850;
+constexpr int CMD_SAVE_GAME = 11851;
+constexpr int CMD_TWO_PLAYERS = 11852;
+constexpr int CMD_INFINITE = 11853;
+constexpr int CMD_SEARCH_WIN = 11854;
+constexpr int CMD_RANDOMIZE = 11855;
+constexpr int CMD_EVAL_SMART = 12000;
+constexpr int CMD_EVAL_AVERAGE = 12001;
+constexpr int CMD_EVAL_DUMB = 12002;
+
+// The toolbar's child identifier.
+constexpr int TOOLBAR_ID = 200;
+
+// Toolbar images of the two-player button: one person, two persons.
+constexpr int IMAGE_ONE_PLAYER = 3;
+constexpr int IMAGE_TWO_PLAYERS = 4;
+
+}  // namespace brantic

@@ -1,0 +1,47 @@
+// Everything the front end keeps about the game in progress, the options and the settings.
+#pragma once
+
+#include <array>
+#include <atomic>
+
+#include "engine/status_text.h"
+#include "frontend/board_grid.h"
+#include "frontend/move_list.h"
+
+namespace brantic {
+
+constexpr int LEVEL_COUNT = 7;
+constexpr int GAME_THEORETIC_VALUES_LEVEL = 5;
+constexpr int SEARCH_WIN_LEVEL = 6;
+constexpr int EVALUATION_COUNT = 3;
+
+// Thinking time per level, in tenths of a second.
+constexpr std::array<int, LEVEL_COUNT> level_times = {0, 8, 30, 300, 8600000, 86000000, 86000000};
+
+// The values kept in "vx.ini", in file order.
+struct Settings {
+  int Level = 1;
+  int spare_option = 1;
+  int Evaluation = 0;
+};
+
+struct GameState {
+  BoardGrid grid;
+  MoveList record;
+  int engine_colour = -1;
+  int human_colour = 1;  // outside an engine turn: the colour of the side to move
+  std::atomic<int> thinking{0};
+  std::atomic<int> abort_flag{0};
+  Settings settings;
+  int time_limit = 10;  // tenths of a second
+  int search_win = 0;
+  int game_theoretic_values = 0;
+  int two_players = 0;
+  int randomize = 0;
+  // Numbers engine turns; a result carrying an older number belongs to a cancelled turn.
+  int turn = 0;
+  // Written by the engine and the commands, copied to the status bar by the shell's timer.
+  StatusText status;
+};
+
+}  // namespace brantic

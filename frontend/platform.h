@@ -1,0 +1,53 @@
+// What the game logic needs from the window system. The Windows shell implements it with
+// Win32 calls; tests use a recording fake. Every call is made on the window thread, except
+// post_engine_result, which the engine worker calls.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace brantic {
+
+struct BoardGrid;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Sets (checked) or clears the check mark of the menu item with this command id.
+  virtual void check_menu_item(int command, bool checked) = 0;
+  // Enables (enabled) or greys the menu item with this command id.
+  virtual void enable_menu_item(int command, bool enabled) = 0;
+  // Modal message box with one OK button, owned by the main window.
+  virtual void message_box(const std::string& text, const std::string& title) = 0;
+  // Queues a command to the main window; it runs after the current handler has returned.
+  virtual void post_command(int command) = 0;
+  // Invalidates the whole client area, erasing the background first when erase is true.
+  virtual void invalidate(bool erase) = 0;
+  // Draws the board with these cells into the back buffer and invalidates without erasing.
+  virtual void draw_board(const BoardGrid& grid) = 0;
+  // Blanks the status bar directly, leaving the status text and its relay copy alone.
+  virtual void clear_status_bar() = 0;
+  // Gives the toolbar button with this command id the image with this index.
+  virtual void set_toolbar_image(int command, int image) = 0;
+  // Ends the message loop with exit code 0.
+  virtual void quit() = 0;
+  // Open dialog for a game file: the chosen path, or nothing when cancelled.
+  virtual std::optional<std::string> open_file_dialog() = 0;
+  // Save dialog for a game file: the chosen path, or nothing when cancelled.
+  virtual std::optional<std::string> save_file_dialog() = 0;
+  // Opens a document or web address with its registered viewer; the shell's code (> 31 is success).
+  virtual int open_document(const std::string& target) = 0;
+  // Shows the About box modally: nothing when it ran, the system's last error code when it failed.
+  virtual std::optional<int> show_about() = 0;
+  // Starts the engine worker thread (below normal priority) running work; false if it failed.
+  virtual bool start_worker(std::function<void()> work) = 0;
+  // Waits until the last started worker has returned; returns at once when there is none.
+  virtual void join_worker() = 0;
+  // Worker thread: hands the engine's column back without waiting; the window thread then
+  // calls apply_engine_move(state, platform, column, turn).
+  virtual void post_engine_result(int column, int turn) = 0;
+};
+
+}  // namespace brantic
