@@ -20,19 +20,25 @@ constexpr Bitboard BELOW_TOP_ROW = 0x1f1f1f1f1f1f1fULL;
 // The same squares plus bit 7 of columns 0 to 5, which never holds a square.
 constexpr Bitboard BELOW_TOP_ROW_SOLVER = 0x1f9f9f9f9f9f9fULL;
 
-constexpr Bitboard column_mask(int column) { return Bitboard{0x3f} << (8 * column); }
+constexpr Bitboard column_mask(int column) {
+  return Bitboard{0x3f} << (8 * column);
+}
 
 constexpr Bitboard COLUMN_MASK[COLUMNS] = {column_mask(0), column_mask(1), column_mask(2),
                                            column_mask(3), column_mask(4), column_mask(5),
                                            column_mask(6)};
 
-constexpr int square_index(int column, int row) { return 8 * column + row; }
+constexpr int square_index(int column, int row) {
+  return 8 * column + row;
+}
 constexpr Bitboard square_bit(int column, int row) {
   return Bitboard{1} << square_index(column, row);
 }
 
 // Number of set bits; the sets counted are small.
-constexpr int bit_count(Bitboard b) { return std::popcount(b); }
+constexpr int bit_count(Bitboard b) {
+  return std::popcount(b);
+}
 
 // Highest column 0..6 whose squares meet the set, or -1 for the empty set.
 constexpr int highest_column(Bitboard b) {

@@ -15,7 +15,9 @@ HashKey threat_key(Bitboard yellow_threat_set, Bitboard red_threat_set) {
   return key;
 }
 
-void eval_cache_clear() { std::memset(eval_cache, 0, sizeof(eval_cache)); }
+void eval_cache_clear() {
+  std::memset(eval_cache, 0, sizeof(eval_cache));
+}
 
 bool eval_cache_probe(Bitboard yellow_threat_set, Bitboard red_threat_set, int& value) {
   const HashKey key = threat_key(yellow_threat_set, red_threat_set);

@@ -20,7 +20,9 @@ constexpr int side_score(Bitboard stones) {
          bit_count(stones & OUTER_COLUMNS);
 }
 
-constexpr Bitboard empty_squares(const Position& pos) { return ~occupied(pos); }
+constexpr Bitboard empty_squares(const Position& pos) {
+  return ~occupied(pos);
+}
 
 constexpr int for_side_to_move(const Position& pos, int yellow_value) {
   return pos.to_move == YELLOW ? yellow_value : -yellow_value;
@@ -30,8 +32,8 @@ constexpr int for_side_to_move(const Position& pos, int yellow_value) {
 
 int count_score(const Position& pos, Bitboard yellow_threat_set, Bitboard red_threat_set) {
   const Bitboard empty = empty_squares(pos);
-  return side_score(pos.yellow) - side_score(pos.red) +
-         10 * bit_count(yellow_threat_set & empty) - 10 * bit_count(red_threat_set & empty);
+  return side_score(pos.yellow) - side_score(pos.red) + 10 * bit_count(yellow_threat_set & empty) -
+         10 * bit_count(red_threat_set & empty);
 }
 
 int average_eval(const Position* pos) {

@@ -17,7 +17,9 @@ struct Position {
   std::int32_t to_move;  // YELLOW or RED
 };
 
-constexpr Bitboard occupied(const Position& pos) { return pos.yellow | pos.red; }
+constexpr Bitboard occupied(const Position& pos) {
+  return pos.yellow | pos.red;
+}
 
 // Lowest empty square of every column that is not full.
 constexpr Bitboard playable_squares(const Position& pos) {

@@ -11,6 +11,8 @@ int engine_rand() {
   return static_cast<int>((rand_state >> 16) & 0x7fff);
 }
 
-void engine_srand(std::uint32_t state) { rand_state = state; }
+void engine_srand(std::uint32_t state) {
+  rand_state = state;
+}
 
 }  // namespace brantic

@@ -51,8 +51,7 @@ void fill_square_lines() {
     record.count = 0;
     if (!((BOARD_MASK >> s) & 1)) continue;
     for (const Bitboard line : line_table)
-      if (((line >> s) & 1) && line_counts_for_square(line, s))
-        record.lines[record.count++] = line;
+      if (((line >> s) & 1) && line_counts_for_square(line, s)) record.lines[record.count++] = line;
   }
 }
 

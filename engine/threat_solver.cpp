@@ -8,7 +8,9 @@ namespace brantic {
 
 namespace {
 
-constexpr Bitboard up(Bitboard squares) { return (squares & BELOW_TOP_ROW_SOLVER) << 1; }
+constexpr Bitboard up(Bitboard squares) {
+  return (squares & BELOW_TOP_ROW_SOLVER) << 1;
+}
 
 }  // namespace
 

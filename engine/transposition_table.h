@@ -37,9 +37,15 @@ constexpr std::uint32_t tt_pack(int value, int bound, int depth, int move_index)
 constexpr int tt_value(std::uint32_t data) {
   return static_cast<int>(static_cast<std::int32_t>(data << 20) >> 20);
 }
-constexpr int tt_bound(std::uint32_t data) { return (data >> 12) & 3; }
-constexpr int tt_depth(std::uint32_t data) { return (data >> 14) & 0xff; }
-constexpr int tt_move_index(std::uint32_t data) { return (data >> 22) & 0xf; }
+constexpr int tt_bound(std::uint32_t data) {
+  return (data >> 12) & 3;
+}
+constexpr int tt_depth(std::uint32_t data) {
+  return (data >> 14) & 0xff;
+}
+constexpr int tt_move_index(std::uint32_t data) {
+  return (data >> 22) & 0xf;
+}
 
 void tt_clear();
 
