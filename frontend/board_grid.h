@@ -3,10 +3,10 @@
 
 #include <array>
 
+#include "engine/bitboard.h"
+
 namespace brantic {
 
-constexpr int COLUMNS = 7;
-constexpr int ROWS = 6;
 constexpr int CELLS = COLUMNS * ROWS;
 
 // Results of drop_stone and check_end.

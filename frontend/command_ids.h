@@ -2,6 +2,8 @@
 // window posts to itself. Only the low 16 bits of a command message are looked at.
 #pragma once
 
+#include <array>
+
 namespace brantic {
 
 constexpr int CMD_NEW_GAME = 101;
@@ -28,6 +30,13 @@ constexpr int CMD_RANDOMIZE = 11855;
 constexpr int CMD_EVAL_SMART = 12000;
 constexpr int CMD_EVAL_AVERAGE = 12001;
 constexpr int CMD_EVAL_DUMB = 12002;
+
+// The level items in Level order (0..6) and the evaluation items in Evaluation order (0..2).
+constexpr std::array<int, 7> LEVEL_COMMANDS = {
+    CMD_BEGINNER, CMD_INTERMEDIATE,          CMD_EXPERT,    CMD_MASTER,
+    CMD_INFINITE, CMD_GAME_THEORETIC_VALUES, CMD_SEARCH_WIN};
+constexpr std::array<int, 3> EVALUATION_COMMANDS = {CMD_EVAL_SMART, CMD_EVAL_AVERAGE,
+                                                    CMD_EVAL_DUMB};
 
 // The toolbar's child identifier.
 constexpr int TOOLBAR_ID = 200;

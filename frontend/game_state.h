@@ -6,6 +6,7 @@
 
 #include "engine/status_text.h"
 #include "frontend/board_grid.h"
+#include "frontend/engine_request.h"
 #include "frontend/move_list.h"
 
 namespace brantic {
@@ -42,6 +43,8 @@ struct GameState {
   int turn = 0;
   // Written by the engine and the commands, copied to the status bar by the shell's timer.
   StatusText status;
+  // The search an engine turn runs; tests put a scripted one here.
+  MoveFinder move_finder = run_findmove;
 };
 
 }  // namespace brantic

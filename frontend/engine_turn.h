@@ -1,0 +1,17 @@
+// The engine's turn: started by Play on the window thread, searched on a worker thread, and
+// applied back on the window thread through apply_engine_move (game_flow.h).
+#pragma once
+
+#include "frontend/game_state.h"
+#include "frontend/platform.h"
+
+namespace brantic {
+
+// Play: stops a running search (its move is still played), or starts a turn for the side to
+// move. If the worker cannot be started, the colours and thinking stay as they were.
+void play(GameState& state, Platform& platform);
+
+// Stops a running search and forgets its move; the human is again the side to move.
+void cancel_engine_turn(GameState& state, Platform& platform);
+
+}  // namespace brantic

@@ -1,0 +1,36 @@
+#include "frontend/game_file.h"
+
+#include <fstream>
+
+#include "frontend/number_reader.h"
+#include "frontend/replace_file.h"
+
+namespace brantic {
+
+void read_moves(std::istream& in, MoveList& record) {
+  for (int& move : record.moves) {
+    const std::optional<int> number = read_int(in);
+    if (!number) return;
+    move = *number;
+  }
+}
+
+std::string game_text(const MoveList& record) {
+  std::string text;
+  for (int move : record.moves) text += std::to_string(move) + " ";
+  return text;
+}
+
+bool load_game_file(const std::string& path, MoveList& record) {
+  std::ifstream in(path);
+  if (!in.is_open()) return false;
+  read_moves(in, record);
+  record.count = recorded_length(record);
+  return true;
+}
+
+bool save_game_file(const std::string& path, const MoveList& record) {
+  return replace_file(path, game_text(record));
+}
+
+}  // namespace brantic

@@ -1,0 +1,116 @@
+#include "frontend/game_flow.h"
+
+#include "frontend/board_actions.h"
+#include "frontend/command_ids.h"
+#include "frontend/engine_turn.h"
+#include "frontend/file_commands.h"
+#include "frontend/help_links.h"
+#include "frontend/option_commands.h"
+
+namespace brantic {
+
+namespace {
+
+void new_game(GameState& state, Platform& platform) {
+  cancel_engine_turn(state, platform);
+  reset_board(state, platform);
+  state.engine_colour = -1;
+  state.human_colour = 1;
+  clear_record(state.record);
+}
+
+void back(GameState& state, Platform& platform) {
+  cancel_engine_turn(state, platform);
+  if (!step_back(state.record, state.grid)) return;
+  negate_colours(state);
+  redraw(state, platform);
+}
+
+void forward(GameState& state, Platform& platform) {
+  cancel_engine_turn(state, platform);
+  if (!step_forward(state.record, state.grid, state.human_colour)) return;
+  negate_colours(state);
+  redraw(state, platform);
+}
+
+int index_of(int command, const int* first, int size) {
+  for (int i = 0; i < size; ++i) {
+    if (first[i] == command) return i;
+  }
+  return -1;
+}
+
+// Commands that are not a level or an evaluation.
+void run_command(GameState& state, Platform& platform, int command) {
+  switch (command) {
+    case CMD_NEW_GAME:
+      return new_game(state, platform);
+    case CMD_QUIT:
+      return platform.quit();
+    case CMD_PLAY:
+      return play(state, platform);
+    case CMD_HELP:
+    case CMD_HOMEPAGE:
+    case CMD_TUTORIAL:
+      return open_help_link(platform, command);
+    case CMD_ABOUT:
+      return show_about_box(platform);
+    case CMD_SPARE_OPTION:
+      return toggle_spare_option(state);
+    case CMD_BACK:
+      return back(state, platform);
+    case CMD_FORWARD:
+      return forward(state, platform);
+    case CMD_LOAD_GAME:
+      return load_game_command(state, platform);
+    case CMD_SAVE_GAME:
+      return save_game_command(state, platform);
+    case CMD_TWO_PLAYERS:
+      return toggle_two_players(state, platform);
+    case CMD_RANDOMIZE:
+      return toggle_randomize(state, platform);
+    default:
+      return;
+  }
+}
+
+const char* human_end_text(const GameState& state, int result) {
+  if (result == BOARD_FULL) return "draw";
+  return state.two_players ? "game over" : "I lose";
+}
+
+}  // namespace
+
+void handle_command(GameState& state, Platform& platform, int command) {
+  command &= 0xFFFF;
+  const int level = index_of(command, LEVEL_COMMANDS.data(), LEVEL_COUNT);
+  const int evaluation = index_of(command, EVALUATION_COMMANDS.data(), EVALUATION_COUNT);
+  if (level >= 0) {
+    select_level(state, platform, level);
+  } else if (evaluation >= 0) {
+    select_evaluation(state, platform, evaluation);
+  } else {
+    run_command(state, platform, command);
+  }
+  platform.invalidate(true);
+}
+
+void handle_click(GameState& state, Platform& platform, int x, int board_width) {
+  const int column =
+      board_width > 0 && x >= 0 ? static_cast<int>(x * 1LL * COLUMNS / board_width) : -1;
+  const int result =
+      state.thinking ? DROP_REFUSED : drop_and_draw(state, platform, column, state.human_colour);
+  if (result != DROP_REFUSED) {
+    record_move(state.record, column);
+    if (result != GAME_GOES_ON) {
+      const char* title =
+          result == FOUR_IN_A_LINE && state.two_players ? "game over!" : "game over";
+      return end_game(state, platform, human_end_text(state, result), title);
+    }
+    negate_colours(state);
+    if (!state.two_players) platform.post_command(CMD_PLAY);
+  }
+  platform.invalidate(true);
+}
+
+}  // namespace brantic

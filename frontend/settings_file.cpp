@@ -1,0 +1,34 @@
+#include "frontend/settings_file.h"
+
+#include <fstream>
+
+#include "frontend/number_reader.h"
+#include "frontend/replace_file.h"
+
+namespace brantic {
+
+void read_settings(std::istream& in, Settings& settings) {
+  for (int* value : {&settings.Level, &settings.spare_option, &settings.Evaluation}) {
+    const std::optional<int> number = read_int(in);
+    if (!number) return;
+    *value = *number;
+  }
+}
+
+std::string settings_text(const Settings& settings) {
+  return std::to_string(settings.Level) + " " + std::to_string(settings.spare_option) + " " +
+         std::to_string(settings.Evaluation);
+}
+
+bool load_settings(const std::string& path, Settings& settings) {
+  std::ifstream in(path);
+  if (!in.is_open()) return false;
+  read_settings(in, settings);
+  return true;
+}
+
+bool save_settings(const std::string& path, const Settings& settings) {
+  return replace_file(path, settings_text(settings));
+}
+
+}  // namespace brantic

@@ -1,0 +1,54 @@
+#include "frontend/window_steps.h"
+
+#include "frontend/command_ids.h"
+#include "frontend/engine_turn.h"
+#include "frontend/file_commands.h"
+#include "frontend/settings_file.h"
+
+namespace brantic {
+
+namespace {
+
+// Posts and checks the stored level and evaluation; values out of range post and check nothing.
+void reselect_settings(const Settings& settings, Platform& platform) {
+  for (int level = 0; level < GAME_THEORETIC_VALUES_LEVEL; ++level) {
+    platform.check_menu_item(LEVEL_COMMANDS[level], false);
+  }
+  if (settings.Level >= 0 && settings.Level < LEVEL_COUNT) {
+    platform.post_command(LEVEL_COMMANDS[settings.Level]);
+    platform.check_menu_item(LEVEL_COMMANDS[settings.Level], true);
+  }
+  for (int command : EVALUATION_COMMANDS) platform.check_menu_item(command, false);
+  if (settings.Evaluation >= 0 && settings.Evaluation < EVALUATION_COUNT) {
+    platform.post_command(EVALUATION_COMMANDS[settings.Evaluation]);
+    platform.check_menu_item(EVALUATION_COMMANDS[settings.Evaluation], true);
+  }
+}
+
+}  // namespace
+
+void on_create(GameState& state, Platform& platform) {
+  platform.post_command(CMD_NEW_GAME);
+  state.settings.spare_option = 1;
+  state.settings.Level = 1;
+  load_settings(SETTINGS_FILE_NAME, state.settings);
+  reselect_settings(state.settings, platform);
+}
+
+void on_destroy(GameState& state, Platform& platform) {
+  stop_engine(state, platform);
+  save_settings(SETTINGS_FILE_NAME, state.settings);
+  platform.quit();
+}
+
+void on_drop_file(GameState& state, Platform& platform, const std::string& path) {
+  load_dropped_file(state, platform, path);
+}
+
+void stop_engine(GameState& state, Platform& platform) {
+  cancel_engine_turn(state, platform);
+  state.abort_flag = 1;
+  platform.join_worker();
+}
+
+}  // namespace brantic
