@@ -1,0 +1,31 @@
+/* Identifiers of the resource script. The command numbers are the program's command ids;
+   the Windows shell checks at compile time that both lists agree. */
+#pragma once
+
+#define IDM_NEW_GAME 101
+#define IDM_QUIT 102
+#define IDM_BEGINNER 105
+#define IDM_INTERMEDIATE 106
+#define IDM_EXPERT 107
+#define IDM_PLAY 108
+#define IDM_HELP 109
+#define IDM_ABOUT 110
+#define IDM_MASTER 111
+#define IDM_SPARE_OPTION 115
+#define IDM_BACK 11845
+#define IDM_FORWARD 11846
+#define IDM_HOMEPAGE 11847
+#define IDM_TUTORIAL 11848
+#define IDM_GAME_THEORETIC_VALUES 11849
+#define IDM_LOAD_GAME 11850
+#define IDM_SAVE_GAME 11851
+#define IDM_TWO_PLAYERS 11852
+#define IDM_INFINITE 11853
+#define IDM_SEARCH_WIN 11854
+#define IDM_RANDOMIZE 11855
+#define IDM_EVAL_SMART 12000
+#define IDM_EVAL_AVERAGE 12001
+#define IDM_EVAL_DUMB 12002
+
+#define IDB_TOOLBAR 102
+#define IDB_ABOUT 1
