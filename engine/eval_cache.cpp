@@ -20,15 +20,21 @@ void eval_cache_clear() {
 }
 
 bool eval_cache_probe(Bitboard yellow_threat_set, Bitboard red_threat_set, int& value) {
-  const HashKey key = threat_key(yellow_threat_set, red_threat_set);
+  return eval_cache_probe_key(threat_key(yellow_threat_set, red_threat_set), value);
+}
+
+void eval_cache_store(Bitboard yellow_threat_set, Bitboard red_threat_set, int value) {
+  eval_cache_store_key(threat_key(yellow_threat_set, red_threat_set), value);
+}
+
+bool eval_cache_probe_key(HashKey key, int& value) {
   const EvalCacheEntry& slot = eval_cache[key & EVAL_CACHE_INDEX_MASK];
   if (slot.check != static_cast<std::uint32_t>(key >> 32)) return false;
   value = static_cast<int>(static_cast<std::int32_t>(slot.data << 20) >> 20);
   return true;
 }
 
-void eval_cache_store(Bitboard yellow_threat_set, Bitboard red_threat_set, int value) {
-  const HashKey key = threat_key(yellow_threat_set, red_threat_set);
+void eval_cache_store_key(HashKey key, int value) {
   EvalCacheEntry& slot = eval_cache[key & EVAL_CACHE_INDEX_MASK];
   slot.check = static_cast<std::uint32_t>(key >> 32);
   slot.data = static_cast<std::uint32_t>(value) & 0xfff;

@@ -26,4 +26,8 @@ void eval_cache_clear();
 bool eval_cache_probe(Bitboard yellow_threat_set, Bitboard red_threat_set, int& value);
 void eval_cache_store(Bitboard yellow_threat_set, Bitboard red_threat_set, int value);
 
+// The same with the threat key already computed, so a miss does not compute it twice.
+bool eval_cache_probe_key(HashKey key, int& value);
+void eval_cache_store_key(HashKey key, int value);
+
 }  // namespace brantic

@@ -48,10 +48,11 @@ int smart_eval(const Position* pos) {
   const Bitboard empty = empty_squares(*pos);
   const Bitboard y = yellow_threats & empty;
   const Bitboard r = red_threats & empty;
+  const HashKey key = threat_key(y, r);
   int v;
-  if (!eval_cache_probe(y, r, v)) {
+  if (!eval_cache_probe_key(key, v)) {
     v = solve_threats(y & ~r, r & ~y, y & r);
-    eval_cache_store(y, r, v);
+    eval_cache_store_key(key, v);
   }
   if (eval_noise) v += engine_rand() % 9 - 5;
   return for_side_to_move(*pos, v);

@@ -32,6 +32,7 @@ constexpr int GENERATION_ORDER[COLUMNS] = {3, 2, 4, 1, 5, 0, 6};
 
 struct MoveList {
   Bitboard moves[COLUMNS];
+  int squares[COLUMNS];
   int scores[COLUMNS];
   int count;
 };
@@ -42,8 +43,10 @@ void generate_moves(Bitboard playable, MoveList& list) {
   for (const int c : GENERATION_ORDER) {
     const Bitboard square = playable & COLUMN_MASK[c];
     if (!square) continue;
+    const int s = bit_scan(square);
     list.moves[list.count] = square;
-    list.scores[list.count] = (c == 0 || c == 6) ? 0 : square_lines[bit_scan(square)].count;
+    list.squares[list.count] = s;
+    list.scores[list.count] = (c == 0 || c == 6) ? 0 : square_lines[s].count;
     ++list.count;
   }
 }
@@ -54,6 +57,13 @@ int pick_best(MoveList& list) {
     if (list.scores[i] > list.scores[best]) best = i;
   list.scores[best] = SEARCHED;
   return best;
+}
+
+// The children probe the table first thing; start loading their slots now so that the
+// memory reads overlap.
+void prefetch_children(const MoveList& list, int mover) {
+  for (int i = 0; i < list.count; ++i)
+    tt_prefetch(current_key ^ zobrist_keys[mover][list.squares[i]]);
 }
 
 }  // namespace
@@ -90,6 +100,8 @@ int alphabeta(Position* pos, int depth, int alpha, int beta) {
   MoveList list;
   generate_moves(playable, list);
   if (depth <= 0 && !threat_present) return leaf_eval(pos);
+  const int mover = pos->to_move;
+  if (depth >= 2) prefetch_children(list, mover);
 
   bool must_block = false;
   for (int i = 0; i < list.count; ++i)
@@ -106,12 +118,11 @@ int alphabeta(Position* pos, int depth, int alpha, int beta) {
 
   int best_value = ply - (WIN_SCORE - 1);
   int best_index = 0;
-  const int mover = pos->to_move;
   for (int pass = 0; pass < list.count; ++pass) {
     const int i = pick_best(list);
     const Bitboard move = list.moves[i];
     make_move(*pos, move);
-    const int s = bit_scan(move);
+    const int s = list.squares[i];
     update_threats(*pos, s);
     ++ply;
     current_key ^= zobrist_keys[mover][s];

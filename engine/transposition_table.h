@@ -49,6 +49,12 @@ constexpr int tt_move_index(std::uint32_t data) {
 
 void tt_clear();
 
+inline void tt_prefetch(HashKey key) {
+#if defined(__GNUC__)
+  __builtin_prefetch(&transposition_table[key & TT_INDEX_MASK]);
+#endif
+}
+
 // Looks the key up; may narrow alpha or beta and sets hash_move (-1 when no slot matched).
 // Returns true with the value in cut when the node can return at once.
 inline bool tt_probe(HashKey key, int depth, int& alpha, int& beta, int& hash_move, int& cut) {
