@@ -1,0 +1,36 @@
+// Pixel geometry of the board and the window, shared by drawing, resizing and clicking.
+#pragma once
+
+namespace brantic {
+
+// The band at the top of the client area covered by the toolbar; the board starts below it.
+constexpr int TOOLBAR_HEIGHT = 30;
+
+// The window's start size: 352 wide, 362 plus the toolbar band high.
+constexpr int WINDOW_WIDTH = 352;
+constexpr int WINDOW_HEIGHT = 362 + TOOLBAR_HEIGHT;
+
+// Height taken by the frame, menu, toolbar and status bar when the window is resized.
+constexpr int WINDOW_CHROME_HEIGHT = 90;
+// Below this height the board would be too small to play on.
+constexpr int MIN_WINDOW_HEIGHT = WINDOW_CHROME_HEIGHT + 6 * 24;
+
+// Source rectangles used of the board images.
+constexpr int BACKGROUND_SOURCE_SIZE = 346;
+constexpr int STONE_SOURCE_SIZE = 100;
+
+inline int cell_size(int board_width) {
+  return board_width / 7;
+}
+
+// caption_button_height is the system's SM_CYSIZE.
+inline int row_step(int board_height, int caption_button_height) {
+  return (board_height - caption_button_height) / 6;
+}
+
+// The right edge that keeps the board's 7 : 6 proportion for a window of this height.
+inline int proportional_right(int left, int top, int bottom) {
+  return left + 7 * (bottom - top - WINDOW_CHROME_HEIGHT) / 6;
+}
+
+}  // namespace brantic

@@ -1,0 +1,120 @@
+#include "frontend/win32/board_view.h"
+
+#include <string>
+#include <vector>
+
+#include "frontend/win32/bmp_check.h"
+#include "frontend/win32/board_geometry.h"
+
+namespace brantic {
+
+namespace {
+
+constexpr std::size_t FILE_HEADER_SIZE = 14;
+
+// The whole file, or nothing if it cannot be read in one piece.
+bool read_whole_file(const char* path, std::vector<std::uint8_t>& data) {
+  HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD high = 0;
+  const DWORD size = GetFileSize(file, &high);
+  if (size == INVALID_FILE_SIZE || high != 0) {
+    CloseHandle(file);
+    return false;
+  }
+  DWORD read = 0;
+  bool ok = false;
+  try {
+    data.resize(size);
+    ok = ReadFile(file, data.data(), size, &read, nullptr) && read == size;
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  CloseHandle(file);
+  return ok;
+}
+
+// Stretches the 100 x 100 source of one image onto a stone square with the raster operation.
+void blit_stone(BoardView& view, HBITMAP image, int x, int y, int size, DWORD operation) {
+  HGDIOBJ previous = SelectObject(view.image_dc, image);
+  StretchBlt(view.back_dc, x, y, size, size, view.image_dc, 0, 0, STONE_SOURCE_SIZE,
+             STONE_SOURCE_SIZE, operation);
+  SelectObject(view.image_dc, previous);
+}
+
+void draw_stone(BoardView& view, HBITMAP stone, int x, int y, int size) {
+  blit_stone(view, view.images.stonemask, x, y, size, SRCAND);
+  blit_stone(view, stone, x, y, size, SRCPAINT);
+}
+
+}  // namespace
+
+HBITMAP load_bitmap_file(HDC dc, const char* path) {
+  std::vector<std::uint8_t> data;
+  if (!read_whole_file(path, data)) return nullptr;
+  if (!bmp_data_ok(data.data(), data.size())) return nullptr;
+  const auto* info = reinterpret_cast<const BITMAPINFO*>(data.data() + FILE_HEADER_SIZE);
+  return CreateDIBitmap(dc, &info->bmiHeader, CBM_INIT, data.data() + bmp_pixel_offset(data.data()),
+                        info, DIB_RGB_COLORS);
+}
+
+void load_bitmaps(HWND window, BoardImages& images, const char* directory) {
+  HDC dc = GetDC(window);
+  auto load = [&](const char* name) {
+    return load_bitmap_file(dc, (std::string(directory) + "\\" + name).c_str());
+  };
+  images.background = load("background.bmp");
+  images.yellowstone = load("yellowstone.bmp");
+  images.redstone = load("redstone.bmp");
+  images.stonemask = load("stonemask.bmp");
+  ReleaseDC(window, dc);
+}
+
+void create_drawing_surfaces(HWND window, BoardView& view) {
+  HDC dc = GetDC(window);
+  view.back_dc = CreateCompatibleDC(dc);
+  view.image_dc = CreateCompatibleDC(dc);
+  view.back_bitmap = CreateCompatibleBitmap(dc, view.screen_width, view.screen_height);
+  SelectObject(view.back_dc, view.back_bitmap);
+  SelectObject(view.back_dc, GetStockObject(DKGRAY_BRUSH));
+  PatBlt(view.back_dc, 0, 0, view.screen_width, view.screen_height, PATCOPY);
+  ReleaseDC(window, dc);
+}
+
+void delete_back_buffer(BoardView& view) {
+  DeleteDC(view.back_dc);
+  view.back_dc = nullptr;
+}
+
+void draw_board(HWND window, BoardView& view, const BoardGrid& grid) {
+  if (!view.back_dc) return;
+  SetStretchBltMode(view.back_dc, HALFTONE);
+  SetStretchBltMode(view.image_dc, HALFTONE);
+  // The background stays selected afterwards; each stone restores it.
+  SelectObject(view.image_dc, view.images.background);
+  StretchBlt(view.back_dc, 0, TOOLBAR_HEIGHT, view.board_width, view.board_height, view.image_dc, 0,
+             0, BACKGROUND_SOURCE_SIZE, BACKGROUND_SOURCE_SIZE, SRCCOPY);
+
+  const int size = cell_size(view.board_width);
+  const int step = row_step(view.board_height, GetSystemMetrics(SM_CYSIZE));
+  for (int c = 0; c < COLUMNS; ++c) {
+    for (int r = 0; r < ROWS; ++r) {
+      const int v = grid.cells[c * ROWS + r];
+      const int x = c * size;
+      const int y = TOOLBAR_HEIGHT + (ROWS - 1 - r) * step;
+      if (v == 1) draw_stone(view, view.images.yellowstone, x, y, size);
+      if (v == -1) draw_stone(view, view.images.redstone, x, y, size);
+    }
+  }
+  InvalidateRect(window, nullptr, FALSE);
+}
+
+void paint_window(HWND window, const BoardView& view) {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(window, &paint);
+  BitBlt(dc, 0, 0, view.screen_width, view.screen_height, view.back_dc, 0, 0, SRCCOPY);
+  EndPaint(window, &paint);
+}
+
+}  // namespace brantic

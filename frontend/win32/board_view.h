@@ -1,0 +1,48 @@
+// The board on screen: the back buffer, the images it is drawn from and the board's size.
+#pragma once
+
+#include <windows.h>
+
+#include "frontend/board_grid.h"
+
+namespace brantic {
+
+// Each handle is null when its file could not be read.
+struct BoardImages {
+  HBITMAP background = nullptr;
+  HBITMAP yellowstone = nullptr;
+  HBITMAP redstone = nullptr;
+  HBITMAP stonemask = nullptr;
+};
+
+struct BoardView {
+  HDC back_dc = nullptr;
+  HDC image_dc = nullptr;
+  HBITMAP back_bitmap = nullptr;
+  int screen_width = 0;
+  int screen_height = 0;
+  int board_width = 0;   // client width from the last WM_SIZE
+  int board_height = 0;  // client height below the toolbar band from the last WM_SIZE
+  BoardImages images;
+};
+
+// Reads one BMP file into a bitmap compatible with dc; null if the file is missing, unreadable,
+// larger than 4 GB or not a well-formed BMP file.
+HBITMAP load_bitmap_file(HDC dc, const char* path);
+
+// Loads the four board images from the directory (relative to the current directory).
+void load_bitmaps(HWND window, BoardImages& images, const char* directory);
+
+// The back buffer of screen size, filled dark grey, and the second context for the images.
+void create_drawing_surfaces(HWND window, BoardView& view);
+
+// Deletes the back buffer's context; nothing is drawn into it afterwards.
+void delete_back_buffer(BoardView& view);
+
+// Paints the background and the stones into the back buffer, then invalidates the window.
+void draw_board(HWND window, BoardView& view, const BoardGrid& grid);
+
+// Copies the whole back buffer to the window.
+void paint_window(HWND window, const BoardView& view);
+
+}  // namespace brantic

@@ -1,0 +1,42 @@
+#include "frontend/win32/file_dialogs.h"
+
+#include <commdlg.h>
+
+namespace brantic {
+
+namespace {
+
+// One entry per pair; the patterns begin with a blank.
+constexpr char OPEN_FILTER[] = "Brantic games *.vx\0 *.vx\0";
+constexpr char SAVE_FILTER[] = "Brantic games *.vx\0 *.vx\0 all files *.*\0 *.*\0";
+
+OPENFILENAMEA dialog_settings(HINSTANCE instance, const char* filter, char* path) {
+  OPENFILENAMEA settings{};
+  settings.lStructSize = OPENFILENAME_SIZE_VERSION_400A;
+  settings.hInstance = instance;
+  settings.lpstrFilter = filter;
+  settings.lpstrFile = path;
+  settings.nMaxFile = MAX_PATH;
+  settings.Flags = OFN_HIDEREADONLY;
+  return settings;
+}
+
+}  // namespace
+
+std::optional<std::string> choose_game_to_open(HINSTANCE instance) {
+  char path[MAX_PATH] = "";
+  OPENFILENAMEA settings = dialog_settings(instance, OPEN_FILTER, path);
+  if (!GetOpenFileNameA(&settings)) return std::nullopt;
+  return std::string(path);
+}
+
+std::optional<std::string> choose_game_to_save(HINSTANCE instance) {
+  char path[MAX_PATH] = "";
+  OPENFILENAMEA settings = dialog_settings(instance, SAVE_FILTER, path);
+  // Replacing a file the user may still want needs a confirmation.
+  settings.Flags |= OFN_OVERWRITEPROMPT;
+  if (!GetSaveFileNameA(&settings)) return std::nullopt;
+  return std::string(path);
+}
+
+}  // namespace brantic

@@ -1,0 +1,144 @@
+#include "frontend/win32/main_window.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <cstring>
+#include <string>
+
+#include "frontend/game_flow.h"
+#include "frontend/win32/board_geometry.h"
+#include "frontend/win32/controls.h"
+#include "frontend/window_steps.h"
+
+namespace brantic {
+
+namespace {
+
+// Longest dropped path that is read; a longer one is ignored rather than cut.
+constexpr UINT MAX_DROPPED_PATH = 255;
+
+App* app_of(HWND window) {
+  return reinterpret_cast<App*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+LRESULT on_create(App& app, HWND window) {
+  app.shell.main_window = window;
+  create_drawing_surfaces(window, app.shell.view);
+  DragAcceptFiles(window, TRUE);
+  app.shell.menu = GetMenu(window);
+  brantic::on_create(app.state, app.platform);
+  load_bitmaps(window, app.shell.view.images, "bmp");
+  return 0;
+}
+
+LRESULT on_destroy(App& app) {
+  delete_back_buffer(app.shell.view);
+  brantic::on_destroy(app.state, app.platform);
+  return 0;
+}
+
+LRESULT on_size(App& app, HWND window, WPARAM wparam, LPARAM lparam) {
+  BoardView& view = app.shell.view;
+  int part_edge = LOWORD(lparam);
+  view.board_width = part_edge;
+  view.board_height = HIWORD(lparam) - TOOLBAR_HEIGHT;
+  SendMessageA(app.shell.status_bar, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&part_edge));
+  SendMessageA(app.shell.status_bar, WM_SIZE, wparam, lparam);
+  SendMessageA(app.shell.toolbar, WM_SIZE, wparam, lparam);
+  draw_board(window, view, app.state.grid);
+  InvalidateRect(window, nullptr, FALSE);
+  return 0;
+}
+
+LRESULT on_notify(const NMHDR& header) {
+  if (header.code != TTN_NEEDTEXTA) return 0;
+  auto& info = const_cast<NMTTDISPINFOA&>(reinterpret_cast<const NMTTDISPINFOA&>(header));
+  if (const char* tip = toolbar_tooltip(static_cast<int>(header.idFrom))) {
+    info.lpszText = const_cast<char*>(tip);
+  }
+  return 0;
+}
+
+// Copies the engine's status line to the status bar when it has changed.
+LRESULT on_timer(App& app) {
+  const std::string line = status_read(app.state.status);
+  char* shown = app.shell.shown_status;
+  if (line == shown) return 0;
+  std::strncpy(shown, line.c_str(), STATUS_TEXT_SIZE - 1);
+  set_status_bar_text(app.shell.status_bar, shown);
+  return 0;
+}
+
+// The width follows the height, keeping the board's proportions; the window keeps a minimum
+// height so that the width stays positive.
+LRESULT on_sizing(WPARAM edge, RECT& rect) {
+  if (rect.bottom - rect.top < MIN_WINDOW_HEIGHT) {
+    bool top_edge = edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
+    if (top_edge) {
+      rect.top = rect.bottom - MIN_WINDOW_HEIGHT;
+    } else {
+      rect.bottom = rect.top + MIN_WINDOW_HEIGHT;
+    }
+  }
+  rect.right = proportional_right(rect.left, rect.top, rect.bottom);
+  return TRUE;
+}
+
+LRESULT on_drop_files(App& app, HDROP drop) {
+  char path[MAX_DROPPED_PATH + 1] = "";
+  const UINT length = DragQueryFileA(drop, 0, nullptr, 0);
+  const bool usable = length > 0 && length <= MAX_DROPPED_PATH &&
+                      DragQueryFileA(drop, 0, path, sizeof(path)) == length;
+  DragFinish(drop);
+  if (usable) on_drop_file(app.state, app.platform, path);
+  return 0;
+}
+
+LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CREATE:
+      return on_create(app, window);
+    case WM_DESTROY:
+      return on_destroy(app);
+    case WM_SIZE:
+      return on_size(app, window, wparam, lparam);
+    case WM_PAINT:
+      paint_window(window, app.shell.view);
+      return 0;
+    case WM_NOTIFY:
+      return on_notify(*reinterpret_cast<const NMHDR*>(lparam));
+    case WM_COMMAND:
+      handle_command(app.state, app.platform, LOWORD(wparam));
+      return 0;
+    case WM_TIMER:
+      return on_timer(app);
+    case WM_LBUTTONDOWN:
+      handle_click(app.state, app.platform, LOWORD(lparam), app.shell.view.board_width);
+      return 0;
+    case WM_SIZING:
+      return on_sizing(wparam, *reinterpret_cast<RECT*>(lparam));
+    case WM_DROPFILES:
+      return on_drop_files(app, reinterpret_cast<HDROP>(wparam));
+    case WM_ENGINE_RESULT:
+      apply_engine_move(app.state, app.platform, static_cast<int>(wparam),
+                        static_cast<int>(lparam));
+      return 0;
+    default:
+      return DefWindowProcA(window, message, wparam, lparam);
+  }
+}
+
+}  // namespace
+
+LRESULT CALLBACK main_wnd_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
+    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+  }
+  App* app = app_of(window);
+  if (!app) return DefWindowProcA(window, message, wparam, lparam);
+  return dispatch(*app, window, message, wparam, lparam);
+}
+
+}  // namespace brantic

@@ -1,0 +1,108 @@
+#include "frontend/win32/win32_platform.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <memory>
+
+#include "frontend/win32/about_box.h"
+#include "frontend/win32/controls.h"
+#include "frontend/win32/file_dialogs.h"
+
+namespace brantic {
+
+namespace {
+
+DWORD WINAPI run_work(LPVOID parameter) {
+  std::unique_ptr<std::function<void()>> work(static_cast<std::function<void()>*>(parameter));
+  (*work)();
+  return 0;
+}
+
+}  // namespace
+
+Win32Platform::~Win32Platform() {
+  join_worker();
+}
+
+void Win32Platform::check_menu_item(int command, bool checked) {
+  CheckMenuItem(shell_.menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+
+void Win32Platform::enable_menu_item(int command, bool enabled) {
+  EnableMenuItem(shell_.menu, command, MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+}
+
+void Win32Platform::message_box(const std::string& text, const std::string& title) {
+  MessageBoxA(shell_.main_window, text.c_str(), title.c_str(), MB_OK);
+}
+
+void Win32Platform::post_command(int command) {
+  PostMessageA(shell_.main_window, WM_COMMAND, command, 0);
+}
+
+void Win32Platform::invalidate(bool erase) {
+  InvalidateRect(shell_.main_window, nullptr, erase);
+}
+
+void Win32Platform::draw_board(const BoardGrid& grid) {
+  brantic::draw_board(shell_.main_window, shell_.view, grid);
+}
+
+void Win32Platform::clear_status_bar() {
+  set_status_bar_text(shell_.status_bar, "");
+}
+
+void Win32Platform::set_toolbar_image(int command, int image) {
+  SendMessageA(shell_.toolbar, TB_CHANGEBITMAP, command, MAKELPARAM(image, 0));
+}
+
+void Win32Platform::quit() {
+  PostQuitMessage(0);
+}
+
+std::optional<std::string> Win32Platform::open_file_dialog() {
+  return choose_game_to_open(shell_.instance);
+}
+
+std::optional<std::string> Win32Platform::save_file_dialog() {
+  return choose_game_to_save(shell_.instance);
+}
+
+int Win32Platform::open_document(const std::string& target) {
+  HINSTANCE code = ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW);
+  return static_cast<int>(reinterpret_cast<INT_PTR>(code));
+}
+
+std::optional<int> Win32Platform::show_about() {
+  INT_PTR result =
+      DialogBoxParamA(shell_.instance, "VXABOUT", shell_.main_window, about_dlg_proc, 0);
+  if (result != -1) return std::nullopt;
+  return static_cast<int>(GetLastError());
+}
+
+bool Win32Platform::start_worker(std::function<void()> work) {
+  join_worker();
+  auto* owned = new std::function<void()>(std::move(work));
+  HANDLE thread = CreateThread(nullptr, 0, run_work, owned, 0, nullptr);
+  if (!thread) {
+    delete owned;
+    return false;
+  }
+  SetThreadPriority(thread, THREAD_PRIORITY_BELOW_NORMAL);
+  worker_ = thread;
+  return true;
+}
+
+void Win32Platform::join_worker() {
+  if (!worker_) return;
+  WaitForSingleObject(worker_, INFINITE);
+  CloseHandle(worker_);
+  worker_ = nullptr;
+}
+
+void Win32Platform::post_engine_result(int column, int turn) {
+  PostMessageA(shell_.main_window, WM_ENGINE_RESULT, static_cast<WPARAM>(column), turn);
+}
+
+}  // namespace brantic

@@ -1,0 +1,41 @@
+// The front end's window-system operations carried out with Win32 calls.
+#pragma once
+
+#include <windows.h>
+
+#include "frontend/platform.h"
+#include "frontend/win32/shell.h"
+
+namespace brantic {
+
+// Posted by the engine worker to the main window: wparam the column, lparam the turn.
+constexpr UINT WM_ENGINE_RESULT = WM_APP + 1;
+
+class Win32Platform : public Platform {
+ public:
+  explicit Win32Platform(Shell& shell) : shell_(shell) {}
+  ~Win32Platform() override;
+
+  void check_menu_item(int command, bool checked) override;
+  void enable_menu_item(int command, bool enabled) override;
+  void message_box(const std::string& text, const std::string& title) override;
+  void post_command(int command) override;
+  void invalidate(bool erase) override;
+  void draw_board(const BoardGrid& grid) override;
+  void clear_status_bar() override;
+  void set_toolbar_image(int command, int image) override;
+  void quit() override;
+  std::optional<std::string> open_file_dialog() override;
+  std::optional<std::string> save_file_dialog() override;
+  int open_document(const std::string& target) override;
+  std::optional<int> show_about() override;
+  bool start_worker(std::function<void()> work) override;
+  void join_worker() override;
+  void post_engine_result(int column, int turn) override;
+
+ private:
+  Shell& shell_;
+  HANDLE worker_ = nullptr;
+};
+
+}  // namespace brantic

@@ -1,0 +1,76 @@
+// The program's entry point: the main window, its controls, the status timer and the loop.
+#include <commctrl.h>
+#include <windows.h>
+
+#include <memory>
+
+#include "frontend/win32/board_geometry.h"
+#include "frontend/win32/controls.h"
+#include "frontend/win32/main_window.h"
+#include "frontend/window_steps.h"
+
+namespace {
+
+using brantic::App;
+
+bool register_main_class(HINSTANCE instance) {
+  WNDCLASSEXA window_class{};
+  window_class.cbSize = sizeof(window_class);
+  window_class.lpfnWndProc = brantic::main_wnd_proc;
+  window_class.hInstance = instance;
+  window_class.hIcon = LoadIconA(instance, "ICON_2");
+  window_class.hIconSm = LoadIconA(instance, "ICON3");
+  window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  // No background brush: the client area is always painted in full from the back buffer.
+  window_class.lpszMenuName = "Velmar";
+  window_class.lpszClassName = brantic::MAIN_CLASS_NAME;
+  return RegisterClassExA(&window_class) != 0;
+}
+
+// Centred on the screen; the vertical centring leaves the toolbar band out.
+HWND create_main_window(HINSTANCE instance, App& app) {
+  const int x = (app.shell.view.screen_width - brantic::WINDOW_WIDTH) / 2;
+  const int y =
+      (app.shell.view.screen_height - (brantic::WINDOW_HEIGHT - brantic::TOOLBAR_HEIGHT)) / 2;
+  return CreateWindowExA(0, brantic::MAIN_CLASS_NAME, "Brantic for Windows", WS_OVERLAPPEDWINDOW, x,
+                         y, brantic::WINDOW_WIDTH, brantic::WINDOW_HEIGHT, nullptr, nullptr,
+                         instance, &app);
+}
+
+// Accelerators first; only other messages are translated and dispatched.
+int run_message_loop(HWND main_window, HACCEL accelerators) {
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (TranslateAcceleratorA(main_window, accelerators, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  // Large: the game state holds the engine's status line and the shell its back buffer.
+  auto app = std::make_unique<App>();
+  app->shell.instance = instance;
+  app->shell.view.screen_width = GetSystemMetrics(SM_CXSCREEN);
+  app->shell.view.screen_height = GetSystemMetrics(SM_CYSCREEN);
+  if (!register_main_class(instance)) return 0;
+
+  HWND main_window = create_main_window(instance, *app);
+  app->shell.main_window = main_window;
+  HACCEL accelerators = LoadAcceleratorsA(instance, "VELMAR");
+  InitCommonControls();
+  app->shell.status_bar = brantic::create_status_bar(main_window, instance);
+  app->shell.toolbar = brantic::create_toolbar(main_window, instance);
+  ShowWindow(main_window, SW_SHOW);
+  UpdateWindow(main_window);
+  SetTimer(main_window, brantic::STATUS_TIMER, brantic::STATUS_TIMER_PERIOD_MS, nullptr);
+
+  const int code = run_message_loop(main_window, accelerators);
+  KillTimer(main_window, brantic::STATUS_TIMER);
+  // Quit leaves the window in place; a search still running must end before the state goes.
+  brantic::stop_engine(app->state, app->platform);
+  return code;
+}
