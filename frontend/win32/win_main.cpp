@@ -1,6 +1,8 @@
 // The program's entry point: the main window, its controls, the status timer and the loop.
-#include <commctrl.h>
+// clang-format off
 #include <windows.h>
+#include <commctrl.h>
+// clang-format on
 
 #include <memory>
 
