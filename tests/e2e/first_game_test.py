@@ -1,0 +1,239 @@
+#!/usr/bin/env python3
+"""End-to-end test of brantic.exe under Xvfb and Wine, driven with xdotool.
+
+Usage: first_game_test.py <folder holding brantic.exe and bmp/>
+
+Each scenario starts the program in a fresh folder holding only bmp/, drives it from outside
+and reads back the files it leaves. Windows and files are awaited by bounded polling. The
+test starts its own X server and Wine prefix and ends both.
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+WINDOW_TITLE = "^Brantic for Windows$"
+BOOT_TIMEOUT = 600
+WINDOW_TIMEOUT = 120
+ENGINE_TIMEOUT = 120
+EXIT_TIMEOUT = 60
+
+
+class TestFailure(Exception):
+    pass
+
+
+def wait_for(what, timeout, probe, interval=0.25):
+    """Polls probe until it returns something true; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise TestFailure(f"timed out after {timeout} s waiting for {what}")
+        time.sleep(interval)
+
+
+def read_text(path):
+    try:
+        with open(path, encoding="latin-1") as f:
+            return f.read()
+    except FileNotFoundError:
+        return None
+
+
+class XServer:
+    """An Xvfb of its own on a free display number."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        if not number:
+            self.stop()
+            raise TestFailure("Xvfb did not start")
+        self.display = ":" + number
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+class Wine:
+    """A fresh Wine prefix; without Mono and Gecko, which would ask to be installed."""
+
+    def __init__(self, prefix, display):
+        self.env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=", DISPLAY=display)
+        subprocess.run(["wineboot", "-i"], env=self.env, timeout=BOOT_TIMEOUT,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=BOOT_TIMEOUT, check=False)
+
+    def start(self, program, folder, output):
+        return subprocess.Popen(["wine", program], cwd=folder, env=self.env, stdout=output,
+                                stderr=subprocess.STDOUT)
+
+    def stop(self):
+        subprocess.run(["wineserver", "-k"], env=self.env, timeout=60, check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+
+def xdotool(env, *args):
+    result = subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True,
+                            timeout=30, check=False)
+    return result.stdout.strip() if result.returncode == 0 else ""
+
+
+class Game:
+    """One run of the program in a folder of its own."""
+
+    def __init__(self, wine, program, bmp, root, name):
+        self.wine = wine
+        self.folder = os.path.join(root, name)
+        os.makedirs(self.folder)
+        shutil.copytree(bmp, os.path.join(self.folder, "bmp"))
+        self.output = open(os.path.join(root, name + ".out"), "w+")
+        self.process = wine.start(program, self.folder, self.output)
+        ids = wait_for("the main window", WINDOW_TIMEOUT,
+                       lambda: xdotool(wine.env, "search", "--onlyvisible", "--name",
+                                       WINDOW_TITLE))
+        self.window = ids.split()[0]
+
+    def file(self, name):
+        return os.path.join(self.folder, name)
+
+    def geometry(self):
+        shell = xdotool(self.wine.env, "getwindowgeometry", "--shell", self.window)
+        values = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def click_column(self, column):
+        width, height = self.geometry()
+        x = width * (2 * column + 1) // 14
+        xdotool(self.wine.env, "mousemove", "--window", self.window, str(x),
+                str(height * 2 // 3), "click", "1")
+
+    def key(self, name):
+        xdotool(self.wine.env, "windowfocus", "--sync", self.window)
+        xdotool(self.wine.env, "key", "--window", self.window, name)
+
+    def stdout(self):
+        self.output.flush()
+        self.output.seek(0)
+        return self.output.read()
+
+    def wait_for_exit(self):
+        wait_for("the program to end", EXIT_TIMEOUT, lambda: self.process.poll() is not None)
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.output.close()
+
+
+def unchanged_for(path, seconds):
+    """True when the file's size stays the same for the given number of seconds."""
+    before = os.path.getsize(path)
+    time.sleep(seconds)
+    return os.path.getsize(path) == before
+
+
+def first_position_block(log):
+    """The six board rows of the first position in the search log, top row first."""
+    rows = re.findall(r"^((?: +\S){7}) *$", log, re.MULTILINE)
+    return [row.split() for row in rows[:6]]
+
+
+def check_first_game(game):
+    """A click on column 3, the engine's answer in the log, then closing writes the settings."""
+    game.click_column(3)
+    log_path = game.file("brantic.txt")
+
+    def answered():
+        log = read_text(log_path)
+        return log if log and "depth" in log and len(first_position_block(log)) == 6 else None
+
+    log = wait_for("the engine's search log", ENGINE_TIMEOUT, answered)
+    board = first_position_block(log)
+    empty_above = all(cell == "." for row in board[:5] for cell in row)
+    bottom = board[5]
+    if not (empty_above and bottom[3] != "." and bottom.count(".") == 6):
+        raise TestFailure("the log's first position does not show one stone in column 4:\n"
+                          + "\n".join(" ".join(row) for row in board))
+    # The log has no end marker: the search is over once it stops growing.
+    wait_for("the search to end", ENGINE_TIMEOUT, lambda: unchanged_for(log_path, 3))
+
+    if os.path.exists(game.file("vx.ini")):
+        raise TestFailure("vx.ini was written before the window was closed")
+    game.key("alt+F4")
+    settings = wait_for("vx.ini", EXIT_TIMEOUT, lambda: read_text(game.file("vx.ini")))
+    if settings != "1 1 0":
+        raise TestFailure(f"vx.ini holds {settings!r}, expected '1 1 0'")
+    game.wait_for_exit()
+
+
+def check_quit_keeps_settings(game):
+    """Key Q ends the program without writing the settings file."""
+    game.key("q")
+    game.wait_for_exit()
+    if os.path.exists(game.file("vx.ini")):
+        raise TestFailure("Quit wrote vx.ini")
+
+
+SCENARIOS = [("first game", check_first_game), ("quit", check_quit_keeps_settings)]
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    run_folder = os.path.abspath(sys.argv[1])
+    program = os.path.join(run_folder, "brantic.exe")
+    bmp = os.path.join(run_folder, "bmp")
+    passes = failures = 0
+    with tempfile.TemporaryDirectory(prefix="brantic-e2e-") as root:
+        x = XServer()
+        wine = None
+        try:
+            wine = Wine(os.path.join(root, "prefix"), x.display)
+            for number, (name, check) in enumerate(SCENARIOS):
+                game = Game(wine, program, bmp, root, f"game{number}")
+                try:
+                    check(game)
+                    passes += 1
+                    print(f"PASS {name}")
+                except TestFailure as failure:
+                    failures += 1
+                    print(f"FAIL {name}: {failure}")
+                    print(game.stdout())
+                finally:
+                    game.end()
+        except TestFailure as failure:
+            failures += 1
+            print(f"FAIL setup: {failure}")
+        finally:
+            if wine:
+                wine.stop()
+            x.stop()
+    print(f"{passes} passed, {failures} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
