@@ -17,10 +17,12 @@ namespace brantic {
 
 int shown_move = 0;
 std::FILE* done_output = stdout;
+SearchSummary last_search = {};
 
 namespace {
 
 StatusText* status_buffer = nullptr;
+const std::atomic<int> no_abort{0};
 double search_start = 0;
 
 constexpr int FULL_WINDOW = 1000;
@@ -36,13 +38,17 @@ double clock_ms() {
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-double elapsed_seconds() { return (clock_ms() - search_start) / 1000.0; }
+double elapsed_seconds() {
+  return (clock_ms() - search_start) / 1000.0;
+}
 
 void publish(const char* line) {
   if (status_buffer) status_publish(*status_buffer, line);
 }
 
-bool aborted() { return abort_ptr->load(std::memory_order_relaxed) != 0; }
+bool aborted() {
+  return abort_ptr->load(std::memory_order_relaxed) != 0;
+}
 
 bool is_forced(const Position& pos, Bitboard playable) {
   const Bitboard above = playable << 1;
@@ -55,8 +61,7 @@ void publish_normal_line(int depth, int value, double elapsed) {
   const std::uint64_t probes = hash_hits + hash_misses;
   const float hit_rate =
       probes ? static_cast<float>(100 * hash_hits) / static_cast<float>(probes) : 0.0f;
-  const float kilonodes =
-      elapsed > 0 ? static_cast<float>(node_count / elapsed) / 1000.0f : 0.0f;
+  const float kilonodes = elapsed > 0 ? static_cast<float>(node_count / elapsed) / 1000.0f : 0.0f;
   char line[STATUS_TEXT_SIZE];
   std::snprintf(line, sizeof line,
                 "depth %i/%i move %i value %i nodes %" PRId64 " time %.2f hash %.1f %.1fkN/s",
@@ -128,10 +133,10 @@ void analysis_pass(Position& pos, Bitboard playable, int depth, int* column_valu
 }
 
 // After an abort before the first iteration the best move can be left over from an earlier
-// call; never hand back a column that cannot take a stone.
+// call; never hand back a column that cannot take a stone. An empty set stays 10 (Part 2.2).
 int playable_result(Bitboard playable) {
   const int column = result_column(root_best_move);
-  if (column != NO_MOVE && (playable & COLUMN_MASK[column])) return column;
+  if (column == NO_MOVE || (playable & COLUMN_MASK[column])) return column;
   for (const int c : FALLBACK_ORDER)
     if (playable & COLUMN_MASK[c]) return c;
   return NO_MOVE;
@@ -152,7 +157,9 @@ int shown_column(Bitboard squares) {
 int search_root(Position& pos, double max_seconds, int search_win, int game_theoretic_values) {
   const Bitboard playable = playable_squares(pos);
   compute_threats(pos);
+  last_search = {};
   if (is_forced(pos, playable)) {
+    last_search.forced = 1;
     publish("forced move");
     return result_column(playable);
   }
@@ -203,6 +210,9 @@ int search_root(Position& pos, double max_seconds, int search_win, int game_theo
   } else if (std::abs(value) >= LEARN_BAND_LOW && std::abs(value) <= LEARN_BAND_HIGH) {
     learn_append(pos, value);
   }
+  last_search.value = value;
+  last_search.depth = depth;
+  for (int c = 0; c < COLUMNS; ++c) last_search.column_values[c] = column_values[c];
   return playable_result(playable);
 }
 
@@ -212,7 +222,7 @@ int findmove(const int* grid, int colour, double max_seconds, StatusText* status
   init_tables();
   Position pos = position_from_grid(grid, colour);
   if (done_output) std::fputs("\ndone", done_output);
-  abort_ptr = abort;
+  abort_ptr = abort ? abort : &no_abort;
   status_buffer = status;
   eval_noise = randomize;
   leaf_eval = select_evaluation(evaluation);

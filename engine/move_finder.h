@@ -14,8 +14,19 @@ constexpr int NO_MOVE_SHOWN = 11;
 
 // Column of the last normal or Search Win iteration, 1..7 (11 none); 0 before any.
 extern int shown_move;
-// Where each call announces itself with "\ndone"; standard output unless a tool moves it.
+// Where each call announces itself with "\ndone"; standard output unless a tool moves it
+// (nullptr: nowhere).
 extern std::FILE* done_output;
+
+// What the last call found, for tools that report more than the column (not part of the game's
+// interface; the game reads only the result and the status line).
+struct SearchSummary {
+  int forced;                  // 1: the forced-move rule answered, nothing was searched
+  int value;                   // the final root value, after the draw rule (0 when forced)
+  int depth;                   // the loop counter at the end (0 when forced)
+  int column_values[COLUMNS];  // Game Theoretic Values mode: the values of the final line
+};
+extern SearchSummary last_search;
 
 // grid: 42 cells column-major (+1 yellow, -1 red); colour: 1 means yellow moves, else red.
 // Returns the column 0..6, or 10 when there is none.

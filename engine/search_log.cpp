@@ -42,14 +42,16 @@ void log_position(const Position& pos) {
   append_to_log(block);
 }
 
-void log_depth_line(int depth, int highest_ply, int move_number, int value,
-                    std::uint64_t nodes, double seconds) {
+void log_depth_line(int depth, int highest_ply, int move_number, int value, std::uint64_t nodes,
+                    double seconds) {
   char line[160];
   std::snprintf(line, sizeof line, "\ndepth %i/%i move %i value %i nodes %" PRId64 " time %.2f",
                 depth, highest_ply, move_number, value, static_cast<std::int64_t>(nodes), seconds);
   append_to_log(line);
 }
 
-void log_mark(const char* mark) { append_to_log(mark); }
+void log_mark(const char* mark) {
+  append_to_log(mark);
+}
 
 }  // namespace brantic

@@ -1,0 +1,399 @@
+#include "cli/cli.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <istream>
+#include <memory>
+#include <mutex>
+#include <ostream>
+#include <sstream>
+#include <thread>
+
+#include "engine/search.h"
+#include "engine/status_text.h"
+
+namespace brantic::cli {
+
+namespace {
+
+constexpr int ROWS_ = 6;
+constexpr int COLUMNS_ = 7;
+
+bool parse_seconds(const std::string& text, double& seconds) {
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0) return false;
+  seconds = value;
+  return true;
+}
+
+bool makes_four(const Board& board, int column, int row) {
+  const int colour = board.grid[ROWS_ * column + row];
+  static constexpr int directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+  for (const auto& d : directions) {
+    int count = 1;
+    for (int sign = -1; sign <= 1; sign += 2) {
+      int c = column + sign * d[0];
+      int r = row + sign * d[1];
+      while (c >= 0 && c < COLUMNS_ && r >= 0 && r < ROWS_ && board.grid[ROWS_ * c + r] == colour) {
+        ++count;
+        c += sign * d[0];
+        r += sign * d[1];
+      }
+    }
+    if (count >= 4) return true;
+  }
+  return false;
+}
+
+std::string describe_char(char ch) {
+  const auto byte = static_cast<unsigned char>(ch);
+  char text[16];
+  if (byte >= 0x21 && byte < 0x7f)
+    std::snprintf(text, sizeof text, "'%c'", ch);
+  else
+    std::snprintf(text, sizeof text, "byte 0x%02x", byte);
+  return text;
+}
+
+// Trims blanks, tabs and a carriage return at both ends.
+std::string trim(const std::string& line) {
+  const char* blanks = " \t\r\n";
+  const auto first = line.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  const auto last = line.find_last_not_of(blanks);
+  return line.substr(first, last - first + 1);
+}
+
+// Ends a findmove call that outlives its --seconds by setting the abort flag, as Play does.
+class AbortTimer {
+ public:
+  AbortTimer(double seconds, std::atomic<int>& flag) : flag_(flag) {
+    thread_ = std::thread([this, seconds] {
+      std::unique_lock lock(mutex_);
+      const auto limit = std::chrono::duration<double>(seconds);
+      if (!wake_.wait_for(lock, limit, [this] { return finished_; })) flag_.store(1);
+    });
+  }
+  ~AbortTimer() {
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  AbortTimer(const AbortTimer&) = delete;
+  AbortTimer& operator=(const AbortTimer&) = delete;
+
+ private:
+  std::atomic<int>& flag_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool finished_ = false;
+  std::thread thread_;
+};
+
+void print_progress(const char* line, void* context) {
+  auto& stream = *static_cast<std::ostream*>(context);
+  stream << line << '\n' << std::flush;
+}
+
+}  // namespace
+
+std::string usage_text() {
+  return R"(usage: brantic-cli [options] [MOVES | -]
+       brantic-cli bench
+       brantic-cli --help
+
+Asks the Brantic engine about positions of the 7 x 6 connection game.
+
+A position is a move string: the columns played from the empty board, digits 1 to 7
+(1 = leftmost). The first move is yellow's, the colour that always starts; the sides
+alternate. An empty string is the empty board. With MOVES the one position is answered;
+with "-" or no MOVES, one position is read per line from standard input (batch mode) and
+one result line is written per input line, in order.
+
+Options:
+  --mode play|win|values
+        play (default): the engine's move.
+        win: Search Win, a search for a forced win only.
+        values: Game Theoretic Values, the value of every column.
+  --level beginner|intermediate|expert|master|infinite
+        thinking time of play mode: 0 (depths 1 and 3 only), 0.8, 3, 30 s, or no limit.
+  --seconds S
+        thinking time of play mode in seconds (default 0.8, Intermediate's). In win and
+        values modes, which run to their end by default, the search is stopped through
+        its abort flag after S seconds, as pressing Play in the game does.
+        --level and --seconds exclude each other; --level is for play mode only.
+  --eval smart|average|dumb
+        the leaf evaluation (default smart).
+  --randomize
+        the Smart evaluation adds a little random noise.
+  --quiet
+        no progress lines.
+  --help
+        this text.
+
+Output: each status line the engine writes goes to standard error as it appears (the
+lines the game shows in its status bar). The result, one line per position on standard
+output, fields separated by single blanks:
+  play:   MOVES COLUMN VALUE
+          COLUMN 1..7, or 0 when there is none (full board); VALUE is the engine's value
+          for the side to move (above 300: a won game, below -300: a lost one; 0 for a
+          forced move, which is played without a search, and for a proven draw).
+  win:    MOVES win COLUMN      or      MOVES nowin
+  values: MOVES CELL1 .. CELL7, one cell per column 1 to 7:
+          win, loss, draw (the finished analysis leaves it undecided), full (the column
+          is full), or ? (undecided because the time ran out).
+  In win and values modes a forced move, which the engine answers without a search, is
+  printed as: MOVES forced COLUMN  (a full board has no move: nowin, or seven full).
+
+Errors: a bad position gets a message on standard error naming its line number and the
+first bad character or illegal move (a move into a full column, a move after four in a
+line; a position whose game is already over is not answered either). The other lines are
+still answered, and the exit status is then 2. Bad options also exit with status 2.
+
+brantic-cli bench searches a fixed built-in set of positions at fixed depths and prints
+the total node count (the signature of the engine's search), the time and the speed; its
+last line reads: bench: NODES nodes, SECONDS s, RATE nodes/s
+
+Files: like the game, the engine writes its files in the current directory: the search
+log "brantic.txt" (emptied at the first engine call of each run) and the learn file
+"vx.lrn" (only appended to). A Game Theoretic Values run from a near-empty board takes minutes or longer.
+)";
+}
+
+Command parse_args(const std::vector<std::string>& args, Options& options, std::string& error) {
+  if (args.size() == 1 && args[0] == "bench") return Command::Bench;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::string value;
+    bool has_value = false;
+    if (arg.rfind("--", 0) == 0) {
+      const auto eq = arg.find('=');
+      if (eq != std::string::npos) {
+        value = arg.substr(eq + 1);
+        arg = arg.substr(0, eq);
+        has_value = true;
+      }
+    }
+    const auto take_value = [&]() -> bool {
+      if (has_value) return true;
+      if (i + 1 >= args.size()) {
+        error = "option " + arg + " needs a value";
+        return false;
+      }
+      value = args[++i];
+      return true;
+    };
+    if (arg == "--help" || arg == "-h") return Command::Help;
+    if (arg == "--mode") {
+      if (!take_value()) return Command::Error;
+      if (value == "play")
+        options.mode = Mode::Play;
+      else if (value == "win")
+        options.mode = Mode::Win;
+      else if (value == "values")
+        options.mode = Mode::Values;
+      else {
+        error = "unknown mode '" + value + "' (play, win or values)";
+        return Command::Error;
+      }
+    } else if (arg == "--level") {
+      if (!take_value()) return Command::Error;
+      if (value == "beginner")
+        options.seconds = BEGINNER_SECONDS;
+      else if (value == "intermediate")
+        options.seconds = INTERMEDIATE_SECONDS;
+      else if (value == "expert")
+        options.seconds = EXPERT_SECONDS;
+      else if (value == "master")
+        options.seconds = MASTER_SECONDS;
+      else if (value == "infinite")
+        options.seconds = INFINITE_SECONDS;
+      else {
+        error =
+            "unknown level '" + value + "' (beginner, intermediate, expert, master or infinite)";
+        return Command::Error;
+      }
+      options.level_given = true;
+    } else if (arg == "--seconds") {
+      if (!take_value()) return Command::Error;
+      if (!parse_seconds(value, options.seconds)) {
+        error = "--seconds needs a number of seconds, 0 or more, not '" + value + "'";
+        return Command::Error;
+      }
+      options.seconds_given = true;
+    } else if (arg == "--eval") {
+      if (!take_value()) return Command::Error;
+      if (value == "smart")
+        options.evaluation = 0;
+      else if (value == "average")
+        options.evaluation = 1;
+      else if (value == "dumb")
+        options.evaluation = 2;
+      else {
+        error = "unknown evaluation '" + value + "' (smart, average or dumb)";
+        return Command::Error;
+      }
+    } else if (arg == "--randomize" && !has_value) {
+      options.randomize = true;
+    } else if (arg == "--quiet" && !has_value) {
+      options.quiet = true;
+    } else if (arg == "-" || arg.empty() || arg[0] != '-') {
+      if (options.position_given || arg == "bench") {
+        error = arg == "bench" ? "bench takes no options"
+                               : "more than one position given: '" + arg + "'";
+        return Command::Error;
+      }
+      if (arg != "-") {
+        options.position_given = true;
+        options.position = arg;
+      }
+    } else {
+      error = "unknown option '" + args[i] + "'";
+      return Command::Error;
+    }
+  }
+  if (options.level_given && options.seconds_given) {
+    error = "give --level or --seconds, not both";
+    return Command::Error;
+  }
+  if (options.level_given && options.mode != Mode::Play) {
+    error = "--level is for play mode; win and values run to their end, or use --seconds";
+    return Command::Error;
+  }
+  return Command::Run;
+}
+
+std::string parse_moves(std::string_view moves, Board& board) {
+  board = Board{};
+  int four_at = 0;  // the move that completed four in a line, 1-based
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const char ch = moves[i];
+    if (ch < '1' || ch > '7') {
+      return "bad character " + describe_char(ch) + " at place " + std::to_string(i + 1) +
+             " (a move is a digit 1 to 7)";
+    }
+  }
+  for (std::size_t i = 0; i < moves.size(); ++i) {
+    const int column = moves[i] - '1';
+    const std::string move =
+        "illegal move " + std::string(1, moves[i]) + " at place " + std::to_string(i + 1);
+    if (four_at)
+      return move + ": move " + std::to_string(four_at) + " already completed four in a line";
+    if (board.heights[column] == ROWS_)
+      return move + ": column " + std::string(1, moves[i]) + " is full";
+    const int row = board.heights[column]++;
+    board.grid[ROWS_ * column + row] = board.colour;
+    ++board.stones;
+    if (makes_four(board, column, row)) four_at = static_cast<int>(i + 1);
+    board.colour = -board.colour;
+  }
+  if (four_at)
+    return "the game is over: move " + std::to_string(four_at) +
+           " completed four in a line, so there is nothing to answer";
+  return "";
+}
+
+std::string format_result(const std::string& moves, const Board& board, Mode mode, int result,
+                          const SearchSummary& summary, bool aborted) {
+  std::string line = moves;
+  const int column = result == NO_MOVE ? 0 : result + 1;
+  if (mode == Mode::Play) {
+    return line + " " + std::to_string(column) + " " + std::to_string(summary.value);
+  }
+  if (summary.forced) {
+    if (column) return line + " forced " + std::to_string(column);
+    if (mode == Mode::Win) return line + " nowin";
+    for (int c = 0; c < 7; ++c) line += " full";
+    return line;
+  }
+  if (mode == Mode::Win) {
+    if (summary.value > DECIDED_SCORE && column) return line + " win " + std::to_string(column);
+    return line + " nowin";
+  }
+  for (int c = 0; c < 7; ++c) {
+    const int v = summary.column_values[c];
+    const char* cell;
+    if (board.heights[c] == ROWS_)
+      cell = "full";
+    else if (v > DECIDED_SCORE)
+      cell = "loss";  // the opponent's value after the move
+    else if (v < -DECIDED_SCORE)
+      cell = "win";
+    else
+      cell = aborted ? "?" : "draw";
+    line += ' ';
+    line += cell;
+  }
+  return line;
+}
+
+std::string analyse(const std::string& moves, const Board& board, const Options& options,
+                    std::ostream* progress) {
+  StatusText status;
+  if (progress) status_listen(status, print_progress, progress);
+  std::atomic<int> abort_flag{0};
+  const bool analysis = options.mode != Mode::Play;
+  const double max_seconds = analysis ? ANALYSIS_SECONDS : options.seconds;
+  int result;
+  {
+    std::unique_ptr<AbortTimer> timer;
+    if (analysis && options.seconds_given)
+      timer = std::make_unique<AbortTimer>(options.seconds, abort_flag);
+    result = findmove(board.grid.data(), board.colour, max_seconds, &status, &abort_flag,
+                      options.mode == Mode::Win, options.randomize ? 1 : 0, 0,
+                      options.mode == Mode::Values, options.evaluation);
+  }
+  return format_result(moves, board, options.mode, result, last_search, abort_flag.load() != 0);
+}
+
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+  Options options;
+  std::string error;
+  switch (parse_args(args, options, error)) {
+    case Command::Help:
+      out << usage_text();
+      return 0;
+    case Command::Bench:
+      run_bench(out);
+      return 0;
+    case Command::Error:
+      err << "brantic-cli: " << error << "\nTry 'brantic-cli --help'.\n";
+      return 2;
+    case Command::Run:
+      break;
+  }
+  // The results own standard output; the engine's "\ndone" goes nowhere.
+  done_output = nullptr;
+  std::ostream* progress = options.quiet ? nullptr : &err;
+  bool bad_input = false;
+  const auto answer = [&](const std::string& raw, const std::string& where) {
+    const std::string moves = trim(raw);
+    Board board;
+    const std::string problem = parse_moves(moves, board);
+    if (!problem.empty()) {
+      err << "brantic-cli: " << where << ": \"" << moves << "\": " << problem << '\n' << std::flush;
+      bad_input = true;
+      return;
+    }
+    out << analyse(moves, board, options, progress) << '\n' << std::flush;
+  };
+  if (options.position_given) {
+    answer(options.position, "position");
+  } else {
+    std::string line;
+    for (long number = 1; std::getline(in, line); ++number)
+      answer(line, "line " + std::to_string(number));
+  }
+  return bad_input ? 2 : 0;
+}
+
+}  // namespace brantic::cli

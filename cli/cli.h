@@ -1,0 +1,71 @@
+// brantic-cli: the engine's command-line front end, built on findmove.
+#pragma once
+
+#include <array>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/move_finder.h"
+
+namespace brantic::cli {
+
+enum class Mode { Play, Win, Values };
+
+// Seconds handed to findmove by the levels (Part 3.2's level_times / 10).
+constexpr double BEGINNER_SECONDS = 0.0;
+constexpr double INTERMEDIATE_SECONDS = 0.8;
+constexpr double EXPERT_SECONDS = 3.0;
+constexpr double MASTER_SECONDS = 30.0;
+constexpr double INFINITE_SECONDS = 860000.0;
+// The Search Win and Game Theoretic Values levels.
+constexpr double ANALYSIS_SECONDS = 8600000.0;
+
+struct Options {
+  Mode mode = Mode::Play;
+  double seconds = INTERMEDIATE_SECONDS;
+  bool seconds_given = false;
+  bool level_given = false;
+  int evaluation = 0;  // 0 Smart, 1 Average, 2 Dumb
+  bool randomize = false;
+  bool quiet = false;
+  bool position_given = false;  // false or "-": batch mode from standard input
+  std::string position;
+};
+
+enum class Command { Run, Help, Bench, Error };
+
+// args excludes the program name.
+Command parse_args(const std::vector<std::string>& args, Options& options, std::string& error);
+
+std::string usage_text();
+
+// A move string turned into the front end's grid.
+struct Board {
+  std::array<int, 42> grid{};  // column-major, 6 * column + row; +1 yellow, -1 red
+  std::array<int, 7> heights{};
+  int stones = 0;
+  int colour = 1;  // the side to move: +1 yellow, -1 red
+};
+
+// Empty string when the moves are legal; otherwise what is wrong, naming the first bad
+// character or illegal move.
+std::string parse_moves(std::string_view moves, Board& board);
+
+// Runs findmove on one legal position and returns the result line (without line end).
+std::string analyse(const std::string& moves, const Board& board, const Options& options,
+                    std::ostream* progress);
+
+// The result line of one position from what findmove gave back.
+std::string format_result(const std::string& moves, const Board& board, Mode mode, int result,
+                          const SearchSummary& summary, bool aborted);
+
+// The whole program; returns the exit status.
+int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err);
+
+// The bench subcommand: fixed positions at fixed depths; returns the total node count.
+std::uint64_t run_bench(std::ostream& out);
+
+}  // namespace brantic::cli

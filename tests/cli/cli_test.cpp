@@ -1,0 +1,240 @@
+// brantic-cli: options, move strings, result lines and whole runs on string streams.
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/move_finder.h"
+
+namespace brantic::cli {
+namespace {
+
+Command parse(const std::vector<std::string>& args, Options& options, std::string& error) {
+  options = Options{};
+  error.clear();
+  return parse_args(args, options, error);
+}
+
+struct RunResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+RunResult run_with(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = run(args, in, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(CliArgs, Defaults) {
+  Options options;
+  std::string error;
+  EXPECT_EQ(parse({}, options, error), Command::Run);
+  EXPECT_EQ(options.mode, Mode::Play);
+  EXPECT_DOUBLE_EQ(options.seconds, 0.8);
+  EXPECT_EQ(options.evaluation, 0);
+  EXPECT_FALSE(options.randomize);
+  EXPECT_FALSE(options.quiet);
+  EXPECT_FALSE(options.position_given);
+}
+
+TEST(CliArgs, ModesLevelsAndSwitches) {
+  Options options;
+  std::string error;
+  EXPECT_EQ(
+      parse({"--mode", "win", "--seconds", "2.5", "--eval=dumb", "--randomize", "--quiet", "4453"},
+            options, error),
+      Command::Run);
+  EXPECT_EQ(options.mode, Mode::Win);
+  EXPECT_DOUBLE_EQ(options.seconds, 2.5);
+  EXPECT_TRUE(options.seconds_given);
+  EXPECT_EQ(options.evaluation, 2);
+  EXPECT_TRUE(options.randomize);
+  EXPECT_TRUE(options.quiet);
+  EXPECT_TRUE(options.position_given);
+  EXPECT_EQ(options.position, "4453");
+
+  const std::pair<const char*, double> levels[] = {{"beginner", 0.0},
+                                                   {"intermediate", 0.8},
+                                                   {"expert", 3.0},
+                                                   {"master", 30.0},
+                                                   {"infinite", 860000.0}};
+  for (const auto& [name, seconds] : levels) {
+    EXPECT_EQ(parse({"--level", name}, options, error), Command::Run) << name;
+    EXPECT_DOUBLE_EQ(options.seconds, seconds) << name;
+  }
+  EXPECT_EQ(parse({"--mode=values", "--eval", "average", "-"}, options, error), Command::Run);
+  EXPECT_EQ(options.mode, Mode::Values);
+  EXPECT_EQ(options.evaluation, 1);
+  EXPECT_FALSE(options.position_given);
+  EXPECT_EQ(parse({"--help"}, options, error), Command::Help);
+  EXPECT_EQ(parse({"bench"}, options, error), Command::Bench);
+}
+
+TEST(CliArgs, Errors) {
+  Options options;
+  std::string error;
+  const std::vector<std::vector<std::string>> bad = {
+      {"--mode", "fast"},
+      {"--mode"},
+      {"--level", "grandmaster"},
+      {"--seconds", "-1"},
+      {"--seconds", "abc"},
+      {"--eval", "clever"},
+      {"--level", "expert", "--seconds", "1"},
+      {"--mode", "values", "--level", "master"},
+      {"--frobnicate"},
+      {"44", "55"},
+      {"bench", "--quiet"},
+  };
+  for (const auto& args : bad) {
+    EXPECT_EQ(parse(args, options, error), Command::Error) << args[0];
+    EXPECT_FALSE(error.empty());
+  }
+}
+
+TEST(CliMoves, LegalStringsBuildTheGrid) {
+  Board board;
+  EXPECT_EQ(parse_moves("", board), "");
+  EXPECT_EQ(board.stones, 0);
+  EXPECT_EQ(board.colour, 1);
+  EXPECT_EQ(parse_moves("4453", board), "");
+  EXPECT_EQ(board.stones, 4);
+  EXPECT_EQ(board.colour, 1);
+  EXPECT_EQ(board.grid[6 * 3 + 0], 1);   // yellow first
+  EXPECT_EQ(board.grid[6 * 3 + 1], -1);  // red on top of it
+  EXPECT_EQ(board.grid[6 * 4 + 0], 1);
+  EXPECT_EQ(board.grid[6 * 2 + 0], -1);
+  EXPECT_EQ(board.heights[3], 2);
+  EXPECT_EQ(parse_moves("1", board), "");
+  EXPECT_EQ(board.colour, -1);
+}
+
+TEST(CliMoves, ErrorsNameTheFirstBadCharacterOrMove) {
+  Board board;
+  EXPECT_EQ(parse_moves("12x8", board), "bad character 'x' at place 3 (a move is a digit 1 to 7)");
+  EXPECT_EQ(parse_moves("4480", board), "bad character '8' at place 3 (a move is a digit 1 to 7)");
+  EXPECT_EQ(parse_moves("44 4", board),
+            "bad character byte 0x20 at place 3 (a move is a digit 1 to 7)");
+  EXPECT_EQ(parse_moves("1111111", board), "illegal move 1 at place 7: column 1 is full");
+  EXPECT_EQ(parse_moves("15151515", board),
+            "illegal move 5 at place 8: move 7 already completed four in a line");
+  EXPECT_EQ(parse_moves("1515151", board),
+            "the game is over: move 7 completed four in a line, so there is nothing to answer");
+  // Horizontal and both diagonals.
+  EXPECT_NE(parse_moves("1122334", board), "");
+  EXPECT_NE(parse_moves("12233434434", board), "");
+  EXPECT_NE(parse_moves("76655454454", board), "");
+  EXPECT_EQ(parse_moves("1223343443", board), "");
+}
+
+TEST(CliFormat, ResultLines) {
+  Board board;
+  ASSERT_EQ(parse_moves("444444", board), "");
+  SearchSummary summary{};
+  summary.value = 978;
+  EXPECT_EQ(format_result("444444", board, Mode::Play, 2, summary, false), "444444 3 978");
+  EXPECT_EQ(format_result("444444", board, Mode::Play, NO_MOVE, summary, false), "444444 0 978");
+  EXPECT_EQ(format_result("444444", board, Mode::Win, 2, summary, false), "444444 win 3");
+  summary.value = 300;
+  EXPECT_EQ(format_result("444444", board, Mode::Win, 2, summary, false), "444444 nowin");
+  summary.column_values[0] = 950;
+  summary.column_values[1] = -950;
+  summary.column_values[2] = 0;
+  summary.column_values[3] = -1;
+  summary.column_values[4] = -1;  // a playable column whose value is -1 is not "full"
+  summary.column_values[5] = 300;
+  summary.column_values[6] = -300;
+  EXPECT_EQ(format_result("444444", board, Mode::Values, 2, summary, false),
+            "444444 loss win draw full draw draw draw");
+  EXPECT_EQ(format_result("444444", board, Mode::Values, 2, summary, true),
+            "444444 loss win ? full ? ? ?");
+  summary.forced = 1;
+  EXPECT_EQ(format_result("444444", board, Mode::Values, 6, summary, false), "444444 forced 7");
+  EXPECT_EQ(format_result("444444", board, Mode::Win, 6, summary, false), "444444 forced 7");
+  summary.value = 0;
+  EXPECT_EQ(format_result("444444", board, Mode::Play, 6, summary, false), "444444 7 0");
+  EXPECT_EQ(format_result("444444", board, Mode::Win, NO_MOVE, summary, false), "444444 nowin");
+  EXPECT_EQ(format_result("444444", board, Mode::Values, NO_MOVE, summary, false),
+            "444444 full full full full full full full");
+}
+
+TEST(CliRun, BatchAnswersGoodLinesInOrderAndExitsTwo) {
+  const auto result = run_with({"--quiet", "--level", "beginner"},
+                               "4453\n12x\r\n  44  \n1515151\n444444\n1111111\n");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "4453 4 0\n44 4 0\n444444 3 0\n");
+  EXPECT_EQ(result.err,
+            "brantic-cli: line 2: \"12x\": bad character 'x' at place 3 (a move is a digit 1 "
+            "to 7)\n"
+            "brantic-cli: line 4: \"1515151\": the game is over: move 7 completed four in a "
+            "line, so there is nothing to answer\n"
+            "brantic-cli: line 6: \"1111111\": illegal move 1 at place 7: column 1 is full\n");
+}
+
+TEST(CliRun, ProgressGoesToTheErrorStream) {
+  const auto result = run_with({"--mode", "values", "3464573265334433655674566422511122"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "3464573265334433655674566422511122 loss draw full full full full loss\n");
+  EXPECT_EQ(result.err.rfind("depth 1: ", 0), 0u) << result.err;
+  EXPECT_NE(result.err.find("\ndone: loss  =  -  -  -  -  loss \n"), std::string::npos)
+      << result.err;
+  const auto quiet =
+      run_with({"--mode", "values", "--quiet", "-"}, "3464573265334433655674566422511122\n");
+  EXPECT_EQ(quiet.out, result.out);
+  EXPECT_EQ(quiet.err, "");
+}
+
+TEST(CliRun, ForcedMovesAndWins) {
+  auto result = run_with({"--quiet", "--mode", "win"},
+                         "264211552556456411737344475\n154444233652425545313335227166\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out,
+            "264211552556456411737344475 win 2\n154444233652425545313335227166 nowin\n");
+  // Columns 1 to 6 are full: a forced move, answered without a search.
+  for (const char* mode : {"values", "win"}) {
+    result = run_with({"--quiet", "--mode", mode, "544445131211623551641334662563522362"});
+    EXPECT_EQ(result.out, "544445131211623551641334662563522362 forced 7\n") << mode;
+  }
+  result = run_with({"--quiet", "544445131211623551641334662563522362"});
+  EXPECT_EQ(result.out, "544445131211623551641334662563522362 7 0\n");
+}
+
+TEST(CliRun, HelpAndUsageErrors) {
+  const auto help = run_with({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* text : {"--mode", "--level", "--seconds", "--eval", "--randomize", "--quiet",
+                           "bench", "brantic.txt", "vx.lrn", "current directory", "forced"})
+    EXPECT_NE(help.out.find(text), std::string::npos) << text;
+  const auto bad = run_with({"--mode", "fast"});
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_NE(bad.err.find("unknown mode 'fast'"), std::string::npos);
+}
+
+// Run under ThreadSanitizer: the timer thread sets the abort flag while the search reads it.
+TEST(CliThreads, SecondsStopValuesModeThroughTheAbortFlag) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto result = run_with({"--mode", "values", "--seconds", "0.3", "--quiet", "4"});
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "4 ? ? ? ? ? ? ?\n");
+  EXPECT_LT(seconds, 20.0);
+}
+
+TEST(CliThreads, SecondsStopSearchWin) {
+  const auto result = run_with({"--mode", "win", "--seconds", "0.2", "-"}, "\n44\n");
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, " nowin\n44 nowin\n");
+  EXPECT_NE(result.err.find("no win found"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace brantic::cli

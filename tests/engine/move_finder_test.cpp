@@ -1,0 +1,362 @@
+// Part 2.2: the forced-move rule, the stop rule, the two analysis modes and the learn rule.
+#include "engine/move_finder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/learn_file.h"
+#include "engine/search.h"
+#include "engine/search_log.h"
+#include "engine/status_text.h"
+#include "engine/tables.h"
+
+namespace brantic {
+namespace {
+
+// A fresh folder of its own under the temporary directory.
+std::filesystem::path make_test_dir(const char* stem) {
+  static int counter = 0;
+  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+  auto dir = std::filesystem::temp_directory_path() /
+             (std::string(stem) + "-" + std::to_string(stamp) + "-" + std::to_string(++counter));
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+using Grid = std::array<int, 42>;
+
+// A move string of columns 1..7 from the empty board; yellow (+1) moves first.
+Grid grid_from_moves(const std::string& moves, int* colour_to_move = nullptr) {
+  Grid grid{};
+  int heights[7] = {};
+  int colour = 1;
+  for (const char ch : moves) {
+    const int c = ch - '1';
+    grid[6 * c + heights[c]++] = colour;
+    colour = -colour;
+  }
+  if (colour_to_move) *colour_to_move = colour;
+  return grid;
+}
+
+// Columns given bottom to top: 'o' yellow, 'x' red, anything else (or past the end) empty.
+Grid grid_from_columns(const std::vector<std::string>& columns) {
+  Grid grid{};
+  for (int c = 0; c < 7; ++c)
+    for (int r = 0; r < 6 && r < static_cast<int>(columns[c].size()); ++r) {
+      if (columns[c][r] == 'o') grid[6 * c + r] = 1;
+      if (columns[c][r] == 'x') grid[6 * c + r] = -1;
+    }
+  return grid;
+}
+
+std::string read_file(const char* name, bool text = false) {
+  std::ifstream in(name, text ? std::ios::in : std::ios::in | std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void collect(const char* line, void* context) {
+  static_cast<std::vector<std::string>*>(context)->push_back(line);
+}
+
+// Each test runs in a directory of its own, so that the engine's files are its alone.
+class MoveFinderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    original_ = std::filesystem::current_path();
+    dir_ = make_test_dir("brantic-move-finder");
+    std::filesystem::current_path(dir_);
+    init_tables();  // the first call of the process empties the log here
+    std::filesystem::remove(SEARCH_LOG_FILE);
+    done_output = nullptr;
+    status_listen(status_, collect, &lines_);
+  }
+  void TearDown() override {
+    done_output = stdout;
+    std::filesystem::current_path(original_);
+    std::filesystem::remove_all(dir_);
+  }
+
+  int find(const Grid& grid, int colour, double seconds, int search_win = 0, int values = 0) {
+    lines_.clear();
+    return findmove(grid.data(), colour, seconds, &status_, &abort_, search_win, 0, 0, values, 0);
+  }
+  int find_moves(const std::string& moves, double seconds, int search_win = 0, int values = 0) {
+    int colour;
+    const Grid grid = grid_from_moves(moves, &colour);
+    return find(grid, colour, seconds, search_win, values);
+  }
+  bool wrote_nothing() {
+    return !std::filesystem::exists(SEARCH_LOG_FILE) && !std::filesystem::exists(LEARN_FILE);
+  }
+  std::vector<std::int32_t> learn_values() {
+    const std::string bytes = read_file(LEARN_FILE);
+    EXPECT_EQ(bytes.size() % 20, 0u);
+    std::vector<std::int32_t> values;
+    for (std::size_t at = 16; at + 4 <= bytes.size(); at += 20) {
+      std::uint32_t v = 0;
+      for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+      values.push_back(static_cast<std::int32_t>(v));
+    }
+    return values;
+  }
+
+  std::filesystem::path original_;
+  std::filesystem::path dir_;
+  StatusText status_;
+  std::atomic<int> abort_{0};
+  std::vector<std::string> lines_;
+};
+
+// A drawn position with 12 empty squares and no threat at the root.
+constexpr const char* DRAWN_12 = "154444233652425545313335227166";
+
+TEST_F(MoveFinderTest, FullBoardIsForcedWithNoColumnAndWritesNothing) {
+  const Grid grid =
+      grid_from_columns({"oxxoox", "ooxxoo", "xxooxx", "xooxxo", "oxxoox", "xooxxo", "xoxoxo"});
+  EXPECT_EQ(find(grid, 1, 0.8), NO_MOVE);
+  EXPECT_EQ(status_read(status_), "forced move");
+  EXPECT_EQ(lines_, std::vector<std::string>{"forced move"});
+  EXPECT_TRUE(last_search.forced);
+  EXPECT_TRUE(wrote_nothing());
+}
+
+TEST_F(MoveFinderTest, OneColumnPlayableIsForced) {
+  const Grid grid =
+      grid_from_columns({"oxxoox", "ooxxoo", "xxoox", "xooxxo", "oxxoox", "xooxxo", "xoxoxo"});
+  EXPECT_EQ(find(grid, -1, 0.8), 2);
+  EXPECT_EQ(lines_, std::vector<std::string>{"forced move"});
+  EXPECT_TRUE(wrote_nothing());
+}
+
+// Columns 0-4 full; red may win on the move in column 5 (row 3), but both playable squares lie
+// below a yellow threat: (5,4) from yellow on row 4 and (6,3) from the rising diagonal.
+Grid below_yellow_threats() {
+  return grid_from_columns({"xxxxxx", "xxxxxx", "xoxxoo", "oxoxoo", "xoxxox", "xxo", "xx"});
+}
+
+TEST_F(MoveFinderTest, RedBelowYellowThreatsIsForcedToTheHighestColumn) {
+  EXPECT_EQ(find(below_yellow_threats(), -1, 0.8), 6);
+  EXPECT_EQ(status_read(status_), "forced move");
+  EXPECT_TRUE(wrote_nothing());
+}
+
+TEST_F(MoveFinderTest, YellowBelowRedThreatsIsForcedToTheHighestColumn) {
+  Grid grid = below_yellow_threats();
+  for (int& cell : grid) cell = -cell;
+  EXPECT_EQ(find(grid, 1, 0.8), 6);
+  EXPECT_EQ(status_read(status_), "forced move");
+  EXPECT_TRUE(wrote_nothing());
+}
+
+TEST_F(MoveFinderTest, SameSideBelowOwnThreatsIsNotForced) {
+  // Yellow to move: the squares above are yellow's own threats, not red's.
+  const int result = find(below_yellow_threats(), 1, 0.8);
+  EXPECT_NE(status_read(status_), "forced move");
+  EXPECT_GE(result, 5);
+  EXPECT_TRUE(std::filesystem::exists(SEARCH_LOG_FILE));
+}
+
+TEST_F(MoveFinderTest, PlayableSquareInTheTopRowBreaksTheRule) {
+  // Column 5 lies below the yellow threat (5,4); column 6 is playable in row 5.
+  const Grid grid =
+      grid_from_columns({"xxxxxx", "xxxxxx", "xoxxoo", "oxoxoo", "xoxxox", "xxo", "xoxox"});
+  find(grid, -1, 0.8);
+  EXPECT_NE(status_read(status_), "forced move");
+  EXPECT_FALSE(last_search.forced);
+}
+
+TEST_F(MoveFinderTest, ZeroSecondsSearchesDepthsOneAndThree) {
+  find_moves("4453", 0.0);
+  ASSERT_EQ(lines_.size(), 2u);
+  EXPECT_EQ(lines_[0].rfind("depth 1/", 0), 0u) << lines_[0];
+  EXPECT_EQ(lines_[1].rfind("depth 3/", 0), 0u) << lines_[1];
+}
+
+TEST_F(MoveFinderTest, OwnFourOnTheMoveSearchesDepthOneAndTakesTheHighestColumn) {
+  // Yellow to move completes four in column 3 (row 0) and in column 6 (vertical).
+  const Grid grid = grid_from_columns({"ox", "ox", "ox", "", "x", "x", "ooo"});
+  EXPECT_EQ(find(grid, 1, 30.0), 6);
+  ASSERT_EQ(lines_.size(), 1u);
+  EXPECT_EQ(lines_[0].rfind("depth 1/0 move 7 value 1000 nodes 1 time ", 0), 0u) << lines_[0];
+  EXPECT_EQ(last_search.value, 1000);
+  EXPECT_FALSE(std::filesystem::exists(LEARN_FILE));  // 1000 is outside 901..990
+}
+
+TEST_F(MoveFinderTest, OpponentFourOnlySearchesDepthOne) {
+  // Red to move; only yellow can complete four (column 3, row 0).
+  const Grid grid = grid_from_columns({"o", "o", "o", "", "x", "x", ""});
+  find(grid, -1, 30.0);
+  ASSERT_EQ(lines_.size(), 1u);
+  EXPECT_EQ(lines_[0].rfind("depth 1/", 0), 0u);
+}
+
+TEST_F(MoveFinderTest, DecidedValueStopsAndGoesIntoTheLearnFile) {
+  EXPECT_EQ(find_moves("6514322243", 30.0), 2);
+  ASSERT_FALSE(lines_.empty());
+  for (std::size_t i = 0; i + 1 < lines_.size(); ++i)
+    EXPECT_EQ(lines_[i].find("value 9"), std::string::npos) << lines_[i];
+  EXPECT_NE(lines_.back().find(" value 978 "), std::string::npos) << lines_.back();
+  EXPECT_EQ(lines_.back().rfind("depth 19/", 0), 0u) << lines_.back();
+  EXPECT_EQ(learn_values(), std::vector<std::int32_t>{978});
+  const std::string record = read_file(LEARN_FILE);
+  int colour;
+  const Grid grid = grid_from_moves("6514322243", &colour);
+  const Position pos = position_from_grid(grid.data(), colour);
+  const auto expected = encode_learn_record({pos.yellow, pos.red, 978});
+  EXPECT_EQ(record, std::string(expected.begin(), expected.end()));
+}
+
+TEST_F(MoveFinderTest, DrawRuleStoresZeroAfterDepthEleven) {
+  find_moves(DRAWN_12, 860000.0);
+  ASSERT_EQ(lines_.size(), 6u);  // depths 1, 3, ..., 11; the loop ends with depth 13
+  for (std::size_t i = 0; i < lines_.size(); ++i)
+    EXPECT_EQ(lines_[i].rfind("depth " + std::to_string(2 * i + 1) + "/", 0), 0u);
+  EXPECT_EQ(learn_values(), std::vector<std::int32_t>{0});
+  EXPECT_EQ(last_search.value, 0);
+  EXPECT_EQ(last_search.depth, 13);
+}
+
+TEST_F(MoveFinderTest, ShallowDrawStoresNothing) {
+  find_moves(DRAWN_12, 0.0);  // depths 1 and 3 only
+  EXPECT_EQ(lines_.size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(LEARN_FILE));
+}
+
+TEST_F(MoveFinderTest, NormalLineFormat) {
+  find_moves("4453", 0.0);
+  ASSERT_EQ(lines_.size(), 2u);
+  char move[8], value[16], nodes[32], time[32], hash[32], rate[32];
+  int depth, ply;
+  EXPECT_EQ(std::sscanf(lines_[1].c_str(),
+                        "depth %d/%d move %7s value %15s nodes %31s time %31s "
+                        "hash %31s %31s",
+                        &depth, &ply, move, value, nodes, time, hash, rate),
+            8)
+      << lines_[1];
+  EXPECT_EQ(depth, 3);
+  EXPECT_EQ(std::string(rate).substr(std::string(rate).size() - 4), "kN/s");
+  const std::string log = read_file(SEARCH_LOG_FILE, true);
+  EXPECT_NE(log.find("\ndepth 1/"), std::string::npos);
+  EXPECT_NE(log.find("\ndepth 3/"), std::string::npos);
+}
+
+TEST_F(MoveFinderTest, SearchWinWithoutWinRunsToTheEmptySquares) {
+  find_moves(DRAWN_12, 8600000.0, 1);
+  ASSERT_EQ(lines_.size(), 6u);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::string& line = lines_[i];
+    EXPECT_EQ(line.rfind("depth " + std::to_string(2 * i + 1) + "/", 0), 0u) << line;
+    EXPECT_NE(line.find(" time "), std::string::npos) << line;
+    EXPECT_EQ(line.substr(line.size() - 15), "s: no win found") << line;
+  }
+}
+
+TEST_F(MoveFinderTest, SearchWinFindsAWin) {
+  // No threat at the root; the oracle's only winning column is 2.
+  const int result = find_moves("264211552556456411737344475", 8600000.0, 1);
+  EXPECT_EQ(result, 1);
+  ASSERT_EQ(lines_.size(), 7u);  // depths 1 to 13
+  for (std::size_t i = 0; i + 1 < lines_.size(); ++i)
+    EXPECT_EQ(lines_[i].substr(lines_[i].size() - 15), "s: no win found") << lines_[i];
+  const std::string& last = lines_.back();
+  EXPECT_EQ(last.rfind("depth 13/", 0), 0u) << last;
+  EXPECT_EQ(last.substr(last.size() - 15), "s: win found: 2") << last;
+  EXPECT_GT(last_search.value, 300);
+}
+
+TEST_F(MoveFinderTest, ValuesModeOnAFixtureWithNineEmptySquares) {
+  // Columns 2 to 6 (1-based) are full; the oracle gives 0 for columns 1 and 7.
+  find_moves("443533534334575245264222772566666", 8600000.0, 0, 1);
+  const std::vector<std::string> expected = {
+      "depth 1: ?  -  -  -  -  -  ? ", "depth 3: ?  -  -  -  -  -  ? ",
+      "depth 5: ?  -  -  -  -  -  ? ", "depth 7: ?  -  -  -  -  -  ? ",
+      "depth 9: ?  -  -  -  -  -  ? ", "done: =  -  -  -  -  -  = "};
+  EXPECT_EQ(lines_, expected);
+  EXPECT_EQ(learn_values(), std::vector<std::int32_t>{0});  // 9 empty squares: a draw record
+}
+
+TEST_F(MoveFinderTest, ValuesModeMarksAFailedWindowAndStoresNothingWithEightEmpty) {
+  // Oracle: columns 1 and 7 lose, column 2 draws, the rest are full.
+  find_moves("3464573265334433655674566422511122", 8600000.0, 0, 1);
+  ASSERT_FALSE(lines_.empty());
+  EXPECT_EQ(lines_.back(), "done: loss  =  -  -  -  -  loss ");
+  EXPECT_FALSE(std::filesystem::exists(LEARN_FILE));
+  const std::string log = read_file(SEARCH_LOG_FILE, true);
+  // A failed-high window leaves "+" before an iteration line of the reduced depth.
+  EXPECT_NE(log.find("+\ndepth 6/"), std::string::npos) << log;
+  EXPECT_EQ(last_search.column_values[2], -1);
+  EXPECT_GT(last_search.column_values[0], 300);
+}
+
+TEST_F(MoveFinderTest, ValuesModeShowsAWinOnTheMoveFromTheFirstPass) {
+  // Yellow to move completes four in column 4 (index 3); column 7 is full.
+  const Grid grid = grid_from_columns({"ox", "ox", "ox", "", "x", "", "xoxoxo"});
+  find(grid, 1, 8600000.0, 0, 1);
+  ASSERT_FALSE(lines_.empty());
+  EXPECT_EQ(lines_[0].rfind("depth 1: ", 0), 0u);
+  std::istringstream cells(lines_[0].substr(8));
+  std::vector<std::string> tokens{std::istream_iterator<std::string>(cells),
+                                  std::istream_iterator<std::string>()};
+  ASSERT_EQ(tokens.size(), 7u) << lines_[0];
+  EXPECT_EQ(tokens[3], "win") << lines_[0];
+  EXPECT_EQ(tokens[6], "-") << lines_[0];
+  EXPECT_EQ(lines_[0].substr(lines_[0].size() - 3), " - ");
+  EXPECT_EQ(last_search.column_values[3], -1000);
+}
+
+TEST_F(MoveFinderTest, AbortBeforeTheFirstIteration) {
+  abort_.store(1);
+  root_best_move = 0;
+  EXPECT_EQ(find_moves("4453", 30.0), NO_MOVE);  // nothing ever recorded: 10
+  ASSERT_EQ(lines_.size(), 1u);
+  EXPECT_EQ(lines_[0].rfind("depth 1/0 move 11 value 0 nodes 1 time ", 0), 0u) << lines_[0];
+  EXPECT_NE(lines_[0].find(" hash 0.0 "), std::string::npos) << lines_[0];
+  abort_.store(0);
+}
+
+TEST_F(MoveFinderTest, AbortKeepsALegalColumn) {
+  // An earlier call's best move in column 4 (index 3), which is now full.
+  root_best_move = square_bit(3, 2);
+  abort_.store(1);
+  EXPECT_EQ(find_moves("444444", 30.0), 2);  // the first playable of 3, 2, 4, 1, 5, 0, 6
+  root_best_move = square_bit(5, 0);
+  EXPECT_EQ(find_moves("444444", 30.0), 5);  // a playable column is kept
+  abort_.store(0);
+}
+
+TEST_F(MoveFinderTest, DoneGoesToTheChosenStream) {
+  std::FILE* sink = std::fopen("done.txt", "w+");
+  ASSERT_NE(sink, nullptr);
+  done_output = sink;
+  find_moves("4453", 0.0);
+  find_moves(DRAWN_12, 0.0);
+  std::rewind(sink);
+  char text[32] = {};
+  const std::size_t n = std::fread(text, 1, sizeof text - 1, sink);
+  std::fclose(sink);
+  done_output = nullptr;
+  EXPECT_EQ(std::string(text, n), "\ndone\ndone");
+}
+
+TEST(MoveFinderColumns, ResultAndShownForms) {
+  EXPECT_EQ(result_column(0), 10);
+  EXPECT_EQ(shown_column(0), 11);
+  EXPECT_EQ(result_column(square_bit(2, 0) | square_bit(5, 3)), 5);
+  EXPECT_EQ(shown_column(square_bit(2, 0) | square_bit(5, 3)), 6);
+  EXPECT_EQ(shown_column(square_bit(0, 0)), 1);
+}
+
+}  // namespace
+}  // namespace brantic
