@@ -1,5 +1,6 @@
 #include "frontend/game_file.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "frontend/number_reader.h"
@@ -22,6 +23,9 @@ std::string game_text(const MoveList& record) {
 }
 
 bool load_game_file(const std::string& path, MoveList& record) {
+  // A folder opens for reading on some systems but is never a game file.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
   std::ifstream in(path);
   if (!in.is_open()) return false;
   read_moves(in, record);

@@ -1,5 +1,6 @@
 #include "frontend/settings_file.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "frontend/number_reader.h"
@@ -21,6 +22,9 @@ std::string settings_text(const Settings& settings) {
 }
 
 bool load_settings(const std::string& path, Settings& settings) {
+  // A folder opens for reading on some systems but is never a settings file.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return false;
   std::ifstream in(path);
   if (!in.is_open()) return false;
   read_settings(in, settings);

@@ -17,7 +17,9 @@ OPENFILENAMEA dialog_settings(HINSTANCE instance, const char* filter, char* path
   settings.lpstrFilter = filter;
   settings.lpstrFile = path;
   settings.nMaxFile = MAX_PATH;
-  settings.Flags = OFN_HIDEREADONLY;
+  // Without NOCHANGEDIR the dialog moves the process into the chosen folder, and the
+  // settings file, the search log and the help pages would then be looked for there.
+  settings.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   return settings;
 }
 

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/game_file.h"
+#include "frontend/number_reader.h"
+#include "frontend/replace_file.h"
+#include "frontend/settings_file.h"
+#include "tests/frontend/temp_directory.h"
+
+namespace brantic {
+namespace {
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_text(const std::string& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+struct NumberCase {
+  const char* text;
+  std::optional<int> expected;
+};
+
+class ReadInt : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(ReadInt, ReadsLikeTheIntegerConversion) {
+  std::istringstream in(GetParam().text);
+  EXPECT_EQ(read_int(in), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadInt,
+    testing::Values(NumberCase{"12", 12}, NumberCase{" \n\t-3 ", -3}, NumberCase{"+7", 7},
+                    NumberCase{"0x1A", 26}, NumberCase{"0X1a", 26}, NumberCase{"010", 8},
+                    NumberCase{"09", 0}, NumberCase{"0", 0}, NumberCase{"-0x10", -16},
+                    NumberCase{"99999999999", INT_MAX}, NumberCase{"-99999999999", INT_MIN},
+                    NumberCase{"2147483647", INT_MAX}, NumberCase{"-2147483648", INT_MIN},
+                    NumberCase{"abc", std::nullopt}, NumberCase{"", std::nullopt},
+                    NumberCase{"-", std::nullopt}, NumberCase{"- 1", std::nullopt}));
+
+struct SettingsCase {
+  const char* name;
+  const char* text;
+  Settings expected;
+};
+
+class SettingsFile : public testing::TestWithParam<SettingsCase> {
+ protected:
+  TempDirectory directory_;
+};
+
+TEST_P(SettingsFile, ReadsValuesUpToTheFirstNonNumber) {
+  write_text(SETTINGS_FILE_NAME, GetParam().text);
+  Settings settings;
+  EXPECT_TRUE(load_settings(SETTINGS_FILE_NAME, settings));
+  EXPECT_EQ(settings.Level, GetParam().expected.Level);
+  EXPECT_EQ(settings.spare_option, GetParam().expected.spare_option);
+  EXPECT_EQ(settings.Evaluation, GetParam().expected.Evaluation);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SettingsFile,
+                         testing::Values(SettingsCase{"search_win_dumb", "6 1 2", {6, 1, 2}},
+                                         SettingsCase{"level_out_of_range", "9 1 0", {9, 1, 0}},
+                                         SettingsCase{
+                                             "any_white_space", "\n2\t0\r\n1\n", {2, 0, 1}},
+                                         SettingsCase{"hex_and_octal", "0x3 00 02", {3, 0, 2}},
+                                         SettingsCase{"ends_early", "4", {4, 1, 0}},
+                                         SettingsCase{"text_in_the_middle", "5 x 2", {5, 1, 0}},
+                                         SettingsCase{"only_text", "level=3", {1, 1, 0}},
+                                         SettingsCase{"empty", "", {1, 1, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Files : public testing::Test {
+ protected:
+  TempDirectory directory_;
+};
+
+TEST_F(Files, MissingOrUnopenableSettingsLeaveTheValues) {
+  Settings settings{3, 0, 2};
+  EXPECT_FALSE(load_settings("vx.ini", settings));
+  std::filesystem::create_directory("folder");
+  EXPECT_FALSE(load_settings("folder", settings));
+  EXPECT_EQ(settings_text(settings), "3 0 2");
+}
+
+TEST_F(Files, SettingsRoundTrip) {
+  for (const Settings& settings : {Settings{}, Settings{9, 0, 2}, Settings{-4, 1, 7}}) {
+    ASSERT_TRUE(save_settings(SETTINGS_FILE_NAME, settings));
+    Settings read{0, 0, 0};
+    ASSERT_TRUE(load_settings(SETTINGS_FILE_NAME, read));
+    EXPECT_EQ(file_text(SETTINGS_FILE_NAME), settings_text(settings));
+    EXPECT_EQ(settings_text(read), settings_text(settings));
+  }
+  EXPECT_EQ(file_text(SETTINGS_FILE_NAME), "-4 1 7");
+}
+
+TEST_F(Files, GameTextHoldsAll42EntriesEachFollowedByABlank) {
+  MoveList record;
+  clear_record(record);
+  for (int column : {3, 3, 4}) record_move(record, column);
+  std::string expected = "3 3 4 ";
+  for (int i = 3; i < CELLS; ++i) expected += "-1 ";
+  ASSERT_TRUE(save_game_file("game.vx", record));
+  EXPECT_EQ(file_text("game.vx"), expected);
+}
+
+struct GameFileCase {
+  const char* name;
+  std::string text;
+  std::vector<int> leading;  // expected first entries; the rest keep the earlier record
+  int count;
+};
+
+class GameFile : public testing::TestWithParam<GameFileCase> {
+ protected:
+  TempDirectory directory_;
+};
+
+// The record before loading: a finished game of five moves.
+MoveList earlier_record() {
+  MoveList record;
+  clear_record(record);
+  for (int column : {6, 5, 6, 5, 6}) record_move(record, column);
+  record.current = 0;
+  record.count = 0;
+  return record;
+}
+
+TEST_P(GameFile, ReadsNumbersUpToTheFirstNonNumber) {
+  write_text("game.vx", GetParam().text);
+  MoveList record = earlier_record();
+  ASSERT_TRUE(load_game_file("game.vx", record));
+  MoveList expected = earlier_record();
+  for (std::size_t i = 0; i < GetParam().leading.size(); ++i) {
+    expected.moves[i] = GetParam().leading[i];
+  }
+  EXPECT_EQ(record.moves, expected.moves);
+  EXPECT_EQ(record.count, GetParam().count);
+  EXPECT_EQ(record.current, 0);
+}
+
+std::string numbers(int count, int value) {
+  std::string text;
+  for (int i = 0; i < count; ++i) text += std::to_string(value) + " ";
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, GameFile,
+    testing::Values(GameFileCase{"three_moves_over_five", "3 3 4", {3, 3, 4}, 5},
+                    GameFileCase{"three_moves_and_end", "3 3 4 -1", {3, 3, 4, -1}, 3},
+                    GameFileCase{"no_minus_one", numbers(42, 2), std::vector<int>(42, 2), 42},
+                    GameFileCase{"more_than_42", numbers(50, 1) + "-1", std::vector<int>(42, 1),
+                                 42},
+                    GameFileCase{"text_in_the_middle", "0 1 x 2", {0, 1}, 5},
+                    GameFileCase{"no_numbers", "hello", {}, 5}, GameFileCase{"empty", "", {}, 5},
+                    GameFileCase{"out_of_range_values", "9 -7 -1", {9, -7, -1}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Files, UnopenableGameFileChangesNothing) {
+  MoveList record = earlier_record();
+  EXPECT_FALSE(load_game_file("missing.vx", record));
+  std::filesystem::create_directory("folder.vx");
+  EXPECT_FALSE(load_game_file("folder.vx", record));
+  EXPECT_EQ(record.moves, earlier_record().moves);
+  EXPECT_EQ(record.count, 0);
+}
+
+TEST_F(Files, ReplaceFileOverwritesAndLeavesNoTemporaryFile) {
+  write_text("target", "old text that is longer");
+  ASSERT_TRUE(replace_file("target", "new"));
+  EXPECT_EQ(file_text("target"), "new");
+  EXPECT_FALSE(std::filesystem::exists("target.tmp"));
+}
+
+TEST_F(Files, FailedWritesLeaveTheTargetAlone) {
+  EXPECT_FALSE(replace_file("no/such/folder/game.vx", "3 "));
+  std::filesystem::create_directory("folder");
+  write_text("folder/keep", "x");
+  EXPECT_FALSE(replace_file("folder", "3 "));
+  EXPECT_TRUE(std::filesystem::is_directory("folder"));
+  EXPECT_EQ(file_text("folder/keep"), "x");
+  EXPECT_FALSE(std::filesystem::exists("folder.tmp"));
+}
+
+}  // namespace
+}  // namespace brantic

@@ -1,0 +1,612 @@
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "frontend/help_links.h"
+#include "frontend/settings_file.h"
+#include "tests/frontend/game_flow_fixture.h"
+#include "tests/frontend/test_games.h"
+
+namespace brantic {
+namespace {
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int checked_count(const FakePlatform& platform, const auto& commands) {
+  int count = 0;
+  for (int command : commands) {
+    auto mark = platform.checks.find(command);
+    count += mark != platform.checks.end() && mark->second;
+  }
+  return count;
+}
+
+class Startup : public GameFlowTest {};
+
+TEST_F(Startup, WithoutSettingsFilePlaysIntermediateSmartAndWritesDefaultsOnClose) {
+  start();
+  EXPECT_EQ(state.settings.Level, 1);
+  EXPECT_EQ(state.time_limit, 8);
+  EXPECT_TRUE(platform.checks[CMD_INTERMEDIATE]);
+  EXPECT_TRUE(platform.checks[CMD_EVAL_SMART]);
+  EXPECT_EQ(state.record.moves[0], -1);
+  on_destroy(state, platform);
+  EXPECT_EQ(file_text("vx.ini"), "1 1 0");
+  EXPECT_EQ(platform.quits, 1);
+}
+
+TEST_F(Startup, QuitLeavesTheSettingsFileAlone) {
+  std::ofstream("vx.ini") << "2 1 1";
+  start();
+  command(CMD_EVAL_DUMB);
+  command(CMD_QUIT);
+  EXPECT_EQ(platform.quits, 1);
+  EXPECT_EQ(file_text("vx.ini"), "2 1 1");
+}
+
+struct StoredSettings {
+  const char* name;
+  const char* text;
+  std::vector<int> posted;  // after New Game
+  int time_limit;
+  int search_win;
+};
+
+class StoredSettingsTest : public GameFlowTest,
+                           public testing::WithParamInterface<StoredSettings> {};
+
+TEST_P(StoredSettingsTest, PostsAndChecksOnlyValuesInRange) {
+  std::ofstream("vx.ini") << GetParam().text;
+  on_create(state, platform);
+  std::vector<int> expected = {CMD_NEW_GAME};
+  expected.insert(expected.end(), GetParam().posted.begin(), GetParam().posted.end());
+  EXPECT_EQ(std::vector<int>(platform.posted.begin(), platform.posted.end()), expected);
+  settle(state, platform);
+  EXPECT_EQ(checked_count(platform, LEVEL_COMMANDS) + checked_count(platform, EVALUATION_COMMANDS),
+            static_cast<int>(GetParam().posted.size()));
+  for (int command : GetParam().posted) EXPECT_TRUE(platform.checks[command]);
+  EXPECT_EQ(state.time_limit, GetParam().time_limit);
+  EXPECT_EQ(state.search_win, GetParam().search_win);
+  on_destroy(state, platform);
+  EXPECT_EQ(file_text("vx.ini"), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, StoredSettingsTest,
+    testing::Values(
+        StoredSettings{"search_win_dumb", "6 1 2", {CMD_SEARCH_WIN, CMD_EVAL_DUMB}, 86000000, 1},
+        StoredSettings{"level_nine", "9 1 0", {CMD_EVAL_SMART}, 10, 0},
+        StoredSettings{"beginner_bad_evaluation", "0 0 5", {CMD_BEGINNER}, 0, 0},
+        StoredSettings{"negative", "-1 1 -1", {}, 10, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OnePlayerGame {
+  const char* name;
+  bool engine_starts;
+  std::vector<int> human;
+  std::vector<int> engine;
+  const char* message;
+};
+
+class OnePlayerGames : public GameFlowTest, public testing::WithParamInterface<OnePlayerGame> {};
+
+TEST_P(OnePlayerGames, EndWithTheMessageAnEmptyBoardAndTheRecordKept) {
+  const OnePlayerGame& game = GetParam();
+  auto requests = std::make_shared<std::vector<EngineRequest>>();
+  state.move_finder = scripted_finder(game.engine, requests);
+  start();
+  if (game.engine_starts) command(CMD_PLAY);
+  clicks(game.human);
+
+  ASSERT_EQ(platform.messages, (std::vector<Message>{{game.message, "game over"}}));
+  EXPECT_EQ(stones(), 0);
+  EXPECT_EQ(state.record.current, 0);
+  EXPECT_EQ(state.record.count, 0);
+  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.engine_colour, -1);
+  EXPECT_EQ(state.thinking, 0);
+  EXPECT_TRUE(platform.enabled_items[CMD_NEW_GAME]);
+  // The record alternates between the two sides, whoever began.
+  const std::size_t total = game.human.size() + game.engine.size();
+  for (std::size_t i = 0; i < total; ++i) {
+    const bool engines_move = (i % 2 == 0) == game.engine_starts;
+    const std::vector<int>& side = engines_move ? game.engine : game.human;
+    EXPECT_EQ(state.record.moves[i], side[i / 2]) << "move " << i;
+  }
+  if (total < CELLS) {
+    EXPECT_EQ(state.record.moves[total], -1);
+  }
+  // The engine always moved for the side to move.
+  ASSERT_EQ(requests->size(), game.engine.size());
+  for (std::size_t i = 0; i < requests->size(); ++i) {
+    EXPECT_EQ((*requests)[i].colour, game.engine_starts ? 1 : -1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, OnePlayerGames,
+    testing::Values(OnePlayerGame{"human_wins", false, {0, 0, 0, 0}, {1, 1, 1}, "I lose"},
+                    OnePlayerGame{"engine_wins", false, {0, 2, 0, 2}, {1, 1, 1, 1}, "I win"},
+                    OnePlayerGame{"engine_draws", false, moves_of(DRAW_SEQUENCE, 0),
+                                  moves_of(DRAW_SEQUENCE, 1), "draw"},
+                    OnePlayerGame{"engine_starts_and_wins", true, {4, 4, 4}, {3, 3, 3, 3}, "I win"},
+                    OnePlayerGame{
+                        "engine_starts_human_wins", true, {3, 3, 3, 3}, {0, 1, 0, 6}, "I lose"},
+                    OnePlayerGame{"human_draws", true, moves_of(DRAW_SEQUENCE, 1),
+                                  moves_of(DRAW_SEQUENCE, 0), "draw"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TwoPlayerGame {
+  const char* name;
+  std::vector<int> clicks;
+  Message message;
+};
+
+class TwoPlayerGames : public GameFlowTest, public testing::WithParamInterface<TwoPlayerGame> {};
+
+TEST_P(TwoPlayerGames, ClicksAlternateColoursAndTheEngineNeverMoves) {
+  start();
+  command(CMD_TWO_PLAYERS);
+  EXPECT_TRUE(platform.checks[CMD_TWO_PLAYERS]);
+  EXPECT_EQ(platform.toolbar_images[CMD_TWO_PLAYERS], IMAGE_TWO_PLAYERS);
+  const std::vector<int>& moves = GetParam().clicks;
+  clicks({moves.begin(), moves.end() - 1});
+  EXPECT_EQ(state.grid.cells, grid_after({moves.begin(), moves.end() - 1}).cells);
+  EXPECT_TRUE(platform.messages.empty());
+  clicks({moves.back()});
+  EXPECT_EQ(platform.messages, std::vector<Message>{GetParam().message});
+  EXPECT_EQ(platform.workers_started, 0);
+  EXPECT_EQ(stones(), 0);
+  command(CMD_TWO_PLAYERS);
+  EXPECT_FALSE(platform.checks[CMD_TWO_PLAYERS]);
+  EXPECT_EQ(platform.toolbar_images[CMD_TWO_PLAYERS], IMAGE_ONE_PLAYER);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, TwoPlayerGames,
+    testing::Values(
+        TwoPlayerGame{"yellow_wins", {0, 1, 0, 1, 0, 1, 0}, {"game over", "game over!"}},
+        TwoPlayerGame{"red_wins", {0, 1, 2, 1, 2, 1, 0, 1}, {"game over", "game over!"}},
+        TwoPlayerGame{"draw", DRAW_SEQUENCE, {"draw", "game over"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Steps : public GameFlowTest {};
+
+TEST_F(Steps, BackHandsTheEngineColourToTheHumanAndForwardReplays) {
+  state.move_finder = scripted_finder({4});
+  start();
+  clicks({3});
+  ASSERT_EQ(cell(4, 0), -1);
+  command(CMD_BACK);
+  EXPECT_EQ(cell(4, 0), 0);
+  EXPECT_EQ(state.human_colour, -1);
+  command(CMD_BACK);
+  EXPECT_EQ(stones(), 0);
+  EXPECT_EQ(state.human_colour, 1);
+  command(CMD_BACK);
+  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.record.count, 2);
+  command(CMD_FORWARD);
+  command(CMD_FORWARD);
+  command(CMD_FORWARD);
+  EXPECT_EQ(cell(3, 0), 1);
+  EXPECT_EQ(cell(4, 0), -1);
+  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.record.current, 2);
+  EXPECT_EQ(platform.workers_started, 1);
+}
+
+TEST_F(Steps, NewMoveAfterTakeBackIsAnsweredAndCutsTheRecord) {
+  state.move_finder = scripted_finder({4, 5});
+  start();
+  clicks({3});
+  command(CMD_BACK);
+  command(CMD_BACK);
+  clicks({2});
+  EXPECT_EQ(state.record.current, 2);
+  EXPECT_EQ(state.record.count, 2);
+  EXPECT_EQ(cell(2, 0), 1);
+  EXPECT_EQ(cell(5, 0), -1);
+}
+
+struct FinishedGame {
+  const char* name;
+  std::vector<int> human;
+  std::vector<int> engine;
+};
+
+class FinishedGames : public GameFlowTest, public testing::WithParamInterface<FinishedGame> {};
+
+TEST_P(FinishedGames, SavedAfterTheEndReplaysWholeWithForwardAndBack) {
+  state.move_finder = scripted_finder(GetParam().engine);
+  start();
+  clicks(GetParam().human);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  const MoveList finished = state.record;
+  const int length = static_cast<int>(GetParam().human.size() + GetParam().engine.size());
+  command(CMD_FORWARD);
+  EXPECT_EQ(stones(), 0);
+
+  platform.save_path = "finished.vx";
+  command(CMD_SAVE_GAME);
+  EXPECT_EQ(status_read(state.status), "Game saved!");
+  command(CMD_NEW_GAME);
+  platform.open_path = "finished.vx";
+  command(CMD_LOAD_GAME);
+  EXPECT_EQ(status_read(state.status), "Game loaded, use the arrow keys to move through it.");
+  EXPECT_EQ(state.record.moves, finished.moves);
+  EXPECT_EQ(state.record.count, length);
+
+  for (int i = 0; i < length + 1; ++i) command(CMD_FORWARD);
+  EXPECT_EQ(state.record.current, length);
+  EXPECT_EQ(stones(), length);
+  EXPECT_EQ(check_end(state.grid.cells), FOUR_IN_A_LINE);
+  EXPECT_EQ(platform.messages.size(), 1u);  // replaying onto a win does not end the game
+  for (int i = 0; i < length + 1; ++i) command(CMD_BACK);
+  EXPECT_EQ(stones(), 0);
+  EXPECT_EQ(state.record.current, 0);
+  EXPECT_EQ(state.human_colour, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, FinishedGames,
+                         testing::Values(FinishedGame{"human_won", {0, 0, 0, 0}, {1, 1, 1}},
+                                         FinishedGame{"engine_won", {0, 2, 0, 2}, {1, 1, 1, 1}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class Analysis : public GameFlowTest {};
+
+TEST_F(Analysis, GameTheoreticValuesDropsNothingAndRestoresTheColours) {
+  auto requests = std::make_shared<std::vector<EngineRequest>>();
+  state.move_finder = scripted_finder({5, 5}, requests);
+  start();
+  command(CMD_GAME_THEORETIC_VALUES);
+  EXPECT_EQ(state.game_theoretic_values, 1);
+  EXPECT_EQ(checked_count(platform, LEVEL_COMMANDS), 1);
+  clicks({3});
+  EXPECT_EQ(stones(), 1);
+  EXPECT_EQ(state.human_colour, -1);
+  clicks({4});
+  EXPECT_EQ(cell(4, 0), -1);
+  EXPECT_EQ(stones(), 2);
+  EXPECT_EQ(state.human_colour, 1);
+  ASSERT_EQ(requests->size(), 2u);
+  EXPECT_EQ((*requests)[0].colour, -1);
+  EXPECT_EQ((*requests)[1].colour, 1);
+  EXPECT_EQ((*requests)[0].game_theoretic_values, 1);
+  EXPECT_DOUBLE_EQ((*requests)[0].seconds, 8600000.0);
+  EXPECT_EQ(state.record.count, 2);
+}
+
+class Clicks : public GameFlowTest {};
+
+TEST_F(Clicks, FullColumnChangesNothingAndIsNotAnswered) {
+  start();
+  command(CMD_TWO_PLAYERS);
+  clicks({0, 0, 0, 0, 0, 0});
+  command(CMD_TWO_PLAYERS);
+  const BoardGrid before = state.grid;
+  clicks({0});
+  EXPECT_EQ(state.grid.cells, before.cells);
+  EXPECT_EQ(state.record.count, 6);
+  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(platform.workers_started, 0);
+}
+
+struct IgnoredPress {
+  const char* name;
+  int x;
+  int board_width;
+};
+
+class IgnoredPresses : public GameFlowTest, public testing::WithParamInterface<IgnoredPress> {};
+
+TEST_P(IgnoredPresses, DropNothing) {
+  start();
+  const int erasing = platform.erasing_invalidations;
+  handle_click(state, platform, GetParam().x, GetParam().board_width);
+  EXPECT_EQ(stones(), 0);
+  EXPECT_TRUE(platform.posted.empty());
+  EXPECT_EQ(platform.erasing_invalidations, erasing + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, IgnoredPresses,
+                         testing::Values(IgnoredPress{"no_width", 10, 0},
+                                         IgnoredPress{"right_of_the_board", 700, 700},
+                                         IgnoredPress{"far_right", 65535, 352},
+                                         IgnoredPress{"negative_x", -1, 352},
+                                         IgnoredPress{"negative_width", 10, -352}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Clicks, ColumnFollowsTheHorizontalPosition) {
+  start();
+  command(CMD_TWO_PLAYERS);
+  for (int x : {0, 50, 51, 351}) handle_click(state, platform, x, 352);
+  EXPECT_EQ(state.grid.heights, (std::array<int, COLUMNS>{2, 1, 0, 0, 0, 0, 1}));
+}
+
+TEST_F(Clicks, IgnoredWhileTheEngineThinks) {
+  start();
+  state.thinking = 1;
+  handle_click(state, platform, 50, 700);
+  EXPECT_EQ(stones(), 0);
+  state.thinking = 0;
+}
+
+class EngineTurn : public GameFlowTest {};
+
+TEST_F(EngineTurn, WorkerThatCannotStartLeavesColoursAndThinking) {
+  start();
+  platform.refuse_workers = true;
+  command(CMD_PLAY);
+  EXPECT_EQ(state.thinking, 0);
+  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.engine_colour, -1);
+  EXPECT_TRUE(platform.enabled_items[CMD_NEW_GAME]);
+  EXPECT_EQ(stones(), 0);
+}
+
+TEST_F(EngineTurn, NoMoveOrFullColumnDropsNothingAndKeepsTheEnginesColour) {
+  for (int reply : {10, 0, -3, 7}) {
+    state.move_finder = scripted_finder({reply});
+    start();
+    command(CMD_TWO_PLAYERS);
+    clicks({1, 0, 0, 0, 0, 0, 0});
+    command(CMD_TWO_PLAYERS);
+    const BoardGrid before = state.grid;
+    command(CMD_PLAY);
+    EXPECT_EQ(state.grid.cells, before.cells) << reply;
+    EXPECT_EQ(state.thinking, 0);
+    EXPECT_EQ(state.human_colour, 1) << "the colours are not handed back";
+    EXPECT_EQ(state.record.count, 7);
+  }
+}
+
+TEST_F(EngineTurn, RequestCarriesTheOptions) {
+  auto requests = std::make_shared<std::vector<EngineRequest>>();
+  state.move_finder = scripted_finder({}, requests);
+  start();
+  command(CMD_MASTER);
+  command(CMD_EVAL_AVERAGE);
+  command(CMD_RANDOMIZE);
+  command(CMD_TWO_PLAYERS);
+  clicks({2});
+  command(CMD_PLAY);
+  ASSERT_EQ(requests->size(), 1u);
+  const EngineRequest& request = requests->front();
+  EXPECT_EQ(request.cells, grid_after({2}).cells);
+  EXPECT_EQ(request.colour, -1);
+  EXPECT_DOUBLE_EQ(request.seconds, 30.0);
+  EXPECT_EQ(request.evaluation, 1);
+  EXPECT_EQ(request.randomize, 1);
+  EXPECT_EQ(request.spare_option, 0);
+  EXPECT_EQ(request.search_win, 0);
+  EXPECT_EQ(request.game_theoretic_values, 0);
+}
+
+TEST_F(EngineTurn, StaleResultsAreIgnored) {
+  start();
+  apply_engine_move(state, platform, 3, state.turn);  // nothing is thinking
+  apply_engine_move(state, platform, 3, state.turn + 7);
+  EXPECT_EQ(stones(), 0);
+}
+
+struct LevelCase {
+  int command;
+  int level;
+  int time_limit;
+  int game_theoretic_values;
+  int search_win;
+};
+
+class Levels : public GameFlowTest, public testing::WithParamInterface<LevelCase> {};
+
+TEST_P(Levels, SetTimeModeAndTheOnlyLevelMark) {
+  start();
+  command(CMD_SEARCH_WIN);
+  command(GetParam().command);
+  EXPECT_EQ(state.settings.Level, GetParam().level);
+  EXPECT_EQ(state.time_limit, GetParam().time_limit);
+  EXPECT_EQ(state.game_theoretic_values, GetParam().game_theoretic_values);
+  EXPECT_EQ(state.search_win, GetParam().search_win);
+  EXPECT_EQ(checked_count(platform, LEVEL_COMMANDS), 1);
+  EXPECT_TRUE(platform.checks[GetParam().command]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Levels,
+                         testing::Values(LevelCase{CMD_BEGINNER, 0, 0, 0, 0},
+                                         LevelCase{CMD_INTERMEDIATE, 1, 8, 0, 0},
+                                         LevelCase{CMD_EXPERT, 2, 30, 0, 0},
+                                         LevelCase{CMD_MASTER, 3, 300, 0, 0},
+                                         LevelCase{CMD_INFINITE, 4, 8600000, 0, 0},
+                                         LevelCase{CMD_GAME_THEORETIC_VALUES, 5, 86000000, 1, 0},
+                                         LevelCase{CMD_SEARCH_WIN, 6, 86000000, 0, 1}),
+                         [](const auto& info) { return std::to_string(info.param.command); });
+
+class Evaluations : public GameFlowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(Evaluations, SetTheEvaluationAndTheOnlyEvaluationMark) {
+  start();
+  command(EVALUATION_COMMANDS[GetParam()]);
+  EXPECT_EQ(state.settings.Evaluation, GetParam());
+  EXPECT_EQ(checked_count(platform, EVALUATION_COMMANDS), 1);
+  EXPECT_TRUE(platform.checks[EVALUATION_COMMANDS[GetParam()]]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Evaluations, testing::Values(0, 1, 2));
+
+class Options : public GameFlowTest {};
+
+TEST_F(Options, RandomizeAlsoFlipsTheSpareOptionAndKeyBFlipsItAlone) {
+  start();
+  command(CMD_RANDOMIZE);
+  EXPECT_EQ(state.randomize, 1);
+  EXPECT_TRUE(platform.checks[CMD_RANDOMIZE]);
+  EXPECT_EQ(state.settings.spare_option, 0);
+  command(CMD_SPARE_OPTION);
+  EXPECT_EQ(state.randomize, 1);
+  EXPECT_EQ(state.settings.spare_option, 1);
+  command(CMD_RANDOMIZE);
+  EXPECT_EQ(state.randomize, 0);
+  EXPECT_FALSE(platform.checks[CMD_RANDOMIZE]);
+  EXPECT_EQ(state.settings.spare_option, 0);
+  on_destroy(state, platform);
+  EXPECT_EQ(file_text("vx.ini"), "1 0 0");
+}
+
+class CommonEnd : public GameFlowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(CommonEnd, EveryCommandEndsWithAnErasingInvalidation) {
+  start();
+  const int erasing = platform.erasing_invalidations;
+  handle_command(state, platform, GetParam());
+  EXPECT_EQ(platform.erasing_invalidations, erasing + 1);
+  settle(state, platform);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommonEnd,
+                         testing::Values(CMD_QUIT, CMD_BACK, CMD_FORWARD, CMD_SPARE_OPTION,
+                                         CMD_SAVE_GAME, CMD_ABOUT, CMD_EXPERT, CMD_EVAL_DUMB, 0,
+                                         103, 99999));
+
+TEST_F(Options, OnlyTheLow16BitsOfACommandCount) {
+  start();
+  command(0x10000 | CMD_MASTER);
+  EXPECT_EQ(state.settings.Level, 3);
+}
+
+struct HelpCase {
+  int command;
+  int code;
+  const char* target;
+  std::string message;  // empty: no message box
+};
+
+class HelpLinks : public GameFlowTest, public testing::WithParamInterface<HelpCase> {};
+
+TEST_P(HelpLinks, ReportOnlyCodesUpTo31) {
+  start();
+  platform.document_code = GetParam().code;
+  command(GetParam().command);
+  EXPECT_EQ(platform.documents, std::vector<std::string>{GetParam().target});
+  if (GetParam().message.empty()) {
+    EXPECT_TRUE(platform.messages.empty());
+  } else {
+    EXPECT_EQ(platform.messages, (std::vector<Message>{{GetParam().message, "Error !"}}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, HelpLinks,
+    testing::Values(
+        HelpCase{CMD_HELP, 42, "help.htm", ""}, HelpCase{CMD_HELP, 32, "help.htm", ""},
+        HelpCase{CMD_HELP, 2, "help.htm",
+                 "Brantic could not open\nthe file help.htm\nError code 2: File not found"},
+        HelpCase{CMD_TUTORIAL, 31, "vxtutorial.htm",
+                 "Brantic could not open\nthe file vxtutorial.htm\nError code 31: no .htm viewer "
+                 "configured"},
+        HelpCase{CMD_TUTORIAL, 0, "vxtutorial.htm",
+                 "Brantic could not open\nthe file vxtutorial.htm\nError code 0"},
+        HelpCase{CMD_HOMEPAGE, 5, HOMEPAGE_URL,
+                 std::string("Brantic could not open the website \n") + HOMEPAGE_URL +
+                     "\nError code 5"}),
+    [](const auto& info) {
+      return std::to_string(info.param.command) + "_" + std::to_string(info.param.code);
+    });
+
+TEST_F(Options, AboutReportsOnlyAFailure) {
+  start();
+  command(CMD_ABOUT);
+  EXPECT_TRUE(platform.messages.empty());
+  platform.about_error = 1407;
+  command(CMD_ABOUT);
+  EXPECT_EQ(platform.messages, (std::vector<Message>{{"error code 1407", "Error"}}));
+}
+
+class GameFiles : public GameFlowTest {};
+
+TEST_F(GameFiles, CancelledLoadEmptiesTheBoardAndForwardReplaysTheOldRecord) {
+  state.move_finder = scripted_finder({3});
+  start();
+  clicks({3, 4});
+  command(CMD_LOAD_GAME);
+  EXPECT_EQ(stones(), 0);
+  EXPECT_EQ(state.record.count, 3);
+  EXPECT_EQ(status_read(state.status), "");
+  command(CMD_FORWARD);
+  EXPECT_EQ(stones(), 1);
+}
+
+TEST_F(GameFiles, LoadingAFileThatCannotBeOpenedKeepsTheRecordAndSaysNothing) {
+  state.move_finder = scripted_finder({3});
+  start();
+  clicks({3, 4});
+  platform.open_path = "missing.vx";
+  command(CMD_LOAD_GAME);
+  EXPECT_EQ(stones(), 0);
+  EXPECT_EQ(state.record.count, 3);
+  EXPECT_EQ(status_read(state.status), "");
+}
+
+TEST_F(GameFiles, ThreeMovesAfterNewGame) {
+  std::ofstream("three.vx") << "3 3 4";
+  start();
+  platform.open_path = "three.vx";
+  command(CMD_LOAD_GAME);
+  EXPECT_EQ(state.record.count, 3);
+  EXPECT_EQ(state.record.moves[3], -1);
+  for (int i = 0; i < 3; ++i) command(CMD_FORWARD);
+  EXPECT_EQ(cell(3, 0), 1);
+  EXPECT_EQ(cell(3, 1), -1);
+  EXPECT_EQ(cell(4, 0), 1);
+  EXPECT_EQ(state.human_colour, -1);
+}
+
+TEST_F(GameFiles, SaveDialogNameIsUsedAsTypedAndCancelWritesNothing) {
+  start();
+  command(CMD_SAVE_GAME);
+  EXPECT_TRUE(std::filesystem::is_empty("."));
+  platform.save_path = "no extension";
+  command(CMD_SAVE_GAME);
+  EXPECT_TRUE(std::filesystem::exists("no extension"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST_F(GameFiles, FailedSaveDoesNotClaimSuccess) {
+  start();
+  platform.save_path = "missing folder/game.vx";
+  command(CMD_SAVE_GAME);
+  EXPECT_EQ(status_read(state.status), "");
+}
+
+TEST_F(GameFiles, DroppedFileWithoutNumbersKeepsTheFinishedGameReplayable) {
+  state.move_finder = scripted_finder({1, 1, 1});
+  start();
+  clicks({0, 0, 0, 0});
+  ASSERT_EQ(state.record.count, 0);
+  std::ofstream("words.txt") << "no numbers here";
+  on_drop_file(state, platform, "words.txt");
+  EXPECT_EQ(state.record.count, 7);
+  EXPECT_EQ(status_read(state.status), "");
+  for (int i = 0; i < 7; ++i) command(CMD_FORWARD);
+  EXPECT_EQ(stones(), 7);
+}
+
+TEST_F(GameFiles, DroppedGameReplacesTheRecord) {
+  std::ofstream("game.vx") << "6 5 4 3 -1";
+  state.move_finder = scripted_finder({3});
+  start();
+  clicks({3});
+  on_drop_file(state, platform, "game.vx");
+  EXPECT_EQ(stones(), 0);
+  EXPECT_EQ(state.record.count, 4);
+  EXPECT_EQ(state.record.moves[0], 6);
+}
+
+}  // namespace
+}  // namespace brantic
