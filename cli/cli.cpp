@@ -114,9 +114,12 @@ Asks the Brantic engine about positions of the 7 x 6 connection game.
 
 A position is a move string: the columns played from the empty board, digits 1 to 7
 (1 = leftmost). The first move is yellow's, the colour that always starts; the sides
-alternate. An empty string is the empty board. With MOVES the one position is answered;
+alternate. An empty string (or line) is the empty board; its result line then begins with
+the blank that follows the empty MOVES field. With MOVES the one position is answered;
 with "-" or no MOVES, one position is read per line from standard input (batch mode) and
-one result line is written per input line, in order.
+one result line is written per input line, in order. As in the game, each search starts
+from the move ordering hints the previous one left, so in a batch a result can depend on
+the lines before it. Play mode's time limit also makes its depth depend on the machine.
 
 Options:
   --mode play|win|values
@@ -147,6 +150,7 @@ output, fields separated by single blanks:
           for the side to move (above 300: a won game, below -300: a lost one; 0 for a
           forced move, which is played without a search, and for a proven draw).
   win:    MOVES win COLUMN      or      MOVES nowin
+          (nowin also when --seconds stopped the search before it found a win)
   values: MOVES CELL1 .. CELL7, one cell per column 1 to 7:
           win, loss, draw (the finished analysis leaves it undecided), full (the column
           is full), or ? (undecided because the time ran out).
@@ -164,7 +168,8 @@ last line reads: bench: NODES nodes, SECONDS s, RATE nodes/s
 
 Files: like the game, the engine writes its files in the current directory: the search
 log "brantic.txt" (emptied at the first engine call of each run) and the learn file
-"vx.lrn" (only appended to). A Game Theoretic Values run from a near-empty board takes minutes or longer.
+"vx.lrn" (only appended to). A Game Theoretic Values or Search Win run from a near-empty
+board takes minutes or longer.
 )";
 }
 
