@@ -54,7 +54,7 @@ std::uint64_t run_bench(std::ostream& out) {
     Board board;
     if (!parse_moves(entry.moves, board).empty()) continue;
     Position pos = position_from_grid(board.grid.data(), board.colour);
-    // The move finder's set-up (Part 2.2, step 3), without the clock and the log.
+    // The move finder's set-up, without the clock and the log.
     compute_threats(pos);
     tt_clear();
     eval_cache_clear();

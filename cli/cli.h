@@ -13,7 +13,7 @@ namespace brantic::cli {
 
 enum class Mode { Play, Win, Values };
 
-// Seconds handed to findmove by the levels (Part 3.2's level_times / 10).
+// Seconds handed to findmove by the game's levels (their tenths of a second / 10).
 constexpr double BEGINNER_SECONDS = 0.0;
 constexpr double INTERMEDIATE_SECONDS = 0.8;
 constexpr double EXPERT_SECONDS = 3.0;

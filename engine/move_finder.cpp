@@ -133,7 +133,7 @@ void analysis_pass(Position& pos, Bitboard playable, int depth, int* column_valu
 }
 
 // After an abort before the first iteration the best move can be left over from an earlier
-// call; never hand back a column that cannot take a stone. An empty set stays 10 (Part 2.2).
+// call; never hand back a column that cannot take a stone. An empty set stays 10.
 int playable_result(Bitboard playable) {
   const int column = result_column(root_best_move);
   if (column == NO_MOVE || (playable & COLUMN_MASK[column])) return column;

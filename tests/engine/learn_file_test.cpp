@@ -1,4 +1,4 @@
-// Part 2.3: the 20-byte little-endian learn record.
+// The 20-byte little-endian learn record.
 #include "engine/learn_file.h"
 
 #include <gtest/gtest.h>

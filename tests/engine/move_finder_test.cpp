@@ -1,4 +1,4 @@
-// Part 2.2: the forced-move rule, the stop rule, the two analysis modes and the learn rule.
+// The forced-move rule, the stop rule, the two analysis modes and the learn rule.
 #include "engine/move_finder.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// Part 2.3: the exact text of the search log's pieces.
+// The exact text of the search log's pieces.
 #include "engine/search_log.h"
 
 #include <gtest/gtest.h>
