@@ -26,6 +26,7 @@ void write_text(const std::string& path, const std::string& text) {
 }
 
 struct NumberCase {
+  const char* name;
   const char* text;
   std::optional<int> expected;
 };
@@ -39,13 +40,18 @@ TEST_P(ReadInt, ReadsLikeTheIntegerConversion) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadInt,
-    testing::Values(NumberCase{"12", 12}, NumberCase{" \n\t-3 ", -3}, NumberCase{"+7", 7},
-                    NumberCase{"0x1A", 26}, NumberCase{"0X1a", 26}, NumberCase{"010", 8},
-                    NumberCase{"09", 0}, NumberCase{"0", 0}, NumberCase{"-0x10", -16},
-                    NumberCase{"99999999999", INT_MAX}, NumberCase{"-99999999999", INT_MIN},
-                    NumberCase{"2147483647", INT_MAX}, NumberCase{"-2147483648", INT_MIN},
-                    NumberCase{"abc", std::nullopt}, NumberCase{"", std::nullopt},
-                    NumberCase{"-", std::nullopt}, NumberCase{"- 1", std::nullopt}));
+    testing::Values(
+        NumberCase{"decimal", "12", 12}, NumberCase{"white_space", " \n\t-3 ", -3},
+        NumberCase{"plus", "+7", 7}, NumberCase{"hex", "0x1A", 26},
+        NumberCase{"hex_capital", "0X1a", 26}, NumberCase{"octal", "010", 8},
+        NumberCase{"octal_stops_at_nine", "09", 0}, NumberCase{"zero", "0", 0},
+        NumberCase{"negative_hex", "-0x10", -16}, NumberCase{"too_big", "99999999999", INT_MAX},
+        NumberCase{"too_small", "-99999999999", INT_MIN},
+        NumberCase{"largest", "2147483647", INT_MAX},
+        NumberCase{"smallest", "-2147483648", INT_MIN}, NumberCase{"letters", "abc", std::nullopt},
+        NumberCase{"nothing", "", std::nullopt}, NumberCase{"lone_sign", "-", std::nullopt},
+        NumberCase{"sign_then_blank", "- 1", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SettingsCase {
   const char* name;

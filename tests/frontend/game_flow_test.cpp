@@ -395,6 +395,7 @@ TEST_F(EngineTurn, StaleResultsAreIgnored) {
 }
 
 struct LevelCase {
+  const char* name;
   int command;
   int level;
   int time_limit;
@@ -417,14 +418,16 @@ TEST_P(Levels, SetTimeModeAndTheOnlyLevelMark) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Levels,
-                         testing::Values(LevelCase{CMD_BEGINNER, 0, 0, 0, 0},
-                                         LevelCase{CMD_INTERMEDIATE, 1, 8, 0, 0},
-                                         LevelCase{CMD_EXPERT, 2, 30, 0, 0},
-                                         LevelCase{CMD_MASTER, 3, 300, 0, 0},
-                                         LevelCase{CMD_INFINITE, 4, 8600000, 0, 0},
-                                         LevelCase{CMD_GAME_THEORETIC_VALUES, 5, 86000000, 1, 0},
-                                         LevelCase{CMD_SEARCH_WIN, 6, 86000000, 0, 1}),
-                         [](const auto& info) { return std::to_string(info.param.command); });
+                         testing::Values(LevelCase{"beginner", CMD_BEGINNER, 0, 0, 0, 0},
+                                         LevelCase{"intermediate", CMD_INTERMEDIATE, 1, 8, 0, 0},
+                                         LevelCase{"expert", CMD_EXPERT, 2, 30, 0, 0},
+                                         LevelCase{"master", CMD_MASTER, 3, 300, 0, 0},
+                                         LevelCase{"infinite", CMD_INFINITE, 4, 8600000, 0, 0},
+                                         LevelCase{"game_theoretic_values",
+                                                   CMD_GAME_THEORETIC_VALUES, 5, 86000000, 1, 0},
+                                         LevelCase{"search_win", CMD_SEARCH_WIN, 6, 86000000, 0,
+                                                   1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Evaluations : public GameFlowTest, public testing::WithParamInterface<int> {};
 
