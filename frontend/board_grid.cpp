@@ -24,6 +24,12 @@ bool line_complete(const std::array<int, CELLS>& cells, int first, int step) {
   return std::abs(sum) == 4;
 }
 
+// A column 0..6 that is not full.
+bool column_playable(const BoardGrid& grid, int column) {
+  return column >= 0 && column < COLUMNS && grid.heights[column] >= 0 &&
+         grid.heights[column] < ROWS;
+}
+
 }  // namespace
 
 int check_end(const std::array<int, CELLS>& cells) {
@@ -38,11 +44,6 @@ int check_end(const std::array<int, CELLS>& cells) {
     if (cell == 0) return GAME_GOES_ON;
   }
   return BOARD_FULL;
-}
-
-bool column_playable(const BoardGrid& grid, int column) {
-  return column >= 0 && column < COLUMNS && grid.heights[column] >= 0 &&
-         grid.heights[column] < ROWS;
 }
 
 bool place_stone(BoardGrid& grid, int column, int colour) {

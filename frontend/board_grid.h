@@ -25,9 +25,6 @@ struct BoardGrid {
 // 1 for four stones of one colour in a line, else 2 for a full board, else 0.
 int check_end(const std::array<int, CELLS>& cells);
 
-// True when a stone can go into this column: a column 0..6 that is not full.
-bool column_playable(const BoardGrid& grid, int column);
-
 // Puts the stone on top of the column; false (and nothing changed) if the column is not playable.
 bool place_stone(BoardGrid& grid, int column, int colour);
 

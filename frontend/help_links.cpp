@@ -1,5 +1,7 @@
 #include "frontend/help_links.h"
 
+#include <string>
+
 #include "frontend/command_ids.h"
 
 namespace brantic {
@@ -37,16 +39,15 @@ std::string message_before_code(int command) {
   }
 }
 
-}  // namespace
-
+// The message with the code, and the meaning of the two codes users meet most.
 std::string help_link_message(int command, int code) {
-  const std::string start = message_before_code(command);
-  if (start.empty()) return start;
-  std::string message = start + "Error code " + std::to_string(code);
+  std::string message = message_before_code(command) + "Error code " + std::to_string(code);
   if (code == FILE_NOT_FOUND) message += ": File not found";
   if (code == NO_ASSOCIATION) message += ": no .htm viewer configured";
   return message;
 }
+
+}  // namespace
 
 void open_help_link(Platform& platform, int command) {
   const char* target = help_target(command);

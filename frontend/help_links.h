@@ -1,17 +1,11 @@
 // The help page, the tutorial, the homepage and the About box's failure message.
 #pragma once
 
-#include <string>
-
 #include "frontend/platform.h"
 
 namespace brantic {
 
 constexpr const char* HOMEPAGE_URL = "https://brantic.example.org/brantic.htm";
-
-// The error text for a help link command and the shell's code, with the suffix for codes 2
-// and 31; empty for any other command.
-std::string help_link_message(int command, int code);
 
 // Opens the command's document or address; a code of 31 or less is reported in a message box.
 void open_help_link(Platform& platform, int command);
