@@ -61,7 +61,8 @@ TEST(StatusTextThreads, ReaderSeesOnlyWholeLines) {
       ++reads;
     }
   });
-  for (int round = 0; round < 20000; ++round)
+  // Keep writing until the reader has had its share, however the threads are scheduled.
+  for (int round = 0; round < 20000 || reads.load() < 100; ++round)
     status_publish(status, lines[round % lines.size()].c_str());
   done.store(true);
   reader.join();
