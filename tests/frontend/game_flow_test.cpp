@@ -535,9 +535,11 @@ TEST_F(GameFiles, CancelledLoadEmptiesTheBoardAndForwardReplaysTheOldRecord) {
   state.move_finder = scripted_finder({3});
   start();
   clicks({3, 4});
+  const int clears = platform.status_bar_clears;
   command(CMD_LOAD_GAME);
   EXPECT_EQ(stones(), 0);
   EXPECT_EQ(state.record.count, 3);
+  EXPECT_EQ(platform.status_bar_clears, clears + 1);
   EXPECT_EQ(status_read(state.status), "");
   command(CMD_FORWARD);
   EXPECT_EQ(stones(), 1);
