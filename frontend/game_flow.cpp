@@ -1,5 +1,8 @@
 #include "frontend/game_flow.h"
 
+#include <algorithm>
+#include <array>
+
 #include "frontend/board_actions.h"
 #include "frontend/command_ids.h"
 #include "frontend/engine_turn.h"
@@ -33,11 +36,11 @@ void forward(GameState& state, Platform& platform) {
   redraw(state, platform);
 }
 
-int index_of(int command, const int* first, int size) {
-  for (int i = 0; i < size; ++i) {
-    if (first[i] == command) return i;
-  }
-  return -1;
+// Position of the command in a menu group, or -1.
+template <std::size_t N>
+int index_of(int command, const std::array<int, N>& group) {
+  const auto found = std::find(group.begin(), group.end(), command);
+  return found == group.end() ? -1 : static_cast<int>(found - group.begin());
 }
 
 // Commands that are not a level or an evaluation.
@@ -83,8 +86,8 @@ const char* human_end_text(const GameState& state, int result) {
 
 void handle_command(GameState& state, Platform& platform, int command) {
   command &= 0xFFFF;
-  const int level = index_of(command, LEVEL_COMMANDS.data(), LEVEL_COUNT);
-  const int evaluation = index_of(command, EVALUATION_COMMANDS.data(), EVALUATION_COUNT);
+  const int level = index_of(command, LEVEL_COMMANDS);
+  const int evaluation = index_of(command, EVALUATION_COMMANDS);
   if (level >= 0) {
     select_level(state, platform, level);
   } else if (evaluation >= 0) {
