@@ -84,9 +84,9 @@ class Wine:
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
         subprocess.run(["wineserver", "-w"], env=self.env, timeout=BOOT_TIMEOUT, check=False)
 
-    def start(self, program, folder, output):
-        return subprocess.Popen(["wine", program], cwd=folder, env=self.env, stdout=output,
-                                stderr=subprocess.STDOUT)
+    def start(self, program, folder):
+        return subprocess.Popen(["wine", program], cwd=folder, env=self.env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def stop(self):
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=60, check=False,
@@ -102,17 +102,29 @@ def xdotool(env, *args):
 class Game:
     """One run of the program in a folder of its own."""
 
-    def __init__(self, wine, program, bmp, root, name):
+    def __init__(self, wine, program, bmp, root, name, settings=None):
         self.wine = wine
         self.folder = os.path.join(root, name)
         os.makedirs(self.folder)
         shutil.copytree(bmp, os.path.join(self.folder, "bmp"))
-        self.output = open(os.path.join(root, name + ".out"), "w+")
-        self.process = wine.start(program, self.folder, self.output)
-        ids = wait_for("the main window", WINDOW_TIMEOUT,
-                       lambda: xdotool(wine.env, "search", "--onlyvisible", "--name",
-                                       WINDOW_TITLE))
-        self.window = ids.split()[0]
+        if settings is not None:
+            with open(self.file("vx.ini"), "w") as f:
+                f.write(settings)
+        # A window of the previous run must not be mistaken for this one's.
+        wait_for("earlier windows to close", EXIT_TIMEOUT,
+                 lambda: not xdotool(wine.env, "search", "--onlyvisible", "--name", WINDOW_TITLE))
+        self.process = wine.start(program, self.folder)
+        self.window = self.wait_for_window(WINDOW_TITLE)
+
+    def wait_for_window(self, title):
+        """The first visible window with this title."""
+        ids = wait_for(f"the window {title}", WINDOW_TIMEOUT,
+                       lambda: xdotool(self.wine.env, "search", "--onlyvisible", "--name", title))
+        return ids.split()[0]
+
+    def window_gone(self, window):
+        ids = xdotool(self.wine.env, "search", "--onlyvisible", "--name", ".").split()
+        return window not in ids
 
     def file(self, name):
         return os.path.join(self.folder, name)
@@ -122,29 +134,41 @@ class Game:
         values = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
         return int(values["WIDTH"]), int(values["HEIGHT"])
 
+    def click(self, window, x, y):
+        xdotool(self.wine.env, "mousemove", "--window", window, str(x), str(y), "click", "1")
+
     def click_column(self, column):
         width, height = self.geometry()
         x = width * (2 * column + 1) // 14
         xdotool(self.wine.env, "mousemove", "--window", self.window, str(x),
                 str(height * 2 // 3), "click", "1")
 
-    def key(self, name):
-        xdotool(self.wine.env, "windowfocus", "--sync", self.window)
-        xdotool(self.wine.env, "key", "--window", self.window, name)
+    def key(self, name, window=None):
+        """Types the key into the focused window through the X server's test extension, as a
+        user would; keys sent as synthetic events to one window can reach the next program."""
+        xdotool(self.wine.env, "windowfocus", "--sync", window or self.window)
+        xdotool(self.wine.env, "key", name)
 
-    def stdout(self):
-        self.output.flush()
-        self.output.seek(0)
-        return self.output.read()
+    def type_text(self, window, text):
+        xdotool(self.wine.env, "windowfocus", "--sync", window)
+        xdotool(self.wine.env, "type", "--delay", "60", text)
+
+    def close(self):
+        """Closes the main window the way its close box does, and waits for the settings."""
+        self.key("alt+F4")
+        wait_for("the main window to close", EXIT_TIMEOUT, lambda: self.window_gone(self.window))
 
     def wait_for_exit(self):
         wait_for("the program to end", EXIT_TIMEOUT, lambda: self.process.poll() is not None)
 
     def end(self):
+        """Ends whatever this run left running: every program of the test's Wine prefix."""
+        still_shown = xdotool(self.wine.env, "search", "--onlyvisible", "--name", WINDOW_TITLE)
+        if self.process.poll() is None or still_shown:
+            self.wine.stop()
         if self.process.poll() is None:
             self.process.kill()
-            self.process.wait()
-        self.output.close()
+        self.process.wait()
 
 
 def unchanged_for(path, seconds):
@@ -189,14 +213,49 @@ def check_first_game(game):
 
 
 def check_quit_keeps_settings(game):
-    """Key Q ends the program without writing the settings file."""
+    """Key Q ends the program and leaves the settings file as it was."""
     game.key("q")
     game.wait_for_exit()
-    if os.path.exists(game.file("vx.ini")):
-        raise TestFailure("Quit wrote vx.ini")
+    settings = read_text(game.file("vx.ini"))
+    if settings != QUIT_SETTINGS:
+        raise TestFailure(f"Quit changed vx.ini to {settings!r}")
 
 
-SCENARIOS = [("first game", check_first_game), ("quit", check_quit_keeps_settings)]
+def check_save_into_another_folder(game):
+    """Saving a game elsewhere writes it there; the settings still go to the program's folder."""
+    os.makedirs(game.file("games"))
+    game.click_column(3)
+    wait_for("the engine's search log", ENGINE_TIMEOUT,
+             lambda: os.path.exists(game.file("brantic.txt")))
+    wait_for("the search to end", ENGINE_TIMEOUT,
+             lambda: unchanged_for(game.file("brantic.txt"), 3))
+    # The Save Game button is the toolbar's second (buttons are 23 pixels wide); the toolbar
+    # lies below the menu bar.
+    game.click(game.window, 33, 31)
+    dialog = game.wait_for_window("^Save As$")
+    game.type_text(dialog, "games\\first.vx")
+    game.key("Return", dialog)
+    saved = wait_for("the saved game", EXIT_TIMEOUT,
+                     lambda: read_text(os.path.join(game.folder, "games", "first.vx")))
+    numbers = saved.split()
+    engine_reply_ok = len(numbers) > 1 and numbers[1] in list("0123456")
+    if len(numbers) != 42 or numbers[0] != "3" or not engine_reply_ok or numbers[2:] != ["-1"] * 40:
+        raise TestFailure(f"the saved game holds {saved!r}")
+    game.close()
+    settings = wait_for("vx.ini", EXIT_TIMEOUT, lambda: read_text(game.file("vx.ini")))
+    if settings != "1 1 0":
+        raise TestFailure(f"vx.ini holds {settings!r}, expected '1 1 0'")
+    if os.path.exists(os.path.join(game.folder, "games", "vx.ini")):
+        raise TestFailure("the settings were written into the folder of the saved game")
+
+
+# Search Win and Dumb, written by hand: Quit must not rewrite them.
+QUIT_SETTINGS = "6 1 2\n"
+
+# Name, check, and the settings file to start with (None: no file).
+SCENARIOS = [("first game", check_first_game, None),
+             ("quit", check_quit_keeps_settings, QUIT_SETTINGS),
+             ("save into another folder", check_save_into_another_folder, None)]
 
 
 def main():
@@ -212,18 +271,19 @@ def main():
         wine = None
         try:
             wine = Wine(os.path.join(root, "prefix"), x.display)
-            for number, (name, check) in enumerate(SCENARIOS):
-                game = Game(wine, program, bmp, root, f"game{number}")
+            for number, (name, check, settings) in enumerate(SCENARIOS):
+                game = None
                 try:
+                    game = Game(wine, program, bmp, root, f"game{number}", settings)
                     check(game)
                     passes += 1
                     print(f"PASS {name}")
                 except TestFailure as failure:
                     failures += 1
                     print(f"FAIL {name}: {failure}")
-                    print(game.stdout())
                 finally:
-                    game.end()
+                    if game:
+                        game.end()
         except TestFailure as failure:
             failures += 1
             print(f"FAIL setup: {failure}")
