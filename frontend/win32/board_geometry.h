@@ -19,6 +19,17 @@ constexpr int MIN_WINDOW_HEIGHT = WINDOW_CHROME_HEIGHT + 6 * 24;
 constexpr int BACKGROUND_SOURCE_SIZE = 346;
 constexpr int STONE_SOURCE_SIZE = 100;
 
+struct WindowOrigin {
+  int x;
+  int y;
+};
+
+// Centred on the screen; the vertical centring leaves the toolbar band out.
+inline WindowOrigin window_origin(int screen_width, int screen_height) {
+  return {(screen_width - WINDOW_WIDTH) / 2,
+          (screen_height - (WINDOW_HEIGHT - TOOLBAR_HEIGHT)) / 2};
+}
+
 inline int cell_size(int board_width) {
   return board_width / 7;
 }

@@ -82,7 +82,7 @@ LRESULT on_sizing(WPARAM edge, RECT& rect) {
     }
   }
   rect.right = proportional_right(rect.left, rect.top, rect.bottom);
-  return TRUE;
+  return 0;
 }
 
 LRESULT on_drop_files(App& app, HDROP drop) {

@@ -29,14 +29,12 @@ bool register_main_class(HINSTANCE instance) {
   return RegisterClassExA(&window_class) != 0;
 }
 
-// Centred on the screen; the vertical centring leaves the toolbar band out.
 HWND create_main_window(HINSTANCE instance, App& app) {
-  const int x = (app.shell.view.screen_width - brantic::WINDOW_WIDTH) / 2;
-  const int y =
-      (app.shell.view.screen_height - (brantic::WINDOW_HEIGHT - brantic::TOOLBAR_HEIGHT)) / 2;
-  return CreateWindowExA(0, brantic::MAIN_CLASS_NAME, "Brantic for Windows", WS_OVERLAPPEDWINDOW, x,
-                         y, brantic::WINDOW_WIDTH, brantic::WINDOW_HEIGHT, nullptr, nullptr,
-                         instance, &app);
+  const brantic::WindowOrigin origin =
+      brantic::window_origin(app.shell.view.screen_width, app.shell.view.screen_height);
+  return CreateWindowExA(0, brantic::MAIN_CLASS_NAME, "Brantic for Windows", WS_OVERLAPPEDWINDOW,
+                         origin.x, origin.y, brantic::WINDOW_WIDTH, brantic::WINDOW_HEIGHT, nullptr,
+                         nullptr, instance, &app);
 }
 
 // Accelerators first; only other messages are translated and dispatched.
