@@ -1,5 +1,6 @@
 #include "frontend/win32/board_view.h"
 
+#include <new>
 #include <string>
 #include <vector>
 
