@@ -171,6 +171,16 @@ class Game:
         self.process.wait()
 
 
+def stays_for(seconds, probe, interval=0.25):
+    """True if probe holds at every poll for the given number of seconds, else False."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not probe():
+            return False
+        time.sleep(interval)
+    return True
+
+
 def unchanged_for(path, seconds):
     """True when the file's size stays the same for the given number of seconds."""
     before = os.path.getsize(path)
@@ -249,13 +259,26 @@ def check_save_into_another_folder(game):
         raise TestFailure("the settings were written into the folder of the saved game")
 
 
+def check_about_box(game):
+    """Key A opens the About box; Escape leaves it open, Enter closes it."""
+    game.key("a")
+    dialog = game.wait_for_window("^About Brantic$")
+    game.key("Escape", dialog)
+    if not stays_for(3, lambda: not game.window_gone(dialog)):
+        raise TestFailure("Escape closed the About box")
+    game.key("Return", dialog)
+    wait_for("the About box to close", EXIT_TIMEOUT, lambda: game.window_gone(dialog))
+    game.close()
+
+
 # Search Win and Dumb, written by hand: Quit must not rewrite them.
 QUIT_SETTINGS = "6 1 2\n"
 
 # Name, check, and the settings file to start with (None: no file).
 SCENARIOS = [("first game", check_first_game, None),
              ("quit", check_quit_keeps_settings, QUIT_SETTINGS),
-             ("save into another folder", check_save_into_another_folder, None)]
+             ("save into another folder", check_save_into_another_folder, None),
+             ("about box", check_about_box, None)]
 
 
 def main():
