@@ -248,8 +248,9 @@ def check_save_into_another_folder(game):
     saved = wait_for("the saved game", EXIT_TIMEOUT,
                      lambda: read_text(os.path.join(game.folder, "games", "first.vx")))
     numbers = saved.split()
-    engine_reply_ok = len(numbers) > 1 and numbers[1] in list("0123456")
-    if len(numbers) != 42 or numbers[0] != "3" or not engine_reply_ok or numbers[2:] != ["-1"] * 40:
+    # The human's column, the engine's reply, and 40 empty entries.
+    expected_shape = len(numbers) == 42 and numbers[0] == "3" and numbers[2:] == ["-1"] * 40
+    if not expected_shape or numbers[1] not in list("0123456"):
         raise TestFailure(f"the saved game holds {saved!r}")
     game.close()
     settings = wait_for("vx.ini", EXIT_TIMEOUT, lambda: read_text(game.file("vx.ini")))
