@@ -3,25 +3,19 @@
 // generator's first draws whatever the tests draw before.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "engine/tables.h"
+#include "scratch_folder.h"
 
 namespace {
-
-std::string unique_suffix() {
-  return std::to_string(std::chrono::steady_clock::now().time_since_epoch().count());
-}
 
 class EngineEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
-    namespace fs = std::filesystem;
-    folder_ = fs::temp_directory_path() / ("brantic-engine-tests-" + unique_suffix());
-    fs::create_directories(folder_);
-    fs::current_path(folder_);
+    folder_ = brantic::testing::make_scratch_folder("brantic-engine-tests");
+    std::filesystem::current_path(folder_);
     std::thread(brantic::init_tables).join();
   }
   void TearDown() override {

@@ -10,37 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "scratch_folder.h"
+
 namespace brantic {
 namespace {
 
-// A fresh folder of its own under the temporary directory.
-std::filesystem::path make_test_dir(const char* stem) {
-  static int counter = 0;
-  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  auto dir = std::filesystem::temp_directory_path() /
-             (std::string(stem) + "-" + std::to_string(stamp) + "-" + std::to_string(++counter));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-class LearnFileTest : public ::testing::Test {
+class LearnFileTest : public testing::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    original_ = std::filesystem::current_path();
-    dir_ = make_test_dir("brantic-learn-file");
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(original_);
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { ScratchFolderTest::SetUp(); }
+  void TearDown() override { ScratchFolderTest::TearDown(); }
   static std::vector<unsigned char> file_bytes() {
     std::ifstream in(LEARN_FILE, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-
-  std::filesystem::path original_;
-  std::filesystem::path dir_;
 };
 
 TEST(LearnRecord, ExactBytes) {

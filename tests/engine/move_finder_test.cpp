@@ -20,19 +20,10 @@
 #include "engine/search_log.h"
 #include "engine/status_text.h"
 #include "engine/tables.h"
+#include "scratch_folder.h"
 
 namespace brantic {
 namespace {
-
-// A fresh folder of its own under the temporary directory.
-std::filesystem::path make_test_dir(const char* stem) {
-  static int counter = 0;
-  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  auto dir = std::filesystem::temp_directory_path() /
-             (std::string(stem) + "-" + std::to_string(stamp) + "-" + std::to_string(++counter));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 using Grid = std::array<int, 42>;
 
@@ -71,12 +62,10 @@ void collect(const char* line, void* context) {
 }
 
 // Each test runs in a directory of its own, so that the engine's files are its alone.
-class MoveFinderTest : public ::testing::Test {
+class MoveFinderTest : public testing::ScratchFolderTest {
  protected:
   void SetUp() override {
-    original_ = std::filesystem::current_path();
-    dir_ = make_test_dir("brantic-move-finder");
-    std::filesystem::current_path(dir_);
+    ScratchFolderTest::SetUp();
     init_tables();  // the first call of the process empties the log here
     std::filesystem::remove(SEARCH_LOG_FILE);
     done_output = nullptr;
@@ -84,8 +73,7 @@ class MoveFinderTest : public ::testing::Test {
   }
   void TearDown() override {
     done_output = stdout;
-    std::filesystem::current_path(original_);
-    std::filesystem::remove_all(dir_);
+    ScratchFolderTest::TearDown();
   }
 
   int find(const Grid& grid, int colour, double seconds, int search_win = 0, int values = 0) {
@@ -112,8 +100,6 @@ class MoveFinderTest : public ::testing::Test {
     return values;
   }
 
-  std::filesystem::path original_;
-  std::filesystem::path dir_;
   StatusText status_;
   std::atomic<int> abort_{0};
   std::vector<std::string> lines_;

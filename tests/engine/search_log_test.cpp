@@ -9,38 +9,20 @@
 #include <iterator>
 #include <string>
 
+#include "scratch_folder.h"
+
 namespace brantic {
 namespace {
 
-// A fresh folder of its own under the temporary directory.
-std::filesystem::path make_test_dir(const char* stem) {
-  static int counter = 0;
-  const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
-  auto dir = std::filesystem::temp_directory_path() /
-             (std::string(stem) + "-" + std::to_string(stamp) + "-" + std::to_string(++counter));
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-class SearchLogTest : public ::testing::Test {
+class SearchLogTest : public testing::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    original_ = std::filesystem::current_path();
-    dir_ = make_test_dir("brantic-search-log");
-    std::filesystem::current_path(dir_);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(original_);
-    std::filesystem::remove_all(dir_);
-  }
+  void SetUp() override { ScratchFolderTest::SetUp(); }
+  void TearDown() override { ScratchFolderTest::TearDown(); }
   // Read in text mode: the log is a text file, with the platform's line ends.
   static std::string log_text() {
     std::ifstream in(SEARCH_LOG_FILE);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-
-  std::filesystem::path original_;
-  std::filesystem::path dir_;
 };
 
 TEST_F(SearchLogTest, PositionBlockOfTheSpecificationExample) {
