@@ -6,12 +6,10 @@
 #include <cstdio>
 #include <string>
 
-#include "engine/eval_cache.h"
 #include "engine/evaluation.h"
 #include "engine/search.h"
 #include "engine/tables.h"
 #include "engine/threats.h"
-#include "engine/transposition_table.h"
 
 namespace brantic {
 namespace {
@@ -34,14 +32,7 @@ Position position_from_moves(const std::string& moves) {
 
 void prepare_root(const Position& pos, int evaluation) {
   compute_threats(pos);
-  current_key = position_key(pos);
-  ply = 0;
-  root_stones = bit_count(occupied(pos));
-  max_ply = 0;
-  node_count = 0;
-  hash_hits = hash_misses = 0;
-  tt_clear();
-  eval_cache_clear();
+  prepare_search(pos);
   leaf_eval = select_evaluation(evaluation);
 }
 

@@ -5,11 +5,9 @@
 #include <ostream>
 
 #include "cli/cli.h"
-#include "engine/eval_cache.h"
 #include "engine/search.h"
 #include "engine/tables.h"
 #include "engine/threats.h"
-#include "engine/transposition_table.h"
 
 namespace brantic::cli {
 
@@ -56,15 +54,7 @@ std::uint64_t run_bench(std::ostream& out) {
     Position pos = position_from_grid(board.grid.data(), board.colour);
     // The move finder's set-up, without the clock and the log.
     compute_threats(pos);
-    tt_clear();
-    eval_cache_clear();
-    node_count = 0;
-    ply = 0;
-    root_stones = bit_count(occupied(pos));
-    max_ply = 0;
-    hash_hits = 0;
-    hash_misses = 0;
-    current_key = position_key(pos);
+    prepare_search(pos);
     int value = 0;
     int depth = 1;
     for (; depth <= entry.depth && depth <= SQUARES - root_stones; depth += 2) {

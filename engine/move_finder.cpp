@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/eval_cache.h"
 #include "engine/learn_file.h"
 #include "engine/search.h"
 #include "engine/search_log.h"
@@ -165,16 +164,8 @@ int search_root(Position& pos, double max_seconds, int search_win, int game_theo
   }
 
   const bool root_threat = playable & (yellow_threats | red_threats);
-  tt_clear();
-  eval_cache_clear();
+  prepare_search(pos);
   search_start = clock_ms();
-  node_count = 0;
-  ply = 0;
-  root_stones = bit_count(occupied(pos));
-  max_ply = 0;
-  hash_hits = 0;
-  hash_misses = 0;
-  current_key = position_key(pos);
   int value = 0;
   const int empty_squares = SQUARES - root_stones;
   log_position(pos);

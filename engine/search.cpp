@@ -1,5 +1,6 @@
 #include "engine/search.h"
 
+#include "engine/eval_cache.h"
 #include "engine/tables.h"
 #include "engine/threats.h"
 #include "engine/transposition_table.h"
@@ -67,6 +68,18 @@ void prefetch_children(const MoveList& list, int mover) {
 }
 
 }  // namespace
+
+void prepare_search(const Position& pos) {
+  tt_clear();
+  eval_cache_clear();
+  node_count = 0;
+  ply = 0;
+  root_stones = bit_count(occupied(pos));
+  max_ply = 0;
+  hash_hits = 0;
+  hash_misses = 0;
+  current_key = position_key(pos);
+}
 
 int alphabeta(Position* pos, int depth, int alpha, int beta) {
   ++node_count;

@@ -36,14 +36,7 @@ int counting_smart_leaf(const Position* pos) {
 // The root set-up the move finder makes before a search.
 void prepare_root(const Position& pos, LeafEval eval = smart_eval) {
   compute_threats(pos);
-  current_key = position_key(pos);
-  ply = 0;
-  root_stones = bit_count(occupied(pos));
-  max_ply = 0;
-  node_count = 0;
-  hash_hits = hash_misses = 0;
-  tt_clear();
-  eval_cache_clear();
+  prepare_search(pos);
   leaf_eval = eval;
   leaf_calls = 0;
 }
