@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_setup.h"
 #include "engine/move_finder.h"
 #include "engine/status_text.h"
 
@@ -28,26 +29,11 @@ struct Mode {
   int values;
 };
 
-std::array<int, 42> grid_from_moves(const std::string& moves, int& colour) {
-  std::array<int, 42> grid{};
-  int heights[7] = {};
-  colour = 1;
-  for (const char ch : moves) {
-    const int c = ch - '1';
-    grid[6 * c + heights[c]++] = colour;
-    colour = -colour;
-  }
-  return grid;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const int samples = argc > 1 ? std::atoi(argv[1]) : 40;
-  const auto dir = std::filesystem::temp_directory_path() / "brantic-abort-bench";
-  std::filesystem::create_directories(dir);
-  std::filesystem::current_path(dir);
-  done_output = nullptr;
+  const auto dir = bench::enter_bench_folder("brantic-abort-bench");
   const Mode modes[] = {{"normal (Infinite)", "", 860000.0, 0, 0},
                         {"Search Win", "4", 8600000.0, 1, 0},
                         {"Game Theoretic Values", "44", 8600000.0, 0, 1}};
@@ -59,7 +45,7 @@ int main(int argc, char** argv) {
     std::vector<double> latencies;
     for (int i = 0; i < samples; ++i) {
       int colour;
-      const auto grid = grid_from_moves(mode.moves, colour);
+      const auto grid = bench::grid_from_moves(mode.moves, colour);
       StatusText status;
       std::atomic<int> abort_flag{0};
       std::atomic<Clock::rep> returned_at{0};

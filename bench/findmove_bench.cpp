@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/bench_setup.h"
 #include "engine/move_finder.h"
 #include "engine/search.h"
 #include "engine/status_text.h"
@@ -32,26 +33,11 @@ constexpr const char* POSITIONS[] = {
     "54237464445425567212",
 };
 
-std::array<int, 42> grid_from_moves(const std::string& moves, int& colour) {
-  std::array<int, 42> grid{};
-  int heights[7] = {};
-  colour = 1;
-  for (const char ch : moves) {
-    const int c = ch - '1';
-    grid[6 * c + heights[c]++] = colour;
-    colour = -colour;
-  }
-  return grid;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   const double seconds_limit = argc > 1 ? std::atof(argv[1]) : 0.8;
-  const auto dir = std::filesystem::temp_directory_path() / "brantic-findmove-bench";
-  std::filesystem::create_directories(dir);
-  std::filesystem::current_path(dir);
-  done_output = nullptr;
+  const auto dir = bench::enter_bench_folder("brantic-findmove-bench");
   StatusText status;
   std::atomic<int> abort_flag{0};
   std::uint64_t total_nodes = 0;
@@ -60,7 +46,7 @@ int main(int argc, char** argv) {
   std::printf("%-24s %6s %12s %8s %12s\n", "position", "depth", "nodes", "seconds", "nodes/s");
   for (const char* moves : POSITIONS) {
     int colour;
-    const auto grid = grid_from_moves(moves, colour);
+    const auto grid = bench::grid_from_moves(moves, colour);
     const auto start = std::chrono::steady_clock::now();
     const int result =
         findmove(grid.data(), colour, seconds_limit, &status, &abort_flag, 0, 0, 0, 0, 0);
