@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows program and plays a first game with it under Xvfb and Wine.
+# Cross-builds the Windows program and drives it end to end under Xvfb and Wine: settings, play,
+# the end of a game, analysis, game files, help and the release zip.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/tools/build-windows"
 ctest --test-dir "$root/build-assets" --output-on-failure -j2
-python3 "$root/tests/e2e/first_game_test.py" "$root/build-win/brantic"
+python3 "$root/tests/e2e/run_all.py" "$root/build-win/brantic" "$root/build-win"

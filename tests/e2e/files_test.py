@@ -1,0 +1,93 @@
+"""Game files through the Save and Load dialogs."""
+
+import os
+
+from harness import EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, read_text, wait_for
+from play_test import board_with, search_over
+
+# Options > 2 Players: the third menu of the bar, its third item.
+OPTIONS_MENU = 2
+TWO_PLAYERS_ITEM = 2
+
+
+def play_two_player_moves(game, columns):
+    """Drops the stones by clicks in two-player mode, so that no search runs meanwhile."""
+    game.menu(OPTIONS_MENU, TWO_PLAYERS_ITEM)
+    for column in columns:
+        game.click_column(column)
+
+
+def check_save_into_another_folder(session):
+    """Saving a game elsewhere writes it there; the settings still go to the program's folder."""
+    game = session.start()
+    os.makedirs(game.file("games"))
+    game.click_column(3)
+    search_over(game)
+    # The Save Game button is the toolbar's second (buttons are 23 pixels wide); the toolbar
+    # lies below the menu bar.
+    game.click(game.window, 33, 31)
+    dialog = game.wait_for_window("^Save As$")
+    game.type_text(dialog, "games\\first.vx")
+    game.key("Return", window=dialog)
+    saved = wait_for("the saved game", EXIT_TIMEOUT,
+                     lambda: read_text(os.path.join(game.folder, "games", "first.vx")))
+    numbers = saved.split()
+    # The human's column, the engine's reply, and 40 empty entries.
+    expected_shape = len(numbers) == 42 and numbers[0] == "3" and numbers[2:] == ["-1"] * 40
+    if not expected_shape or numbers[1] not in list("0123456"):
+        raise TestFailure(f"the saved game holds {saved!r}")
+    settings = game.settings_after_close()
+    if settings != "1 1 0":
+        raise TestFailure(f"vx.ini holds {settings!r}, expected '1 1 0'")
+    if os.path.exists(os.path.join(game.folder, "games", "vx.ini")):
+        raise TestFailure("the settings were written into the folder of the saved game")
+
+
+def check_save_and_load(session):
+    """A name typed without extension is saved as typed; loading it replays the game."""
+    game = session.start()
+    game.calibrate()
+    play_two_player_moves(game, [3, 3, 4])
+    position = board_with({3: "YR", 4: "Y"})
+    game.wait_for_board("three stones", position, timeout=30)
+    game.save_game("plain")
+    saved = wait_for("the saved game", EXIT_TIMEOUT, lambda: game.read("plain"))
+    expected = "3 3 4 " + "-1 " * 39
+    if saved != expected:
+        raise TestFailure(f"the game was saved as {saved!r}")
+    if os.path.exists(game.file("plain.vx")):
+        raise TestFailure("the saved name got an extension")
+    game.key("n")
+    game.wait_for_board("the empty board after New Game", EMPTY_BOARD, timeout=30)
+    game.load_game("plain")
+    game.key("Right", "Right", "Right")
+    game.wait_for_board("the loaded game replayed", position, timeout=30)
+    game.close()
+
+
+def check_overwrite_asks(session):
+    """Saving over an existing file asks first; the answer Yes replaces it."""
+    old = "6 6 6 " + "-1 " * 39
+    game = session.start(files={"old.vx": old})
+    game.calibrate()
+    play_two_player_moves(game, [1])
+    game.wait_for_board("one stone", board_with({1: "Y"}), timeout=30)
+    dialog = game.save_game("old.vx")
+
+    def prompt():
+        # The confirmation is a second window titled like the dialog, or one of its own.
+        ids = game.wine_windows()
+        return [i for i in ids if i not in (dialog, game.window)] or None
+    asked = wait_for("the question before the file is replaced", WINDOW_TIMEOUT, prompt)
+    if game.read("old.vx") != old:
+        raise TestFailure("the file was replaced before the question was answered")
+    game.key("Return", window=asked[0])
+    replaced = "1 " + "-1 " * 41
+    wait_for("the file to be replaced", EXIT_TIMEOUT, lambda: game.read("old.vx") == replaced)
+    wait_for("the Save dialog to close", EXIT_TIMEOUT, lambda: game.window_gone(dialog))
+    game.close()
+
+
+SCENARIOS = [("save into another folder", check_save_into_another_folder),
+             ("save and load", check_save_and_load),
+             ("overwrite asks", check_overwrite_asks)]

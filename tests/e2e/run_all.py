@@ -1,0 +1,62 @@
+#!/usr/bin/env python3
+"""Runs the end-to-end scenarios of brantic.exe in one X server and one Wine prefix.
+
+Usage: run_all.py <folder holding brantic.exe and bmp/> <build folder for cpack> [name...]
+
+With names, only the scenarios whose names contain one of them run.
+"""
+
+import os
+import sys
+import tempfile
+import time
+
+import analysis_test
+import end_of_game_test
+import files_test
+import help_test
+import play_test
+import release_test
+import settings_test
+from harness import Session, TestFailure
+
+MODULES = [settings_test, play_test, end_of_game_test, analysis_test, files_test, help_test,
+           release_test]
+
+
+def main():
+    if len(sys.argv) < 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    run_folder, build_folder, wanted = sys.argv[1], sys.argv[2], sys.argv[3:]
+    scenarios = [s for m in MODULES for s in m.SCENARIOS
+                 if not wanted or any(w in s[0] for w in wanted)]
+    passes = failures = 0
+    began = time.monotonic()
+    with tempfile.TemporaryDirectory(prefix="brantic-e2e-") as root:
+        try:
+            session = Session(root, os.path.abspath(run_folder), os.path.abspath(build_folder))
+        except TestFailure as failure:
+            print(f"FAIL setup: {failure}")
+            return 1
+        print(f"Wine prefix ready after {time.monotonic() - began:.0f} s", flush=True)
+        try:
+            for name, check in scenarios:
+                start = time.monotonic()
+                try:
+                    check(session)
+                    passes += 1
+                    print(f"PASS {name} ({time.monotonic() - start:.0f} s)", flush=True)
+                except TestFailure as failure:
+                    failures += 1
+                    print(f"FAIL {name}: {failure}", flush=True)
+                finally:
+                    session.end_games()
+        finally:
+            session.stop()
+    print(f"{passes} passed, {failures} failed in {time.monotonic() - began:.0f} s")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
