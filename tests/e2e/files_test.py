@@ -27,7 +27,7 @@ def check_save_into_another_folder(session):
     # lies below the menu bar.
     game.click(game.window, 33, 31)
     dialog = game.wait_for_window("^Save As$")
-    game.type_text(dialog, "games\\first.vx")
+    game.type_text(dialog, game.windows_path("games/first.vx"))
     game.key("Return", window=dialog)
     saved = wait_for("the saved game", EXIT_TIMEOUT,
                      lambda: read_text(os.path.join(game.folder, "games", "first.vx")))

@@ -246,19 +246,26 @@ class Game:
         self.key("alt")
         self.key(*(["Right"] * menu_index), "Down", *(["Down"] * item_index), "Return")
 
+    def windows_path(self, name):
+        """The full path of a file of this run's folder as Wine shows it (drive Z: is /).
+        The file dialogs start in the folder used last by the program, which Wine remembers
+        in the prefix across runs; a full path does not depend on it."""
+        return "Z:" + self.file(name).replace("/", "\\")
+
     def load_game(self, name):
-        """File > Load Game, the name typed into the Open dialog and Enter."""
+        """File > Load Game, the file's path typed into the Open dialog and Enter."""
         self.menu(FILE_MENU, LOAD_GAME_ITEM)
         dialog = self.wait_for_window("^Open$")
-        self.type_text(dialog, name)
+        self.type_text(dialog, self.windows_path(name))
         self.key("Return", window=dialog)
         wait_for("the Open dialog to close", WINDOW_TIMEOUT, lambda: self.window_gone(dialog))
 
     def save_game(self, name):
-        """File > Save Game and the name typed into the Save dialog; returns the dialog."""
+        """File > Save Game and the file's path typed into the Save dialog; returns the
+        dialog."""
         self.menu(FILE_MENU, SAVE_GAME_ITEM)
         dialog = self.wait_for_window("^Save As$")
-        self.type_text(dialog, name)
+        self.type_text(dialog, self.windows_path(name))
         self.key("Return", window=dialog)
         return dialog
 
