@@ -1,8 +1,10 @@
 """Game files through the Save and Load dialogs."""
 
 import os
+import subprocess
 
-from harness import EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, read_text, wait_for
+from harness import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, game_file_text,
+                     read_text, wait_for, xdotool)
 from play_test import board_with, search_over
 
 # Options > 2 Players: the third menu of the bar, its third item.
@@ -88,6 +90,42 @@ def check_overwrite_asks(session):
     game.close()
 
 
+def drag_source(session):
+    """Builds the small X client that drops a file the way a file manager does."""
+    program = os.path.join(session.root, "xdnd_drop")
+    if not os.path.exists(program):
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "xdnd_drop.c")
+        result = subprocess.run(["cc", "-O2", "-o", program, source, "-lX11"],
+                                capture_output=True, text=True, timeout=120, check=False)
+        if result.returncode != 0:
+            raise TestFailure("the drag source does not build (it needs the X11 headers):\n"
+                              + result.stderr)
+    return program
+
+
+def check_dropped_file_loads(session):
+    """A game file dropped on the board empties it and loads the game for replaying."""
+    game = session.start(files={"dropped.vx": game_file_text([3, 3, 4])})
+    game.calibrate()
+    # Two stones, so that the drop has a board to empty and yellow is to move again.
+    play_two_player_moves(game, [0, 0])
+    game.wait_for_board("two stones", board_with({0: "YR"}), timeout=30)
+    shell = xdotool(game.wine.env, "getwindowgeometry", "--shell", game.window)
+    place = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
+    x = int(place["X"]) + int(place["WIDTH"]) // 2
+    y = int(place["Y"]) + int(place["HEIGHT"]) // 2
+    result = subprocess.run([drag_source(session), game.window, str(x), str(y),
+                             game.file("dropped.vx")], env=game.wine.env, capture_output=True,
+                            text=True, timeout=120, check=False)
+    if result.returncode != 0:
+        raise TestFailure("the drop did not go through: " + result.stderr.strip())
+    game.wait_for_board("the empty board after the drop", EMPTY_BOARD, timeout=30)
+    game.key("Right", "Right", "Right")
+    game.wait_for_board("the dropped game replayed", board_with({3: "YR", 4: "Y"}), timeout=30)
+    game.close()
+
+
 SCENARIOS = [("save into another folder", check_save_into_another_folder),
              ("save and load", check_save_and_load),
-             ("overwrite asks", check_overwrite_asks)]
+             ("overwrite asks", check_overwrite_asks),
+             ("dropped file loads", check_dropped_file_loads)]
