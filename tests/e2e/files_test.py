@@ -90,19 +90,6 @@ def check_overwrite_asks(session):
     game.close()
 
 
-def drag_source(session):
-    """Builds the small X client that drops a file the way a file manager does."""
-    program = os.path.join(session.root, "xdnd_drop")
-    if not os.path.exists(program):
-        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "xdnd_drop.c")
-        result = subprocess.run(["cc", "-O2", "-o", program, source, "-lX11"],
-                                capture_output=True, text=True, timeout=120, check=False)
-        if result.returncode != 0:
-            raise TestFailure("the drag source does not build (it needs the X11 headers):\n"
-                              + result.stderr)
-    return program
-
-
 def check_dropped_file_loads(session):
     """A game file dropped on the board empties it and loads the game for replaying."""
     game = session.start(files={"dropped.vx": game_file_text([3, 3, 4])})
@@ -114,7 +101,7 @@ def check_dropped_file_loads(session):
     place = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
     x = int(place["X"]) + int(place["WIDTH"]) // 2
     y = int(place["Y"]) + int(place["HEIGHT"]) // 2
-    result = subprocess.run([drag_source(session), game.window, str(x), str(y),
+    result = subprocess.run([session.tool("xdnd_drop"), game.window, str(x), str(y),
                              game.file("dropped.vx")], env=game.wine.env, capture_output=True,
                             text=True, timeout=120, check=False)
     if result.returncode != 0:

@@ -171,8 +171,9 @@ def stone_at(colour):
 class Game:
     """One run of the program in a folder of its own."""
 
-    def __init__(self, wine, program, folder, settings=None, files=None, bmp=None):
-        self.wine = wine
+    def __init__(self, session, program, folder, settings=None, files=None, bmp=None):
+        self.session = session
+        self.wine = wine = session.wine
         self.folder = folder
         os.makedirs(self.folder, exist_ok=True)
         if bmp:
@@ -388,19 +389,31 @@ class Session:
             self.x.stop()
             raise
 
+    def tool(self, name):
+        """Builds one of the small X clients beside this file (name.c) once per session."""
+        program = os.path.join(self.root, name)
+        if not os.path.exists(program):
+            source = os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".c")
+            result = subprocess.run(["cc", "-O2", "-o", program, source, "-lX11"],
+                                    capture_output=True, text=True, timeout=120, check=False)
+            if result.returncode != 0:
+                raise TestFailure(f"{name} does not build (it needs the X11 headers):\n"
+                                  + result.stderr)
+        return program
+
     def new_folder(self):
         self.folders += 1
         return os.path.join(self.root, f"game{self.folders}")
 
     def start(self, settings=None, files=None):
         """A run of the program in a new folder holding bmp/ and the given files."""
-        game = Game(self.wine, self.program, self.new_folder(), settings, files, self.bmp)
+        game = Game(self, self.program, self.new_folder(), settings, files, self.bmp)
         self.games.append(game)
         return game
 
     def start_in(self, folder, program):
         """A run of the given program in a folder prepared by the scenario."""
-        game = Game(self.wine, program, folder)
+        game = Game(self, program, folder)
         self.games.append(game)
         return game
 
