@@ -3,8 +3,8 @@
 import os
 import subprocess
 
-from harness import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, game_file_text,
-                     read_text, wait_for, xdotool)
+from harness import (EMPTY_BOARD, EXIT_TIMEOUT, TOOLBAR_BUTTON_Y, WINDOW_TIMEOUT, TestFailure,
+                     game_file_text, read_text, toolbar_button_x, wait_for, xdotool)
 from play_test import board_with, search_over
 
 # Options > 2 Players: the third menu of the bar, its third item.
@@ -13,7 +13,8 @@ TWO_PLAYERS_ITEM = 2
 
 
 def play_two_player_moves(game, columns):
-    """Drops the stones by clicks in two-player mode, so that no search runs meanwhile."""
+    """Drops the stones by clicks in two-player mode (from the menu), so that no search runs
+    meanwhile."""
     game.menu(OPTIONS_MENU, TWO_PLAYERS_ITEM)
     for column in columns:
         game.click_column(column)
@@ -25,9 +26,8 @@ def check_save_into_another_folder(session):
     os.makedirs(game.file("games"))
     game.click_column(3)
     search_over(game)
-    # The Save Game button is the toolbar's second (buttons are 23 pixels wide); the toolbar
-    # lies below the menu bar.
-    game.click(game.window, 33, 31)
+    # The Save Game button is the toolbar's second.
+    game.click(game.window, toolbar_button_x(1, 0), TOOLBAR_BUTTON_Y)
     dialog = game.wait_for_window("^Save As$")
     game.type_text(dialog, game.windows_path("games/first.vx"))
     game.key("Return", window=dialog)

@@ -18,10 +18,17 @@ WINDOW_TIMEOUT = 120
 ENGINE_TIMEOUT = 120
 EXIT_TIMEOUT = 60
 
-# The band at the top of the client area that the toolbar covers; the board starts below it.
-TOOLBAR_BAND = 30
 COLUMNS = 7
 ROWS = 6
+
+# The toolbar's buttons are 23 pixels wide and its separators 8; the first button starts at the
+# left edge, and the buttons' middles lie 31 pixels below the top of the menu bar.
+TOOLBAR_BUTTON_Y = 31
+
+
+def toolbar_button_x(buttons_before, separators_before):
+    return 23 * buttons_before + 8 * separators_before + 11
+
 
 # The File menu is the first of the menu bar: Save Game, Load Game, Quit.
 FILE_MENU = 0
@@ -273,17 +280,17 @@ class Game:
     # The board on the screen.
 
     def screenshot(self):
-        result = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"], env=self.wine.env,
-                                capture_output=True, timeout=60, check=False)
+        result = subprocess.run(["import", "-window", self.window, "-depth", "8", "ppm:-"],
+                                env=self.wine.env, capture_output=True, timeout=60, check=False)
         if result.returncode != 0:
             raise TestFailure("the screenshot failed: " + result.stderr.decode(errors="replace"))
         return Image(result.stdout)
 
     def calibrate(self):
         """Finds the cell centres on the empty board. The X window holds the menu bar and the
-        client area; the board starts TOOLBAR_BAND pixels below the client area's top and is
-        found as the first blue row at the right edge. The row centres are the holes' middles, found as runs of
-        light pixels down the middle of the first column."""
+        client area, whose width the seven columns share; the board starts below the toolbar,
+        at the first blue row of the right edge. The stones are drawn over the holes, so the
+        row centres are the holes' middles: runs of light pixels down the first column."""
         def empty_board_shown():
             image = self.screenshot()
             size = image.width // COLUMNS

@@ -3,12 +3,12 @@
 import os
 import re
 
-from harness import (EMPTY_BOARD, ENGINE_TIMEOUT, TestFailure, first_position_block, read_text,
-                     stays_for, stones, unchanged_for, wait_for)
+from harness import (EMPTY_BOARD, ENGINE_TIMEOUT, TOOLBAR_BUTTON_Y, TestFailure,
+                     first_position_block, read_text, stays_for, stones, toolbar_button_x,
+                     unchanged_for, wait_for)
 
-# Options > 2 Players: the third menu of the bar, its third item.
-OPTIONS_MENU = 2
-TWO_PLAYERS_ITEM = 2
+# The toolbar's two-player button: after New, Save, Load, a separator, Back, Forward and Play.
+TWO_PLAYERS_BUTTON_X = toolbar_button_x(6, 1)
 
 
 def search_over(game):
@@ -98,11 +98,11 @@ def check_back_forward_new_game(session):
 
 
 def check_two_players_and_full_column(session):
-    """In two-player mode clicks drop both colours and the engine stays silent; a click on a
-    full column drops nothing and leaves the colour to move as it was."""
+    """In two-player mode (from the toolbar) clicks drop both colours and the engine stays
+    silent; a click on a full column drops nothing and leaves the colour to move as it was."""
     game = session.start()
     game.calibrate()
-    game.menu(OPTIONS_MENU, TWO_PLAYERS_ITEM)
+    game.click(game.window, TWO_PLAYERS_BUTTON_X, TOOLBAR_BUTTON_Y)
     for _ in range(6):
         game.click_column(2)
     game.wait_for_board("a full column 3", board_with({2: "YRYRYR"}), timeout=30)
