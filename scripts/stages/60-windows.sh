@@ -5,4 +5,5 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/tools/build-windows"
 ctest --test-dir "$root/build-assets" --output-on-failure -j2
-python3 "$root/tests/e2e/run_all.py" "$root/build-win/brantic" "$root/build-win"
+# The scenario modules import each other; keep their byte code out of the source tree.
+PYTHONDONTWRITEBYTECODE=1 python3 "$root/tests/e2e/run_all.py" "$root/build-win/brantic" "$root/build-win"
