@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cli=$(realpath "${1:-$root/build/release/cli/brantic-cli}")
-oracle=${2:-$root/../shared/oracle}
+oracle=${2:-$root/tests/data/oracle}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat "$oracle/solved-positions.txt" "$oracle/solved-quiet-positions.txt" |

@@ -75,7 +75,12 @@ def main():
     os.makedirs(work_dir, exist_ok=True)
     cases = []
     for name in ("solved-positions.txt", "solved-quiet-positions.txt"):
-        with open(os.path.join(oracle_dir, name)) as f:
+        path = os.path.join(oracle_dir, name)
+        if not os.path.isfile(path):
+            print(f"oracle data missing: {path} (the solved positions belong in tests/data/oracle)")
+            print("0 passed, 1 failed")
+            return 1
+        with open(path) as f:
             for line in f:
                 if line.startswith("#") or not line.strip():
                     continue

@@ -236,6 +236,17 @@ int sign_of_value(int value) {
   return (value > 300) - (value < -300);
 }
 
+// The solved positions ship with the tests; without them the oracle checks below would prove
+// nothing, so their absence is a failure of its own.
+TEST(OracleData, BothFilesArePresentAndFull) {
+  for (const char* name : {"solved-positions.txt", "solved-quiet-positions.txt"}) {
+    const std::string path = std::string(ORACLE_DIR) + "/" + name;
+    EXPECT_GE(testing::read_oracle(path).size(), 300u)
+        << "oracle data missing or short: " << path
+        << " (the solved positions belong in tests/data/oracle)";
+  }
+}
+
 // Solved positions with at most 14 empty squares, searched to the end of the game: the search's
 // verdict for the position and for every column agrees with the solved score.
 class OracleTest : public SearchTest, public ::testing::WithParamInterface<const char*> {};
