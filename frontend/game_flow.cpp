@@ -55,7 +55,7 @@ void run_command(GameState& state, Platform& platform, int command) {
     case CMD_HELP:
     case CMD_HOMEPAGE:
     case CMD_TUTORIAL:
-      return open_help_link(platform, command);
+      return open_help_link(platform, state.folders.pages, command);
     case CMD_ABOUT:
       return show_about_box(platform);
     case CMD_SPARE_OPTION:

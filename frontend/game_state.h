@@ -8,6 +8,7 @@
 #include "frontend/board_grid.h"
 #include "frontend/engine_request.h"
 #include "frontend/move_list.h"
+#include "frontend/program_folders.h"
 
 namespace brantic {
 
@@ -34,6 +35,7 @@ struct GameState {
   std::atomic<int> thinking{0};
   std::atomic<int> abort_flag{0};
   Settings settings;
+  ProgramFolders folders;
   int time_limit = 10;  // tenths of a second
   int search_win = 0;
   int game_theoretic_values = 0;

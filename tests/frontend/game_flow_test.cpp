@@ -39,6 +39,18 @@ TEST_F(Startup, WithoutSettingsFilePlaysIntermediateSmartAndWritesDefaultsOnClos
   EXPECT_EQ(platform.quits, 1);
 }
 
+TEST_F(Startup, SettingsLiveInTheDataFolder) {
+  std::filesystem::create_directory("data");
+  std::ofstream("data/vx.ini") << "2 1 1";
+  state.folders.data = "data";
+  start();
+  EXPECT_EQ(state.settings.Level, 2);
+  command(CMD_EVAL_DUMB);
+  on_destroy(state, platform);
+  EXPECT_EQ(file_text("data/vx.ini"), "2 1 2");
+  EXPECT_FALSE(std::filesystem::exists("vx.ini"));
+}
+
 TEST_F(Startup, QuitLeavesTheSettingsFileAlone) {
   std::ofstream("vx.ini") << "2 1 1";
   start();
@@ -513,12 +525,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "configured"},
         HelpCase{CMD_TUTORIAL, 0, "vxtutorial.htm",
                  "Brantic could not open\nthe file vxtutorial.htm\nError code 0"},
-        HelpCase{CMD_HOMEPAGE, 5, HOMEPAGE_URL,
-                 std::string("Brantic could not open the website \n") + HOMEPAGE_URL +
-                     "\nError code 5"}),
+        HelpCase{CMD_HOMEPAGE, 5, "brantic.htm",
+                 "Brantic could not open the website \nbrantic.htm\nError code 5"}),
     [](const auto& info) {
       return std::to_string(info.param.command) + "_" + std::to_string(info.param.code);
     });
+
+// The pages are opened by their full paths, so a current directory moved by a file dialog
+// cannot lose them.
+TEST_F(Options, HelpPagesOpenFromThePagesFolder) {
+  state.folders.pages = "/opt/brantic/";
+  start();
+  for (const int help : {CMD_HELP, CMD_TUTORIAL, CMD_HOMEPAGE}) command(help);
+  EXPECT_EQ(platform.documents,
+            (std::vector<std::string>{"/opt/brantic/help.htm", "/opt/brantic/vxtutorial.htm",
+                                      "/opt/brantic/brantic.htm"}));
+}
 
 TEST_F(Options, AboutReportsOnlyAFailure) {
   start();
