@@ -1,0 +1,203 @@
+#include "frontend/qt/main_window.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "frontend/game_flow.h"
+#include "frontend/qt/menu_entries.h"
+#include "frontend/qt/toolbar_entries.h"
+#include "frontend/window_steps.h"
+
+namespace brantic {
+
+namespace {
+
+// The strip's images with their grey backdrop made transparent.
+const QColor STRIP_BACKDROP(192, 192, 192);
+
+QPixmap strip_image(int index) {
+  static const QPixmap strip = [] {
+    QPixmap pixmap(":/images/toolbar.bmp");
+    pixmap.setMask(pixmap.createMaskFromColor(STRIP_BACKDROP));
+    return pixmap;
+  }();
+  return strip.copy(index * STRIP_IMAGE_SIZE, 0, STRIP_IMAGE_SIZE, STRIP_IMAGE_SIZE);
+}
+
+// The first local file among the dropped URLs, or empty.
+QString dropped_file(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
+template <std::size_t N>
+void add_items(QMenu* menu, const MenuEntry (&entries)[N], std::map<int, QAction*>& actions,
+               MainWindow* window) {
+  for (const MenuEntry& entry : entries) {
+    if (entry.command == 0) continue;
+    QAction* action = menu->addAction(entry.text);
+    const int command = entry.command;
+    // Check marks follow the core alone: the toggle Qt makes on a click is taken back first.
+    QObject::connect(action, &QAction::triggered, window, [window, action, command] {
+      if (action->isCheckable()) action->setChecked(!action->isChecked());
+      window->run_command(command);
+    });
+    actions[command] = action;
+  }
+}
+
+template <std::size_t N>
+QMenu* add_popup(QMenu* parent_menu, QMenuBar* bar, const MenuEntry (&entries)[N],
+                 std::map<int, QAction*>& actions, MainWindow* window) {
+  QMenu* menu = parent_menu ? parent_menu->addMenu(entries[0].text) : bar->addMenu(entries[0].text);
+  add_items(menu, entries, actions, window);
+  return menu;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const ProgramFolders& folders, const QString& images_folder)
+    : board_(new BoardWidget(this)), status_label_(new QLabel(this)) {
+  setWindowTitle("Brantic");
+  setWindowIcon(QIcon(":/images/brantic-32.png"));
+  setAcceptDrops(true);
+  setCentralWidget(board_);
+  // A long status line is cut rather than widening the window.
+  status_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  statusBar()->addWidget(status_label_, 1);
+  statusBar()->setSizeGripEnabled(false);
+  create_menus();
+  create_keys();
+  create_toolbar();
+  connect(board_, &BoardWidget::pressed, this, &MainWindow::board_pressed);
+  state_.folders = folders;
+  brantic::on_create(state_, platform_);
+  board_->load_images(images_folder);
+  platform_.draw_board(state_.grid);
+  connect(&status_timer_, &QTimer::timeout, this, &MainWindow::relay_status);
+  status_timer_.start(STATUS_TIMER_PERIOD_MS);
+  resize(sizeHint());
+}
+
+MainWindow::~MainWindow() {
+  // A search still running must end before the state goes.
+  stop_engine(state_, platform_);
+}
+
+QAction* MainWindow::menu_action(int command) const {
+  const auto found = menu_actions_.find(command);
+  return found == menu_actions_.end() ? nullptr : found->second;
+}
+
+QAction* MainWindow::toolbar_action(int command) const {
+  const auto found = toolbar_actions_.find(command);
+  return found == toolbar_actions_.end() ? nullptr : found->second;
+}
+
+void MainWindow::set_toolbar_image(int command, int image) {
+  if (QAction* action = toolbar_action(command)) action->setIcon(strip_image(image));
+}
+
+void MainWindow::load_at_start(const std::string& path) {
+  // Queued behind New Game and the stored settings, which on_create has posted.
+  QMetaObject::invokeMethod(
+      this, [this, path] { on_drop_file(state_, platform_, path); }, Qt::QueuedConnection);
+}
+
+void MainWindow::run_command(int command) {
+  handle_command(state_, platform_, command);
+}
+
+void MainWindow::apply_engine_result(int column, int turn) {
+  apply_engine_move(state_, platform_, column, turn);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!destroyed_) {
+    destroyed_ = true;
+    status_timer_.stop();
+    on_destroy(state_, platform_);
+  }
+  event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!dropped_file(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = dropped_file(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  on_drop_file(state_, platform_, path.toStdString());
+}
+
+// The width follows the height, as when the Windows program's frame is dragged; a window
+// manager that holds the width leaves the board in its proportions inside the window.
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (height() == proportioned_height_) return;
+  proportioned_height_ = height();
+  const int width_for_height = board_->height() * 7 / 6 + (width() - board_->width());
+  if (width_for_height != width()) resize(width_for_height, height());
+}
+
+void MainWindow::relay_status() {
+  const std::string line = status_read(state_.status);
+  if (line == shown_status_) return;
+  shown_status_ = line;
+  status_label_->setText(QString::fromStdString(line));
+}
+
+void MainWindow::board_pressed(int x, int board_width) {
+  handle_click(state_, platform_, x, board_width);
+}
+
+void MainWindow::create_menus() {
+  QMenuBar* bar = menuBar();
+  add_popup(nullptr, bar, FILE_MENU, menu_actions_, this);
+  add_popup(nullptr, bar, COMMAND_MENU, menu_actions_, this);
+  QMenu* options = bar->addMenu("Options");
+  add_popup(options, bar, LEVELS_MENU, menu_actions_, this);
+  add_popup(options, bar, EVALUATION_MENU, menu_actions_, this);
+  add_items(options, OPTIONS_ITEMS, menu_actions_, this);
+  add_popup(nullptr, bar, HELP_MENU, menu_actions_, this);
+}
+
+void MainWindow::create_keys() {
+  for (const KeyCommand& key : KEYS) {
+    auto* shortcut = new QShortcut(QKeySequence(key.key), this);
+    const int command = key.command;
+    connect(shortcut, &QShortcut::activated, this, [this, command] { run_command(command); });
+  }
+}
+
+void MainWindow::create_toolbar() {
+  QToolBar* toolbar = addToolBar("Toolbar");
+  toolbar->setMovable(false);
+  toolbar->setFloatable(false);
+  toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
+  toolbar->setIconSize(QSize(STRIP_IMAGE_SIZE, STRIP_IMAGE_SIZE));
+  for (const ToolbarEntry& entry : TOOLBAR) {
+    if (entry.command == 0) {
+      toolbar->addSeparator();
+      continue;
+    }
+    const QIcon icon = entry.strip_image == NO_STRIP_IMAGE ? style()->standardIcon(entry.stock)
+                                                           : QIcon(strip_image(entry.strip_image));
+    QAction* action = toolbar->addAction(icon, entry.tooltip);
+    action->setToolTip(entry.tooltip);
+    const int command = entry.command;
+    connect(action, &QAction::triggered, this, [this, command] { run_command(command); });
+    toolbar_actions_[command] = action;
+  }
+}
+
+}  // namespace brantic

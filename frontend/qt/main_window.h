@@ -1,0 +1,71 @@
+// The main window: menu, keys, toolbar, board and status bar. Every slot hands its event to the
+// front-end core; the window keeps no game logic of its own.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QTimer>
+#include <map>
+#include <string>
+
+#include "frontend/game_state.h"
+#include "frontend/qt/board_widget.h"
+#include "frontend/qt/qt_platform.h"
+
+namespace brantic {
+
+constexpr int STATUS_TIMER_PERIOD_MS = 100;
+
+class MainWindow : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // Folders as fixed at start; the board images are read from images_folder.
+  MainWindow(const ProgramFolders& folders, const QString& images_folder);
+  ~MainWindow() override;
+
+  GameState& state() { return state_; }
+  BoardWidget* board() const { return board_; }
+  QLabel* status_label() const { return status_label_; }
+  // The menu item or toolbar button of the command, or null.
+  QAction* menu_action(int command) const;
+  QAction* toolbar_action(int command) const;
+  void set_toolbar_image(int command, int image);
+  // Loads the game file once the start-up commands have run, as a dropped file is loaded.
+  void load_at_start(const std::string& path);
+
+ public slots:
+  // Every menu item, key, toolbar button and posted command arrives here.
+  virtual void run_command(int command);
+  // The engine's column, on the window thread.
+  virtual void apply_engine_result(int column, int turn);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private slots:
+  void relay_status();
+  void board_pressed(int x, int board_width);
+
+ private:
+  void create_menus();
+  void create_keys();
+  void create_toolbar();
+
+  GameState state_;
+  QtPlatform platform_{*this};
+  BoardWidget* board_;
+  QLabel* status_label_;
+  QTimer status_timer_;
+  // The status line last given to the status bar.
+  std::string shown_status_;
+  std::map<int, QAction*> menu_actions_;
+  std::map<int, QAction*> toolbar_actions_;
+  int proportioned_height_ = 0;
+  bool destroyed_ = false;
+};
+
+}  // namespace brantic

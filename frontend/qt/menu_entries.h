@@ -1,0 +1,60 @@
+// The menu bar and the keys without modifiers, as in the Windows program's resources.
+#pragma once
+
+#include <Qt>
+#include <array>
+
+#include "frontend/command_ids.h"
+
+namespace brantic {
+
+struct MenuEntry {
+  const char* text;
+  int command;
+};
+
+// Each popup's title, then its items. "Options" holds the "Levels" and "Evaluation" popups,
+// then OPTIONS_ITEMS; the titles are entries with command 0.
+constexpr MenuEntry FILE_MENU[] = {
+    {"File", 0}, {"Save Game", CMD_SAVE_GAME}, {"Load Game", CMD_LOAD_GAME}, {"&Quit", CMD_QUIT}};
+constexpr MenuEntry COMMAND_MENU[] = {{"Command", 0},
+                                      {"&New Game", CMD_NEW_GAME},
+                                      {"Back \t<-", CMD_BACK},
+                                      {"Forward\t->", CMD_FORWARD},
+                                      {"&Play", CMD_PLAY}};
+constexpr MenuEntry LEVELS_MENU[] = {{"Levels", 0},
+                                     {"Beginner", CMD_BEGINNER},
+                                     {"Intermediate", CMD_INTERMEDIATE},
+                                     {"Expert", CMD_EXPERT},
+                                     {"Master", CMD_MASTER},
+                                     {"Infinite", CMD_INFINITE},
+                                     {"Game Theoretic Values", CMD_GAME_THEORETIC_VALUES},
+                                     {"Search Win", CMD_SEARCH_WIN}};
+constexpr MenuEntry EVALUATION_MENU[] = {{"Evaluation", 0},
+                                         {"Smart", CMD_EVAL_SMART},
+                                         {"Average", CMD_EVAL_AVERAGE},
+                                         {"Dumb", CMD_EVAL_DUMB}};
+constexpr MenuEntry OPTIONS_ITEMS[] = {{"2 Players", CMD_TWO_PLAYERS},
+                                       {"Randomize", CMD_RANDOMIZE}};
+constexpr MenuEntry HELP_MENU[] = {{"Help", 0},
+                                   {"&Help", CMD_HELP},
+                                   {"Brantic Homepage", CMD_HOMEPAGE},
+                                   {"Brantic Tutorial", CMD_TUTORIAL},
+                                   {"&About", CMD_ABOUT}};
+
+struct KeyCommand {
+  Qt::Key key;
+  int command;
+};
+
+// Command 115 has a key and no menu item.
+constexpr std::array<KeyCommand, 8> KEYS = {{{Qt::Key_N, CMD_NEW_GAME},
+                                             {Qt::Key_Q, CMD_QUIT},
+                                             {Qt::Key_P, CMD_PLAY},
+                                             {Qt::Key_H, CMD_HELP},
+                                             {Qt::Key_A, CMD_ABOUT},
+                                             {Qt::Key_B, CMD_SPARE_OPTION},
+                                             {Qt::Key_Left, CMD_BACK},
+                                             {Qt::Key_Right, CMD_FORWARD}}};
+
+}  // namespace brantic

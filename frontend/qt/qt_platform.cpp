@@ -1,0 +1,123 @@
+#include "frontend/qt/qt_platform.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+#include "frontend/qt/about_box.h"
+#include "frontend/qt/main_window.h"
+
+namespace brantic {
+
+namespace {
+
+// The codes open_help_link reads, as the Windows shell gives them.
+constexpr int OPENED = 33;
+constexpr int FILE_NOT_FOUND = 2;
+constexpr int NO_VIEWER = 31;
+
+constexpr char OPEN_FILTER[] = "Brantic games (*.vx)";
+constexpr char SAVE_FILTER[] = "Brantic games (*.vx);;all files (*)";
+
+std::optional<std::string> chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return path.toStdString();
+}
+
+}  // namespace
+
+QtPlatform::~QtPlatform() {
+  join_worker();
+}
+
+void QtPlatform::check_menu_item(int command, bool checked) {
+  if (QAction* action = window_.menu_action(command)) {
+    action->setCheckable(true);
+    action->setChecked(checked);
+  }
+}
+
+void QtPlatform::enable_menu_item(int command, bool enabled) {
+  if (QAction* action = window_.menu_action(command)) action->setEnabled(enabled);
+}
+
+void QtPlatform::message_box(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
+                  QMessageBox::Ok, &window_);
+  box.exec();
+}
+
+void QtPlatform::post_command(int command) {
+  MainWindow* window = &window_;
+  QMetaObject::invokeMethod(
+      window, [window, command] { window->run_command(command); }, Qt::QueuedConnection);
+}
+
+void QtPlatform::invalidate(bool) {
+  window_.board()->update();
+}
+
+void QtPlatform::draw_board(const BoardGrid& grid) {
+  window_.board()->show_grid(grid);
+}
+
+void QtPlatform::clear_status_bar() {
+  window_.status_label()->clear();
+}
+
+void QtPlatform::set_toolbar_image(int command, int image) {
+  window_.set_toolbar_image(command, image);
+}
+
+void QtPlatform::quit() {
+  QCoreApplication::exit(0);
+}
+
+std::optional<std::string> QtPlatform::open_file_dialog() {
+  return chosen(QFileDialog::getOpenFileName(&window_, "Open", QString(), OPEN_FILTER));
+}
+
+std::optional<std::string> QtPlatform::save_file_dialog() {
+  // Qt's dialog asks before it replaces a file; no extension is added to a typed name.
+  return chosen(QFileDialog::getSaveFileName(&window_, "Save As", QString(), SAVE_FILTER));
+}
+
+int QtPlatform::open_document(const std::string& target) {
+  const QString path = QString::fromStdString(target);
+  if (!QFileInfo::exists(path)) return FILE_NOT_FOUND;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? OPENED : NO_VIEWER;
+}
+
+std::optional<int> QtPlatform::show_about() {
+  AboutBox box(&window_);
+  box.exec();
+  return std::nullopt;
+}
+
+bool QtPlatform::start_worker(std::function<void()> work) {
+  join_worker();
+  std::unique_ptr<QThread> thread(QThread::create(std::move(work)));
+  if (!thread) return false;
+  thread->start(QThread::LowPriority);
+  worker_ = std::move(thread);
+  return true;
+}
+
+void QtPlatform::join_worker() {
+  if (!worker_) return;
+  worker_->wait();
+  worker_.reset();
+}
+
+void QtPlatform::post_engine_result(int column, int turn) {
+  // Runs on the worker: only a queued call to the window thread, no widget is touched here.
+  MainWindow* window = &window_;
+  QMetaObject::invokeMethod(
+      window, [window, column, turn] { window->apply_engine_result(column, turn); },
+      Qt::QueuedConnection);
+}
+
+}  // namespace brantic

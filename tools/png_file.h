@@ -1,0 +1,23 @@
+// A writer for the PNG icons of the desktop entry.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/image.h"
+
+namespace brantic {
+
+// 8-bit RGBA PNG; pixels where opaque is false are fully transparent. The pixel data are
+// deflated as stored blocks, which every PNG reader accepts. False if it could not be written.
+bool write_png(const std::string& path, const Image& image, const std::vector<bool>& opaque);
+
+// The image resampled to size x size by averaging the covered source area, with its opacity:
+// a pixel is opaque when at least half of the area it covers is.
+struct ScaledIcon {
+  Image image;
+  std::vector<bool> opaque;
+};
+ScaledIcon scale_icon(const Image& image, const std::vector<bool>& opaque, int size);
+
+}  // namespace brantic
