@@ -1,0 +1,460 @@
+// The native shell against Qt's offscreen platform: what reaches the core from the menu, the
+// keys, the toolbar, the board and drops, the engine's reply, the status relay and the folders.
+#include "frontend/qt/main_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QUrl>
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "frontend/command_ids.h"
+#include "frontend/qt/about_box.h"
+#include "frontend/qt/program_paths.h"
+
+namespace brantic {
+
+namespace {
+
+// Records the commands and engine results that reach the core; the core still runs them when
+// forward is set.
+class RecordingWindow : public MainWindow {
+ public:
+  RecordingWindow(const ProgramFolders& folders, bool forward)
+      : MainWindow(folders, BRANTIC_TEST_IMAGES), forward_(forward) {}
+
+  void run_command(int command) override {
+    commands.push_back(command);
+    if (forward_) MainWindow::run_command(command);
+  }
+  void apply_engine_result(int column, int turn) override {
+    result_on_window_thread = QThread::currentThread() == qApp->thread();
+    ++results;
+    MainWindow::apply_engine_result(column, turn);
+  }
+
+  std::vector<int> commands;
+  int results = 0;
+  bool result_on_window_thread = false;
+
+ private:
+  bool forward_;
+};
+
+std::string read_file(const QString& path) {
+  std::ifstream file(path.toStdString());
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void write_file(const QString& path, const std::string& text) {
+  std::ofstream(path.toStdString()) << text;
+}
+
+// The menu as shown: "Popup/Item" for every item, popups in order.
+void list_menu(const QMenu* menu, const QString& prefix, QStringList& out) {
+  for (const QAction* action : menu->actions()) {
+    if (action->menu()) {
+      list_menu(action->menu(), prefix + action->text() + "/", out);
+    } else {
+      out << prefix + action->text();
+    }
+  }
+}
+
+// Runs act on the modal dialog as soon as it is shown.
+void when_modal(std::function<void(QWidget*)> act) {
+  QTimer::singleShot(10, [act] {
+    if (QWidget* box = QApplication::activeModalWidget()) return act(box);
+    when_modal(act);
+  });
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<QTemporaryDir> data_;
+  std::unique_ptr<RecordingWindow> window_;
+
+  // A window on the scratch data folder, its start-up commands already run.
+  RecordingWindow& start(bool forward) {
+    window_ =
+        std::make_unique<RecordingWindow>(ProgramFolders{data_->path().toStdString(), ""}, forward);
+    window_->show();
+    QCoreApplication::processEvents();
+    window_->commands.clear();
+    return *window_;
+  }
+
+ private slots:
+  void init() {
+    data_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(data_->isValid());
+  }
+  void cleanup() {
+    window_.reset();
+    data_.reset();
+  }
+
+  void startUpPostsNewGameAndTheStoredSettings() {
+    write_file(data_->filePath("vx.ini"), "6 1 2");
+    window_ =
+        std::make_unique<RecordingWindow>(ProgramFolders{data_->path().toStdString(), ""}, true);
+    QCoreApplication::processEvents();
+    QCOMPARE(window_->commands, (std::vector<int>{CMD_NEW_GAME, CMD_SEARCH_WIN, CMD_EVAL_DUMB}));
+    QVERIFY(window_->menu_action(CMD_SEARCH_WIN)->isChecked());
+    QVERIFY(window_->menu_action(CMD_EVAL_DUMB)->isChecked());
+    QVERIFY(!window_->menu_action(CMD_BEGINNER)->isChecked());
+  }
+
+  void menuHasTheWindowsProgramsItemsInOrder() {
+    RecordingWindow& window = start(false);
+    QStringList items;
+    for (const QAction* popup : window.menuBar()->actions()) {
+      list_menu(popup->menu(), popup->text() + "/", items);
+    }
+    const QStringList expected = {"File/Save Game",
+                                  "File/Load Game",
+                                  "File/&Quit",
+                                  "Command/&New Game",
+                                  "Command/Back \t<-",
+                                  "Command/Forward\t->",
+                                  "Command/&Play",
+                                  "Options/Levels/Beginner",
+                                  "Options/Levels/Intermediate",
+                                  "Options/Levels/Expert",
+                                  "Options/Levels/Master",
+                                  "Options/Levels/Infinite",
+                                  "Options/Levels/Game Theoretic Values",
+                                  "Options/Levels/Search Win",
+                                  "Options/Evaluation/Smart",
+                                  "Options/Evaluation/Average",
+                                  "Options/Evaluation/Dumb",
+                                  "Options/2 Players",
+                                  "Options/Randomize",
+                                  "Help/&Help",
+                                  "Help/Brantic Homepage",
+                                  "Help/Brantic Tutorial",
+                                  "Help/&About"};
+    QCOMPARE(items, expected);
+  }
+
+  void everyMenuItemSendsItsCommand() {
+    RecordingWindow& window = start(false);
+    const std::vector<int> commands = {CMD_SAVE_GAME,
+                                       CMD_LOAD_GAME,
+                                       CMD_QUIT,
+                                       CMD_NEW_GAME,
+                                       CMD_BACK,
+                                       CMD_FORWARD,
+                                       CMD_PLAY,
+                                       CMD_BEGINNER,
+                                       CMD_INTERMEDIATE,
+                                       CMD_EXPERT,
+                                       CMD_MASTER,
+                                       CMD_INFINITE,
+                                       CMD_GAME_THEORETIC_VALUES,
+                                       CMD_SEARCH_WIN,
+                                       CMD_EVAL_SMART,
+                                       CMD_EVAL_AVERAGE,
+                                       CMD_EVAL_DUMB,
+                                       CMD_TWO_PLAYERS,
+                                       CMD_RANDOMIZE,
+                                       CMD_HELP,
+                                       CMD_HOMEPAGE,
+                                       CMD_TUTORIAL,
+                                       CMD_ABOUT};
+    for (int command : commands) window.menu_action(command)->trigger();
+    QCOMPARE(window.commands, commands);
+  }
+
+  void keysWithoutModifiersSendTheirCommands() {
+    RecordingWindow& window = start(false);
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    const std::vector<std::pair<Qt::Key, int>> keys = {
+        {Qt::Key_N, CMD_NEW_GAME}, {Qt::Key_Q, CMD_QUIT},       {Qt::Key_P, CMD_PLAY},
+        {Qt::Key_H, CMD_HELP},     {Qt::Key_A, CMD_ABOUT},      {Qt::Key_B, CMD_SPARE_OPTION},
+        {Qt::Key_Left, CMD_BACK},  {Qt::Key_Right, CMD_FORWARD}};
+    std::vector<int> expected;
+    for (const auto& [key, command] : keys) {
+      QTest::keyClick(window.board(), key);
+      expected.push_back(command);
+    }
+    QTest::keyClick(window.board(), Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(window.commands, expected);
+  }
+
+  void toolbarHasElevenEntriesWithTheirCommandsAndTooltips() {
+    RecordingWindow& window = start(false);
+    const QList<QAction*> entries = window.findChild<QToolBar*>()->actions();
+    QCOMPARE(entries.size(), 11);
+    const std::vector<std::pair<int, QString>> buttons = {
+        {CMD_NEW_GAME, "New Game"},
+        {CMD_SAVE_GAME, "Save Game"},
+        {CMD_LOAD_GAME, "Load Game"},
+        {0, ""},
+        {CMD_BACK, "Take Back"},
+        {CMD_FORWARD, "Forward"},
+        {CMD_PLAY, "Play"},
+        {CMD_TWO_PLAYERS, "Toggle single/two player mode"},
+        {0, ""},
+        {CMD_HELP, "Help"},
+        {CMD_HOMEPAGE, "Brantic homepage"}};
+    std::vector<int> expected;
+    for (int i = 0; i < 11; ++i) {
+      const auto& [command, tip] = buttons[i];
+      QCOMPARE(entries[i]->isSeparator(), command == 0);
+      if (command == 0) continue;
+      QCOMPARE(entries[i]->toolTip(), tip);
+      QVERIFY(!entries[i]->icon().isNull());
+      entries[i]->trigger();
+      expected.push_back(command);
+    }
+    QCOMPARE(window.commands, expected);
+  }
+
+  void twoPlayerModeChangesTheButtonImageAndTheCheckMark() {
+    RecordingWindow& window = start(true);
+    QAction* button = window.toolbar_action(CMD_TWO_PLAYERS);
+    const QImage one = button->icon().pixmap(16).toImage();
+    window.menu_action(CMD_TWO_PLAYERS)->trigger();
+    QVERIFY(window.state().two_players);
+    QVERIFY(window.menu_action(CMD_TWO_PLAYERS)->isChecked());
+    QVERIFY(button->icon().pixmap(16).toImage() != one);
+    window.menu_action(CMD_TWO_PLAYERS)->trigger();
+    QVERIFY(!window.menu_action(CMD_TWO_PLAYERS)->isChecked());
+    QCOMPARE(button->icon().pixmap(16).toImage(), one);
+  }
+
+  void aPressDropsAStoneInItsColumnAndTheEngineRepliesOnTheWindowThread() {
+    RecordingWindow& window = start(true);
+    std::atomic<bool> searched_off_window_thread = false;
+    const std::thread::id window_thread = std::this_thread::get_id();
+    window.state().move_finder = [&](const EngineRequest&, StatusText&, const std::atomic<int>&) {
+      searched_off_window_thread = std::this_thread::get_id() != window_thread;
+      return 0;
+    };
+    QVERIFY(window.board()->images_loaded());
+    const BoardRect board = board_rect(window.board()->width(), window.board()->height());
+    const int cell = board.width / 7;
+    QTest::mouseClick(window.board(), Qt::LeftButton, {},
+                      QPoint(board.x + 4 * cell + cell / 2, board.height / 2));
+    QCOMPARE(window.state().grid.cells[4 * 6], 1);
+    QTRY_COMPARE(window.results, 1);
+    QVERIFY(searched_off_window_thread);
+    QVERIFY(window.result_on_window_thread);
+    QCOMPARE(window.state().grid.cells[0], -1);
+  }
+
+  void aPressLeftOfTheBoardDropsNothing() {
+    RecordingWindow& window = start(true);
+    window.resize(window.width() + 200, window.height());
+    QCoreApplication::processEvents();
+    const BoardRect board = board_rect(window.board()->width(), window.board()->height());
+    if (board.x == 0) QSKIP("the window could not be made wider than the board");
+    QTest::mouseClick(window.board(), Qt::LeftButton, {}, QPoint(board.x / 2, 50));
+    QCOMPARE(window.state().grid.heights, (std::array<int, COLUMNS>{}));
+  }
+
+  void statusRelayCopiesOnlyAChangedLine() {
+    RecordingWindow& window = start(true);
+    status_publish(window.state().status, "Game saved!");
+    QTRY_COMPARE(window.status_label()->text(), QString("Game saved!"));
+    // Blanked directly, the bar stays blank while the line is the same.
+    window.status_label()->clear();
+    status_publish(window.state().status, "Game saved!");
+    QTest::qWait(3 * STATUS_TIMER_PERIOD_MS);
+    QCOMPARE(window.status_label()->text(), QString());
+    status_publish(window.state().status, "Game loaded, use the arrow keys to move through it.");
+    QTRY_COMPARE(window.status_label()->text(),
+                 QString("Game loaded, use the arrow keys to move through it."));
+  }
+
+  void aDroppedGameFileIsLoaded() {
+    RecordingWindow& window = start(true);
+    const QString game = data_->filePath("dropped.vx");
+    write_file(game, "3 3 4 -1 ");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(game)});
+    const QPoint middle = window.rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &drop);
+    QCOMPARE(window.state().record.count, 3);
+    QCOMPARE(window.state().record.moves[2], 4);
+    QCOMPARE(window.state().record.current, 0);
+  }
+
+  void aDropWithoutALocalFileIsRefused() {
+    RecordingWindow& window = start(true);
+    QMimeData data;
+    data.setUrls({QUrl("https://example.org/game.vx")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
+    enter.setAccepted(false);
+    QApplication::sendEvent(&window, &enter);
+    QVERIFY(!enter.isAccepted());
+  }
+
+  void aGameGivenAtStartIsLoadedAfterTheStartUpCommands() {
+    const QString game = data_->filePath("start.vx");
+    write_file(game, "2 5 2 -1 ");
+    window_ =
+        std::make_unique<RecordingWindow>(ProgramFolders{data_->path().toStdString(), ""}, true);
+    window_->load_at_start(game.toStdString());
+    QCoreApplication::processEvents();
+    QCOMPARE(window_->state().record.count, 3);
+    QCOMPARE(window_->state().record.moves[1], 5);
+    window_->run_command(CMD_FORWARD);
+    QCOMPARE(window_->state().grid.cells[2 * 6], 1);
+  }
+
+  void closingWritesTheSettingsInTheDataFolder() {
+    RecordingWindow& window = start(true);
+    window.menu_action(CMD_EXPERT)->trigger();
+    window.close();
+    QCOMPARE(read_file(data_->filePath("vx.ini")), std::string("2 1 0"));
+    // Closing ends the application's loop, and every later modal loop would return at once;
+    // a run of the application's loop clears that for the next tests.
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+  }
+
+  void theAboutBoxClosesWithEnterAndNotWithEscape() {
+    RecordingWindow& window = start(true);
+    bool stayed_after_escape = false;
+    QString title;
+    when_modal([&](QWidget* box) {
+      title = box->windowTitle();
+      QTest::keyClick(box, Qt::Key_Escape);
+      stayed_after_escape = box->isVisible();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    window.menu_action(CMD_ABOUT)->trigger();
+    QCOMPARE(title, QString("About Brantic"));
+    QVERIFY(stayed_after_escape);
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void aMissingHelpPageGivesTheWindowsMessage() {
+    RecordingWindow& window = start(true);
+    QString title, text;
+    when_modal([&](QWidget* box) {
+      title = box->windowTitle();
+      text = box->findChild<QLabel*>("qt_msgbox_label")->text();
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    window.menu_action(CMD_HELP)->trigger();
+    QCOMPARE(title, QString("Error !"));
+    QCOMPARE(text,
+             QString("Brantic could not open\nthe file help.htm\nError code 2: File not found"));
+  }
+
+  void theGeneratedIconIsAReadablePngWithTransparentCorners() {
+    const QImage icon(":/images/brantic-32.png");
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
+  }
+
+  void boardAreaKeepsSevenBySix_data() {
+    QTest::addColumn<QSize>("widget");
+    QTest::addColumn<QRect>("board");
+    QTest::newRow("start size") << QSize(343, 294) << QRect(0, 0, 343, 294);
+    QTest::newRow("too wide") << QSize(500, 294) << QRect(78, 0, 343, 294);
+    QTest::newRow("too high") << QSize(343, 400) << QRect(0, 0, 343, 294);
+    QTest::newRow("empty") << QSize(0, 0) << QRect(0, 0, 0, 0);
+  }
+  void boardAreaKeepsSevenBySix() {
+    QFETCH(QSize, widget);
+    QFETCH(QRect, board);
+    const BoardRect r = board_rect(widget.width(), widget.height());
+    QCOMPARE(QRect(r.x, r.y, r.width, r.height), board);
+  }
+};
+
+class ProgramPathsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void dataFolderFollowsTheBaseDirectoryRules_data() {
+    QTest::addColumn<QByteArray>("xdg");
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("XDG_DATA_HOME")
+        << QByteArray("/x/data") << QByteArray("/home/p") << "/x/data/brantic";
+    QTest::newRow("unset") << QByteArray() << QByteArray("/home/p")
+                           << "/home/p/.local/share/brantic";
+    QTest::newRow("relative is ignored")
+        << QByteArray("data") << QByteArray("/home/p") << "/home/p/.local/share/brantic";
+    QTest::newRow("no home") << QByteArray() << QByteArray() << "";
+  }
+  void dataFolderFollowsTheBaseDirectoryRules() {
+    QFETCH(QByteArray, xdg);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, folder);
+    const QByteArray saved_xdg = qgetenv("XDG_DATA_HOME"), saved_home = qgetenv("HOME");
+    xdg.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", xdg);
+    home.isNull() ? qunsetenv("HOME") : qputenv("HOME", home);
+    const std::string found = data_folder_from_environment();
+    qputenv("XDG_DATA_HOME", saved_xdg);
+    qputenv("HOME", saved_home);
+    QCOMPARE(QString::fromStdString(found), folder);
+  }
+
+  void theDataFolderIsMadeWithItsParents() {
+    QTemporaryDir root;
+    const std::string folder = root.filePath("a/b/brantic").toStdString();
+    QVERIFY(make_folder(folder));
+    QVERIFY(QFileInfo(QString::fromStdString(folder)).isDir());
+    QVERIFY(make_folder(folder));
+    QVERIFY(!make_folder(""));
+    write_file(root.filePath("file"), "x");
+    QVERIFY(!make_folder(root.filePath("file/brantic").toStdString()));
+  }
+
+  void sharedFilesAreBesideTheProgramOrInShare() {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("build/bmp");
+    QDir(root.path()).mkpath("usr/bin");
+    QCOMPARE(QString::fromStdString(shared_files_folder(root.filePath("build").toStdString())),
+             root.filePath("build"));
+    QCOMPARE(QString::fromStdString(shared_files_folder(root.filePath("usr/bin").toStdString())),
+             root.filePath("usr/share/brantic"));
+  }
+
+  void helpTextNamesEveryFolder() {
+    const QString text = QString::fromStdString(usage_text("/d/brantic", "/usr/share/brantic"));
+    QVERIFY(text.contains("/d/brantic"));
+    QVERIFY(text.contains("/usr/share/brantic/bmp"));
+    QVERIFY(text.contains("vx.ini"));
+  }
+};
+
+}  // namespace brantic
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  brantic::MainWindowTest window_test;
+  brantic::ProgramPathsTest paths_test;
+  return QTest::qExec(&window_test, argc, argv) | QTest::qExec(&paths_test, argc, argv);
+}
+
+#include "main_window_test.moc"
