@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# The native program (Qt) end to end under Xvfb: a game against the engine, Back, Forward and
+# New Game, two players, Save and Load through the file dialogs, an XDND drop, a game named on
+# the command line, and closing writes vx.ini in the data folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$root/build/release" -j2 --target brantic
+PYTHONDONTWRITEBYTECODE=1 python3 "$root/tests/e2e/native_run_all.py" "$root/build/release/brantic"

@@ -1,0 +1,271 @@
+#!/usr/bin/env python3
+"""End-to-end scenarios of the native program (brantic on Qt) under Xvfb, driven with xdotool.
+
+Usage: native_run_all.py <folder holding brantic and bmp/> [name...]
+
+Every scenario starts the program in a fresh folder, with a data folder of its own
+(XDG_DATA_HOME), reads the board back from screenshots and the files the program leaves.
+With names, only the scenarios whose names contain one of them run.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import types
+
+import harness
+from harness import (EMPTY_BOARD, ENGINE_TIMEOUT, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure,
+                     game_file_text, read_text, wait_for, xdotool)
+
+WINDOW_TITLE = "^Brantic$"
+
+# The menu bar: File, Command, Options, Help; items counted from 0.
+FILE_MENU, OPTIONS_MENU = 0, 2
+SAVE_GAME_ITEM, LOAD_GAME_ITEM = 0, 1
+TWO_PLAYERS_ITEM = 2
+# The File menu's title lies at the left end of the menu bar.
+FILE_TITLE = (12, 10)
+
+# Yellow and red three high in columns 1 and 7; yellow to move wins in column 1.
+WIN_AT_ONCE = [0, 6, 0, 6, 0, 6]
+WIN_POSITION = ["YYY...", "......", "......", "......", "......", "......", "RRR..."]
+
+
+def board_with(stones_by_column):
+    """An expected board from {column: 'YR'}, bottom stone first."""
+    return [stones_by_column.get(c, "").ljust(6, ".") for c in range(7)]
+
+
+def step_forward(game, moves):
+    """Forward once per move, each awaited on the screen before the next key."""
+    for count in range(harness.stones(game.board()) + 1, moves + 1):
+        game.key("Right")
+        game.wait_for_board(f"{count} stones", lambda b, n=count: harness.stones(b) == n,
+                            timeout=30)
+
+
+class NativeGame(harness.Game):
+    """One run of the native program in a folder of its own; the screen and input methods are
+    the Wine harness's."""
+
+    def __init__(self, session, folder, arguments=()):
+        self.session = session
+        self.folder = folder
+        self.data = os.path.join(folder, "data", "brantic")
+        os.makedirs(folder, exist_ok=True)
+        env = dict(session.env, XDG_DATA_HOME=os.path.join(folder, "data"))
+        self.wine = types.SimpleNamespace(env=env)
+        self.cells = None
+        wait_for("earlier windows to close", EXIT_TIMEOUT,
+                 lambda: not xdotool(env, "search", "--onlyvisible", "--name", WINDOW_TITLE))
+        self.process = subprocess.Popen([session.program, *arguments], cwd=folder, env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.window = self.wait_for_window(WINDOW_TITLE)
+
+    def menu(self, menu_index, item_index):
+        """Opens File with a click on its title, moves right to the menu and down to the item.
+        A menu opened with a click has no item selected; one reached with Right has its first."""
+        self.click(self.window, *FILE_TITLE)
+        downs = item_index if menu_index else item_index + 1
+        self.key(*(["Right"] * menu_index), *(["Down"] * downs), "Return")
+
+    def dialog_with_path(self, title, name):
+        """Types the full path into the file dialog and accepts it; Enter may first take the
+        completion that the dialog offers."""
+        dialog = self.wait_for_window(title)
+        self.type_text(dialog, self.file(name))
+        for _ in range(3):
+            self.key("Return", window=dialog)
+            if harness.stays_for(1, lambda: not self.window_gone(dialog)) is False:
+                return
+        raise TestFailure(f"the dialog {title} does not close")
+
+    def load_game(self, name):
+        self.menu(FILE_MENU, LOAD_GAME_ITEM)
+        self.dialog_with_path("^Open$", name)
+
+    def save_game(self, name):
+        self.menu(FILE_MENU, SAVE_GAME_ITEM)
+        self.dialog_with_path("^Save As$", name)
+
+    def close(self):
+        """Closes the window as a window manager's close button does."""
+        subprocess.run([self.session.tool("wm_close"), self.window], env=self.wine.env,
+                       timeout=30, check=True)
+        wait_for("the main window to close", EXIT_TIMEOUT, lambda: self.window_gone(self.window))
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+
+
+class NativeSession:
+    def __init__(self, root, run_folder):
+        self.root = root
+        self.program = os.path.join(run_folder, "brantic")
+        self.x = harness.XServer()
+        runtime = os.path.join(root, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env = dict(os.environ, DISPLAY=self.x.display, QT_QPA_PLATFORM="xcb",
+                        HOME=os.path.join(root, "home"), XDG_RUNTIME_DIR=runtime)
+        self.games = []
+        self.folders = 0
+
+    tool = harness.Session.tool
+
+    def start(self, files=None, arguments=()):
+        self.folders += 1
+        folder = os.path.join(self.root, f"game{self.folders}")
+        os.makedirs(folder)
+        for name, text in (files or {}).items():
+            with open(os.path.join(folder, name), "w", encoding="latin-1", newline="") as f:
+                f.write(text)
+        game = NativeGame(self, folder, [os.path.join(folder, a) for a in arguments])
+        self.games.append(game)
+        return game
+
+    def end_games(self):
+        for game in self.games:
+            game.end()
+        self.games = []
+
+    def stop(self):
+        self.end_games()
+        self.x.stop()
+
+
+def check_engine_wins(session):
+    """A loaded won position through the Open dialog, Play: the engine's win under "game over",
+    then the empty board."""
+    game = session.start(files={"position.vx": game_file_text(WIN_AT_ONCE)})
+    game.calibrate()
+    game.load_game("position.vx")
+    step_forward(game, len(WIN_AT_ONCE))
+    game.wait_for_board("the loaded position", WIN_POSITION, timeout=30)
+    game.key("p")
+    box = game.wait_for_window("^game over$", ENGINE_TIMEOUT)
+    board = game.board()
+    if board[0] != "YYYY..":
+        raise TestFailure(f"the winning stone is not shown under the message: {board}")
+    game.key("Return", window=box)
+    wait_for("the message box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
+    game.wait_for_board("the empty board after the game", EMPTY_BOARD, timeout=30)
+
+
+def check_back_forward_new(session):
+    """A click and the engine's answer; Back, Forward and New Game with their keys."""
+    game = session.start()
+    game.click_column(3)
+    answered = game.wait_for_board("the engine's answer", lambda b: harness.stones(b) == 2)
+    game.key("Left")
+    game.wait_for_board("one move taken back", lambda b: harness.stones(b) == 1, timeout=30)
+    game.key("Right")
+    game.wait_for_board("the move replayed", answered, timeout=30)
+    game.key("n")
+    game.wait_for_board("a new game", EMPTY_BOARD, timeout=30)
+
+
+def play_two_players(game, columns):
+    game.menu(OPTIONS_MENU, TWO_PLAYERS_ITEM)
+    for column in columns:
+        before = harness.stones(game.board())
+        game.click_column(column)
+        game.wait_for_board("the stone", lambda b: harness.stones(b) == before + 1, timeout=30)
+
+
+def check_two_players_save_and_load(session):
+    """Two players take turns without the engine; the game saved and loaded again through the
+    file dialogs."""
+    game = session.start()
+    game.calibrate()
+    play_two_players(game, [0, 0, 1])
+    if harness.stays_for(2, lambda: harness.stones(game.board()) == 3) is False:
+        raise TestFailure("the engine moved in two-player mode")
+    game.wait_for_board("the two players' stones", board_with({0: "YR", 1: "Y"}), timeout=30)
+    game.save_game("saved.vx")
+    saved = wait_for("the saved game", EXIT_TIMEOUT, lambda: read_text(game.file("saved.vx")))
+    if saved != game_file_text([0, 0, 1]):
+        raise TestFailure(f"the game was saved as {saved!r}")
+    game.key("n")
+    game.wait_for_board("a new game", EMPTY_BOARD, timeout=30)
+    game.load_game("saved.vx")
+    step_forward(game, 3)
+    game.wait_for_board("the loaded game", board_with({0: "YR", 1: "Y"}), timeout=30)
+
+
+def check_dropped_file_loads(session):
+    """A game file dropped through XDND empties the board and loads the game for replaying."""
+    game = session.start(files={"dropped.vx": game_file_text([3, 3, 4])})
+    game.calibrate()
+    play_two_players(game, [0, 0])
+    shell = xdotool(game.wine.env, "getwindowgeometry", "--shell", game.window)
+    place = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
+    x = int(place["X"]) + int(place["WIDTH"]) // 2
+    y = int(place["Y"]) + int(place["HEIGHT"]) // 2
+    result = subprocess.run([session.tool("xdnd_drop"), game.window, str(x), str(y),
+                             game.file("dropped.vx")], env=game.wine.env, capture_output=True,
+                            text=True, timeout=120, check=False)
+    if result.returncode != 0:
+        raise TestFailure("the drop did not go through: " + result.stderr.strip())
+    game.wait_for_board("the empty board after the drop", EMPTY_BOARD, timeout=30)
+    step_forward(game, 3)
+    game.wait_for_board("the dropped game replayed", board_with({3: "YR", 4: "Y"}), timeout=30)
+
+
+def check_command_line_file_and_closing(session):
+    """A game named on the command line is loaded; closing writes vx.ini in the data folder."""
+    game = session.start(files={"start.vx": game_file_text([5, 5])}, arguments=["start.vx"])
+    game.calibrate()
+    step_forward(game, 2)
+    game.wait_for_board("the game from the command line", board_with({5: "YR"}), timeout=30)
+    if os.path.exists(os.path.join(game.data, "vx.ini")):
+        raise TestFailure("vx.ini was written before the window was closed")
+    game.close()
+    wait_for("the program to end", EXIT_TIMEOUT, lambda: game.process.poll() is not None)
+    settings = read_text(os.path.join(game.data, "vx.ini"))
+    if settings != "1 1 0":
+        raise TestFailure(f"closing wrote {settings!r} into the data folder's vx.ini")
+    if os.path.exists(game.file("vx.ini")):
+        raise TestFailure("vx.ini was written into the working folder")
+
+
+SCENARIOS = [("engine wins", check_engine_wins),
+             ("back forward new", check_back_forward_new),
+             ("two players save and load", check_two_players_save_and_load),
+             ("dropped file loads", check_dropped_file_loads),
+             ("command line file and closing", check_command_line_file_and_closing)]
+
+
+def main():
+    if len(sys.argv) < 2:
+        print(__doc__, file=sys.stderr)
+        return 2
+    run_folder, wanted = os.path.abspath(sys.argv[1]), sys.argv[2:]
+    scenarios = [s for s in SCENARIOS if not wanted or any(w in s[0] for w in wanted)]
+    passes = failures = 0
+    began = time.monotonic()
+    with tempfile.TemporaryDirectory(prefix="brantic-native-e2e-") as root:
+        session = NativeSession(root, run_folder)
+        try:
+            for name, check in scenarios:
+                start = time.monotonic()
+                try:
+                    check(session)
+                    passes += 1
+                    print(f"PASS {name} ({time.monotonic() - start:.0f} s)", flush=True)
+                except TestFailure as failure:
+                    failures += 1
+                    print(f"FAIL {name}: {failure}", flush=True)
+                finally:
+                    session.end_games()
+        finally:
+            session.stop()
+    print(f"{passes} passed, {failures} failed in {time.monotonic() - began:.0f} s")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
