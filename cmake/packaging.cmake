@@ -36,6 +36,8 @@ else()
   set(CPACK_DEBIAN_PACKAGE_SECTION games)
   # dpkg-shlibdeps declares the Qt and C++ libraries the binaries link against.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # The X11 platform plugin is loaded at run time, so no library dependency names it.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
   # Opening a game from a file manager needs the desktop entry and the MIME type registered.
   set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, xdg-utils")
 endif()

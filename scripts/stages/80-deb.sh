@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The Debian package: built with cpack, installed with apt-get, started from the PATH under Xvfb
+# with a fresh HOME; its window appears, closing writes the settings in the data folder, the
+# desktop entry validates and is the default for the game type.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build="$root/build/release"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
+cmake --build "$build" -j2 --target brantic brantic-cli
+rm -f "$build"/brantic_*_amd64.deb
+(cd "$build" && cpack -G DEB)
+deb=$(ls "$build"/brantic_*_amd64.deb)
+echo "package: $(basename "$deb")"
+dpkg-deb --field "$deb" Depends
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --reinstall "$deb"
+desktop-file-validate /usr/share/applications/brantic.desktop
+test -f /usr/share/icons/hicolor/48x48/apps/brantic.png
+test -f /usr/share/brantic/bmp/background.bmp
+command -v brantic-cli >/dev/null
+
+scratch=$(mktemp -d)
+xvfb=
+cleanup() {
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  [ -z "${game:-}" ] || kill "$game" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+default=$(xdg-mime query default application/x-brantic-game)
+echo "default for application/x-brantic-game: $default"
+[ "$default" = brantic.desktop ]
+
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+read -r _ xvfb <&3
+read -r display <&3 || true
+export DISPLAY=":$display"
+brantic --help | grep -q "$HOME/.local/share/brantic"
+(cd "$scratch" && exec brantic) &
+game=$!
+for _ in $(seq 120); do
+  window=$(xdotool search --onlyvisible --name '^Brantic$' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.5
+done
+[ -n "$window" ] || { echo "the window of the installed brantic did not appear"; exit 1; }
+[ -d "$HOME/.local/share/brantic" ] || { echo "no data folder at start"; exit 1; }
+cc -O2 -o "$scratch/wm_close" "$root/tests/e2e/wm_close.c" -lX11
+"$scratch/wm_close" "$window"
+wait "$game"
+game=
+settings=$(cat "$HOME/.local/share/brantic/vx.ini")
+echo "vx.ini after closing: $settings"
+[ "$settings" = "1 1 0" ]
