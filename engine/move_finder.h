@@ -25,6 +25,7 @@ struct SearchSummary {
   int value;                   // the final root value, after the draw rule (0 when forced)
   int depth;                   // the loop counter at the end (0 when forced)
   int column_values[COLUMNS];  // Game Theoretic Values mode: the values of the final line
+  bool stopped;                // the abort flag ended the search: undecided values are not results
 };
 extern SearchSummary last_search;
 
