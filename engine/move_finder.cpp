@@ -19,10 +19,10 @@ namespace brantic {
 int shown_move = 0;
 std::FILE* done_output = stdout;
 SearchSummary last_search = {};
+StatusText* status_buffer = nullptr;
 
 namespace {
 
-StatusText* status_buffer = nullptr;
 const std::atomic<int> no_abort{0};
 double search_start = 0;
 
@@ -221,7 +221,11 @@ int findmove(const int* grid, int colour, double max_seconds, StatusText* status
   status_buffer = status;
   eval_noise = randomize;
   leaf_eval = select_evaluation(evaluation);
-  return search_root(pos, max_seconds, search_win, game_theoretic_values);
+  const int result = search_root(pos, max_seconds, search_win, game_theoretic_values);
+  // The caller's flag and buffer may be gone once it has the result.
+  abort_ptr = &no_abort;
+  status_buffer = nullptr;
+  return result;
 }
 
 }  // namespace brantic

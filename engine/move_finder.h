@@ -29,6 +29,9 @@ struct SearchSummary {
 };
 extern SearchSummary last_search;
 
+// The status buffer of the running call; nullptr between calls.
+extern StatusText* status_buffer;
+
 // grid: 42 cells column-major (+1 yellow, -1 red); colour: 1 means yellow moves, else red.
 // Returns the column 0..6, or 10 when there is none.
 int findmove(const int* grid, int colour, double max_seconds, StatusText* status,

@@ -374,6 +374,21 @@ TEST_F(MoveFinderTest, ValuesModeStoppedByAbortClaimsNothing) {
   abort_.store(0);
 }
 
+TEST_F(MoveFinderTest, TheCallersFlagAndBufferAreLetGoOnReturn) {
+  {
+    std::atomic<int> flag{0};
+    StatusText status;
+    int colour;
+    const Grid grid = grid_from_moves("4453", &colour);
+    findmove(grid.data(), colour, 0.0, &status, &flag, 0, 0, 0, 0, 0);
+    EXPECT_EQ(status_read(status).rfind("depth 3/", 0), 0u);
+    EXPECT_NE(abort_ptr, &flag);
+    EXPECT_EQ(status_buffer, nullptr);
+  }
+  ASSERT_NE(abort_ptr, nullptr);
+  EXPECT_EQ(abort_ptr->load(), 0);
+}
+
 TEST_F(MoveFinderTest, DoneGoesToTheChosenStream) {
   std::FILE* sink = std::fopen("done.txt", "w+");
   ASSERT_NE(sink, nullptr);
