@@ -13,8 +13,10 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/random.h"
 #include "engine/search.h"
 #include "engine/status_text.h"
+#include "engine/tables.h"
 
 namespace brantic::cli {
 
@@ -136,7 +138,9 @@ Options:
   --eval smart|average|dumb
         the leaf evaluation (default smart).
   --randomize
-        the Smart evaluation adds a little random noise.
+        the Smart evaluation adds a little random noise. As in the game, where every
+        search starts the noise afresh, the noise starts afresh for each position, so
+        it never runs on from one line of a batch to the next.
   --quiet
         no progress lines.
   --help
@@ -355,6 +359,10 @@ std::string analyse(const std::string& moves, const Board& board, const Options&
     std::unique_ptr<AbortTimer> timer;
     if (analysis && options.seconds_given)
       timer = std::make_unique<AbortTimer>(options.seconds, abort_flag);
+    // The game searches on a new thread each time, whose generator starts afresh. The hash keys
+    // are drawn from it at the first call, so they are drawn before the restart.
+    init_tables();
+    engine_rand_restart();
     result = findmove(board.grid.data(), board.colour, max_seconds, &status, &abort_flag,
                       options.mode == Mode::Win, options.randomize ? 1 : 0, 0,
                       options.mode == Mode::Values, options.evaluation);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/move_finder.h"
+#include "engine/search.h"
 
 namespace brantic::cli {
 namespace {
@@ -218,6 +219,36 @@ TEST(CliRun, HelpAndUsageErrors) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
   EXPECT_NE(bad.err.find("unknown mode 'fast'"), std::string::npos);
+}
+
+// Status lines without their time and speed, which vary from run to run.
+std::string without_times(const std::string& progress) {
+  std::istringstream lines(progress);
+  std::string line, kept;
+  while (std::getline(lines, line)) kept += line.substr(0, line.find(" time ")) + '\n';
+  return kept;
+}
+
+// The noise does not run on from one position to the next. The move ordering hints that a batch
+// does carry over are put back before each search, so only the noise could differ.
+TEST(CliRun, RandomizeStartsAfreshForEachPosition) {
+  Options options;
+  options.randomize = true;
+  options.seconds = BEGINNER_SECONDS;
+  Board board;
+  ASSERT_EQ(parse_moves("4453", board), "");
+  const auto search = [&] {
+    root_best_move = 0;
+    for (Bitboard& killer : killers) killer = 0;
+    std::ostringstream progress;
+    const std::string result = analyse("4453", board, options, &progress);
+    return result + '\n' + without_times(progress.str());
+  };
+  done_output = nullptr;
+  const std::string alone = search();
+  EXPECT_EQ(search(), alone);
+  EXPECT_EQ(search(), alone);
+  done_output = stdout;
 }
 
 // Run under ThreadSanitizer: the timer thread sets the abort flag while the search reads it.
