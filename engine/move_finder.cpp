@@ -10,6 +10,7 @@
 #include "engine/learn_rule.h"
 #include "engine/search.h"
 #include "engine/search_log.h"
+#include "engine/stop_rule.h"
 #include "engine/tables.h"
 #include "engine/threats.h"
 #include "engine/transposition_table.h"
@@ -76,11 +77,6 @@ void publish_search_win_line(int depth, int value, double elapsed) {
     std::snprintf(line, sizeof line, "depth %i/%i time %.2fs: no win found", depth, max_ply,
                   elapsed);
   publish(line);
-}
-
-bool stop_search(double max_seconds, int depth, int value, double elapsed, bool root_threat) {
-  return (max_seconds != 0 && elapsed > max_seconds) || std::abs(value) > DECIDED_SCORE ||
-         aborted() || (max_seconds == 0 && depth > 1) || root_threat;
 }
 
 // The values are seen from the opponent, who moves after the column.
@@ -192,7 +188,7 @@ int search_root(Position& pos, double max_seconds, int search_win, int game_theo
         publish_normal_line(depth, value, elapsed);
       log_depth_line(depth, max_ply, shown_move, value, node_count, elapsed_seconds());
       stopped = aborted();
-      if (stop_search(max_seconds, depth, value, elapsed, root_threat)) break;
+      if (stop_after_iteration({max_seconds, elapsed, depth, value, stopped, root_threat})) break;
     }
     depth += 2;
     if (depth > empty_squares) break;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,6 +190,14 @@ TEST_F(MoveFinderTest, ZeroSecondsSearchesDepthsOneAndThree) {
   ASSERT_EQ(lines_.size(), 2u);
   EXPECT_EQ(lines_[0].rfind("depth 1/", 0), 0u) << lines_[0];
   EXPECT_EQ(lines_[1].rfind("depth 3/", 0), 0u) << lines_[1];
+}
+
+// A limit that any time at all exceeds ends the search after depth 1, however fast the machine;
+// without the time limit this position runs to depth 11.
+TEST_F(MoveFinderTest, TimeLimitIsLookedAtAfterEachIteration) {
+  find_moves(DRAWN_12, std::numeric_limits<double>::denorm_min());
+  ASSERT_EQ(lines_.size(), 1u);
+  EXPECT_EQ(lines_[0].rfind("depth 1/", 0), 0u) << lines_[0];
 }
 
 TEST_F(MoveFinderTest, OwnFourOnTheMoveSearchesDepthOneAndTakesTheHighestColumn) {
