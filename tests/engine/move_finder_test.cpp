@@ -21,6 +21,7 @@
 #include "engine/search_log.h"
 #include "engine/status_text.h"
 #include "engine/tables.h"
+#include "engine/threats.h"
 #include "scratch_folder.h"
 
 namespace brantic {
@@ -314,6 +315,35 @@ TEST_F(MoveFinderTest, ValuesModeMarksAFailedWindowAndStoresNothingWithEightEmpt
   EXPECT_NE(log.find("+\ndepth 6/"), std::string::npos) << log;
   EXPECT_EQ(last_search.column_values[2], -1);
   EXPECT_GT(last_search.column_values[0], 300);
+}
+
+// A window that fails low is marked "-" and searched again with the full window, so each column
+// ends with the value a fresh full search of the position after its move gives, not a bound.
+TEST_F(MoveFinderTest, ValuesModeSearchesAFailedWindowAgain) {
+  constexpr const char* moves = "72121567233171271126575375536245";  // 10 empty squares
+  find_moves(moves, 8600000.0, 0, 1);
+  const std::string log = read_file(SEARCH_LOG_FILE, true);
+  EXPECT_NE(log.find("-\ndepth "), std::string::npos) << log;
+  const SearchSummary analysed = last_search;
+
+  int colour;
+  const Grid grid = grid_from_moves(moves, &colour);
+  Position pos = position_from_grid(grid.data(), colour);
+  const Bitboard playable = playable_squares(pos);
+  const int empty = SQUARES - bit_count(occupied(pos));
+  for (int c = 0; c < COLUMNS; ++c) {
+    const Bitboard move = playable & COLUMN_MASK[c];
+    if (!move) {
+      EXPECT_EQ(analysed.column_values[c], -1) << c;
+      continue;
+    }
+    make_move(pos, move);
+    compute_threats(pos);
+    prepare_search(pos);
+    EXPECT_EQ(analysed.column_values[c], alphabeta(&pos, empty - 1, -1000, 1000)) << c;
+    unmake_move(pos, move);
+  }
+  EXPECT_EQ(analysed.column_values[2], -995);  // a win in five plies, not a bound on it
 }
 
 TEST_F(MoveFinderTest, ValuesModeShowsAWinOnTheMoveFromTheFirstPass) {
