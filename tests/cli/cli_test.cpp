@@ -139,11 +139,11 @@ TEST(CliFormat, ResultLines) {
   ASSERT_EQ(parse_moves("444444", board), "");
   SearchSummary summary{};
   summary.value = 978;
-  EXPECT_EQ(format_result("444444", board, Mode::Play, 2, summary, false), "444444 3 978");
-  EXPECT_EQ(format_result("444444", board, Mode::Play, NO_MOVE, summary, false), "444444 0 978");
-  EXPECT_EQ(format_result("444444", board, Mode::Win, 2, summary, false), "444444 win 3");
+  EXPECT_EQ(format_result("444444", board, Mode::Play, 2, summary), "444444 3 978");
+  EXPECT_EQ(format_result("444444", board, Mode::Play, NO_MOVE, summary), "444444 0 978");
+  EXPECT_EQ(format_result("444444", board, Mode::Win, 2, summary), "444444 win 3");
   summary.value = 300;
-  EXPECT_EQ(format_result("444444", board, Mode::Win, 2, summary, false), "444444 nowin");
+  EXPECT_EQ(format_result("444444", board, Mode::Win, 2, summary), "444444 nowin");
   summary.column_values[0] = 950;
   summary.column_values[1] = -950;
   summary.column_values[2] = 0;
@@ -151,17 +151,19 @@ TEST(CliFormat, ResultLines) {
   summary.column_values[4] = -1;  // a playable column whose value is -1 is not "full"
   summary.column_values[5] = 300;
   summary.column_values[6] = -300;
-  EXPECT_EQ(format_result("444444", board, Mode::Values, 2, summary, false),
+  EXPECT_EQ(format_result("444444", board, Mode::Values, 2, summary),
             "444444 loss win draw full draw draw draw");
-  EXPECT_EQ(format_result("444444", board, Mode::Values, 2, summary, true),
+  summary.stopped = true;  // --seconds ran out: the open columns are not draws
+  EXPECT_EQ(format_result("444444", board, Mode::Values, 2, summary),
             "444444 loss win ? full ? ? ?");
+  summary.stopped = false;
   summary.forced = 1;
-  EXPECT_EQ(format_result("444444", board, Mode::Values, 6, summary, false), "444444 forced 7");
-  EXPECT_EQ(format_result("444444", board, Mode::Win, 6, summary, false), "444444 forced 7");
+  EXPECT_EQ(format_result("444444", board, Mode::Values, 6, summary), "444444 forced 7");
+  EXPECT_EQ(format_result("444444", board, Mode::Win, 6, summary), "444444 forced 7");
   summary.value = 0;
-  EXPECT_EQ(format_result("444444", board, Mode::Play, 6, summary, false), "444444 7 0");
-  EXPECT_EQ(format_result("444444", board, Mode::Win, NO_MOVE, summary, false), "444444 nowin");
-  EXPECT_EQ(format_result("444444", board, Mode::Values, NO_MOVE, summary, false),
+  EXPECT_EQ(format_result("444444", board, Mode::Play, 6, summary), "444444 7 0");
+  EXPECT_EQ(format_result("444444", board, Mode::Win, NO_MOVE, summary), "444444 nowin");
+  EXPECT_EQ(format_result("444444", board, Mode::Values, NO_MOVE, summary),
             "444444 full full full full full full full");
 }
 

@@ -61,6 +61,20 @@ void collect(const char* line, void* context) {
   static_cast<std::vector<std::string>*>(context)->push_back(line);
 }
 
+// Collects the lines and sets the abort flag once a line begins with the trigger, the way Play
+// stops a search from the window thread between two of its lines.
+struct AbortAfter {
+  std::vector<std::string>* lines;
+  std::atomic<int>* flag;
+  std::string trigger;
+};
+
+void collect_then_abort(const char* line, void* context) {
+  auto& abort_after = *static_cast<AbortAfter*>(context);
+  abort_after.lines->push_back(line);
+  if (std::string(line).rfind(abort_after.trigger, 0) == 0) abort_after.flag->store(1);
+}
+
 // Each test runs in a directory of its own, so that the engine's files are its alone.
 class MoveFinderTest : public testing::ScratchFolderTest {
  protected:
@@ -100,8 +114,15 @@ class MoveFinderTest : public testing::ScratchFolderTest {
     return values;
   }
 
+  // The search is aborted right after it publishes a line beginning with trigger.
+  void abort_after(const std::string& trigger) {
+    abort_after_ = {&lines_, &abort_, trigger};
+    status_listen(status_, collect_then_abort, &abort_after_);
+  }
+
   StatusText status_;
   std::atomic<int> abort_{0};
+  AbortAfter abort_after_{};
   std::vector<std::string> lines_;
 };
 
@@ -320,6 +341,52 @@ TEST_F(MoveFinderTest, AbortKeepsALegalColumn) {
   root_best_move = square_bit(5, 0);
   EXPECT_EQ(find_moves("444444", 30.0), 5);  // a playable column is kept
   abort_.store(0);
+}
+
+// Stopped after a pass, a run shows what the completed passes decided, with the open columns
+// as " ? ", and is neither reported as done nor learnt as a draw.
+TEST_F(MoveFinderTest, ValuesModeStoppedByAbortClaimsNothing) {
+  struct Case {
+    Grid grid;
+    int colour;
+    const char* trigger;
+  };
+  int colour;
+  const Grid nine_empty = grid_from_moves("443533534334575245264222772566666", &colour);
+  const Case cases[] = {
+      {nine_empty, colour, "depth 3:"},  // finished, it writes "done: =  -  ... = " and learns
+      {grid_from_columns({"ox", "ox", "ox", "", "x", "", "xoxoxo"}), 1, "depth 1:"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(LEARN_FILE);
+    abort_.store(0);
+    abort_after(c.trigger);
+    find(c.grid, c.colour, 8600000.0, 0, 1);
+    ASSERT_GE(lines_.size(), 2u);
+    const std::string& last_pass = lines_[lines_.size() - 2];
+    EXPECT_EQ(last_pass.rfind(c.trigger, 0), 0u) << last_pass;
+    EXPECT_EQ(lines_.back(), "stopped:" + last_pass.substr(std::string(c.trigger).size()));
+    EXPECT_NE(lines_.back().find(" ? "), std::string::npos) << lines_.back();
+    EXPECT_TRUE(last_search.stopped);
+    EXPECT_FALSE(std::filesystem::exists(LEARN_FILE));
+  }
+  EXPECT_EQ(lines_.back(), "stopped: loss  loss  loss  win  loss  ?  - ");
+  abort_.store(0);
+}
+
+TEST_F(MoveFinderTest, TheCallersFlagAndBufferAreLetGoOnReturn) {
+  {
+    std::atomic<int> flag{0};
+    StatusText status;
+    int colour;
+    const Grid grid = grid_from_moves("4453", &colour);
+    findmove(grid.data(), colour, 0.0, &status, &flag, 0, 0, 0, 0, 0);
+    EXPECT_EQ(status_read(status).rfind("depth 3/", 0), 0u);
+    EXPECT_NE(abort_ptr, &flag);
+    EXPECT_EQ(status_buffer, nullptr);
+  }
+  ASSERT_NE(abort_ptr, nullptr);
+  EXPECT_EQ(abort_ptr->load(), 0);
 }
 
 TEST_F(MoveFinderTest, DoneGoesToTheChosenStream) {
