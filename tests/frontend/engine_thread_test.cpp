@@ -80,7 +80,7 @@ struct Interruption {
   const char* name;
   int command;
   int stones_after;
-  int human_colour;  // loading keeps the colours it finds
+  int human_colour;  // a loaded game replays yellow first
 };
 
 class Interruptions : public RealEngine, public testing::WithParamInterface<Interruption> {};
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Commands, Interruptions,
                          testing::Values(Interruption{"new_game", CMD_NEW_GAME, 0, 1},
                                          Interruption{"back", CMD_BACK, 2, 1},
                                          Interruption{"forward", CMD_FORWARD, 3, -1},
-                                         Interruption{"load_game", CMD_LOAD_GAME, 0, -1}),
+                                         Interruption{"load_game", CMD_LOAD_GAME, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RealEngine, DroppedFileDuringTheSearchDiscardsItsMove) {
