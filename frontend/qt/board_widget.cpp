@@ -50,6 +50,8 @@ BoardRect board_rect(int widget_width, int widget_height) {
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // Below this the board would be too small to play on.
+  setMinimumSize(BOARD_MIN_WIDTH, BOARD_MIN_HEIGHT);
 }
 
 void BoardWidget::load_images(const QString& folder) {

@@ -13,6 +13,9 @@ namespace brantic {
 // The board area at start: 7 columns and 6 rows of 49 pixels.
 constexpr int BOARD_START_WIDTH = 343;
 constexpr int BOARD_START_HEIGHT = 294;
+// The least board area: cells of 24 pixels.
+constexpr int BOARD_MIN_WIDTH = 7 * 24;
+constexpr int BOARD_MIN_HEIGHT = 6 * 24;
 
 struct BoardRect {
   int x, y, width, height;

@@ -272,6 +272,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.state().grid.heights, (std::array<int, COLUMNS>{}));
   }
 
+  void theWidthFollowsTheHeight() {
+    RecordingWindow& window = start(true);
+    QCOMPARE(window.board()->size(), QSize(BOARD_START_WIDTH, BOARD_START_HEIGHT));
+    window.resize(window.width(), window.height() + 60);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.board()->height(), BOARD_START_HEIGHT + 60);
+    QCOMPARE(window.board()->width(), (BOARD_START_HEIGHT + 60) * 7 / 6);
+  }
+
   void statusRelayCopiesOnlyAChangedLine() {
     RecordingWindow& window = start(true);
     status_publish(window.state().status, "Game saved!");
