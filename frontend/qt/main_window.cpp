@@ -111,6 +111,23 @@ void MainWindow::load_at_start(const std::string& path) {
       this, [this, path] { on_drop_file(state_, platform_, path); }, Qt::QueuedConnection);
 }
 
+void MainWindow::post_engine_result(int column, int turn) {
+  {
+    const std::lock_guard<std::mutex> lock(mailbox_mutex_);
+    mailbox_.push_back({column, turn});
+  }
+  QMetaObject::invokeMethod(this, "deliver_engine_results", Qt::QueuedConnection);
+}
+
+void MainWindow::deliver_engine_results() {
+  std::vector<HeldReply> results;
+  {
+    const std::lock_guard<std::mutex> lock(mailbox_mutex_);
+    results.swap(mailbox_);
+  }
+  for (const HeldReply& result : results) apply_engine_result(result.column, result.turn);
+}
+
 void MainWindow::run_command(int command) {
   handle_command(state_, platform_, command);
 }

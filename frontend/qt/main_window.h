@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <map>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "frontend/game_state.h"
 #include "frontend/qt/board_widget.h"
@@ -31,6 +33,9 @@ class MainWindow : public QMainWindow {
   QAction* menu_action(int command) const;
   QAction* toolbar_action(int command) const;
   void set_toolbar_image(int command, int image);
+  // Worker thread: leaves the engine's column for the window thread and wakes it with a queued
+  // call; no widget is touched here.
+  void post_engine_result(int column, int turn);
   // Loads the game file once the start-up commands have run, as a dropped file is loaded.
   void load_at_start(const std::string& path);
 
@@ -47,6 +52,8 @@ class MainWindow : public QMainWindow {
   void resizeEvent(QResizeEvent* event) override;
 
  private slots:
+  // Window thread: applies the engine results left by the worker.
+  void deliver_engine_results();
   void relay_status();
   void board_pressed(int x, int board_width);
 
@@ -64,6 +71,10 @@ class MainWindow : public QMainWindow {
   std::string shown_status_;
   std::map<int, QAction*> menu_actions_;
   std::map<int, QAction*> toolbar_actions_;
+  // The results go through this locked mailbox, and the queued call carries nothing, so that
+  // the hand-over is plain to the thread checker as well.
+  std::mutex mailbox_mutex_;
+  std::vector<HeldReply> mailbox_;
   int proportioned_height_ = 0;
   bool destroyed_ = false;
 };

@@ -1,11 +1,14 @@
 #include "frontend/qt/qt_platform.h"
 
+#include <sys/resource.h>
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QUrl>
+#include <system_error>
 
 #include "frontend/qt/about_box.h"
 #include "frontend/qt/main_window.h"
@@ -18,6 +21,9 @@ namespace {
 constexpr int OPENED = 33;
 constexpr int FILE_NOT_FOUND = 2;
 constexpr int NO_VIEWER = 31;
+
+// How much nicer than the window thread the engine worker runs.
+constexpr int WORKER_NICENESS = 1;
 
 constexpr char OPEN_FILTER[] = "Brantic games (*.vx)";
 constexpr char SAVE_FILTER[] = "Brantic games (*.vx);;all files (*)";
@@ -99,25 +105,24 @@ std::optional<int> QtPlatform::show_about() {
 
 bool QtPlatform::start_worker(std::function<void()> work) {
   join_worker();
-  std::unique_ptr<QThread> thread(QThread::create(std::move(work)));
-  if (!thread) return false;
-  thread->start(QThread::LowPriority);
-  worker_ = std::move(thread);
+  try {
+    worker_ = std::thread([work = std::move(work)] {
+      // Below normal: on Linux the nice value of the calling thread alone.
+      setpriority(PRIO_PROCESS, 0, getpriority(PRIO_PROCESS, 0) + WORKER_NICENESS);
+      work();
+    });
+  } catch (const std::system_error&) {
+    return false;
+  }
   return true;
 }
 
 void QtPlatform::join_worker() {
-  if (!worker_) return;
-  worker_->wait();
-  worker_.reset();
+  if (worker_.joinable()) worker_.join();
 }
 
 void QtPlatform::post_engine_result(int column, int turn) {
-  // Runs on the worker: only a queued call to the window thread, no widget is touched here.
-  MainWindow* window = &window_;
-  QMetaObject::invokeMethod(
-      window, [window, column, turn] { window->apply_engine_result(column, turn); },
-      Qt::QueuedConnection);
+  window_.post_engine_result(column, turn);
 }
 
 }  // namespace brantic

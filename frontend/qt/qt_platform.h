@@ -1,8 +1,7 @@
 // The front end's window-system operations carried out with Qt, for the main window.
 #pragma once
 
-#include <QThread>
-#include <memory>
+#include <thread>
 
 #include "frontend/platform.h"
 
@@ -34,7 +33,7 @@ class QtPlatform : public Platform {
 
  private:
   MainWindow& window_;
-  std::unique_ptr<QThread> worker_;
+  std::thread worker_;
 };
 
 }  // namespace brantic
