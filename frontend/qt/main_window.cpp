@@ -41,7 +41,7 @@ template <std::size_t N>
 void add_items(QMenu* menu, const MenuEntry (&entries)[N], std::map<int, QAction*>& actions,
                MainWindow* window) {
   for (const MenuEntry& entry : entries) {
-    if (entry.command == 0) continue;
+    if (entry.command == 0) continue;  // the popup's title
     QAction* action = menu->addAction(entry.text);
     const int command = entry.command;
     // Check marks follow the core alone: the toggle Qt makes on a click is taken back first.
@@ -51,14 +51,6 @@ void add_items(QMenu* menu, const MenuEntry (&entries)[N], std::map<int, QAction
     });
     actions[command] = action;
   }
-}
-
-template <std::size_t N>
-QMenu* add_popup(QMenu* parent_menu, QMenuBar* bar, const MenuEntry (&entries)[N],
-                 std::map<int, QAction*>& actions, MainWindow* window) {
-  QMenu* menu = parent_menu ? parent_menu->addMenu(entries[0].text) : bar->addMenu(entries[0].text);
-  add_items(menu, entries, actions, window);
-  return menu;
 }
 
 }  // namespace
@@ -179,13 +171,13 @@ void MainWindow::board_pressed(int x, int board_width) {
 
 void MainWindow::create_menus() {
   QMenuBar* bar = menuBar();
-  add_popup(nullptr, bar, FILE_MENU, menu_actions_, this);
-  add_popup(nullptr, bar, COMMAND_MENU, menu_actions_, this);
+  add_items(bar->addMenu(FILE_MENU[0].text), FILE_MENU, menu_actions_, this);
+  add_items(bar->addMenu(COMMAND_MENU[0].text), COMMAND_MENU, menu_actions_, this);
   QMenu* options = bar->addMenu("Options");
-  add_popup(options, bar, LEVELS_MENU, menu_actions_, this);
-  add_popup(options, bar, EVALUATION_MENU, menu_actions_, this);
+  add_items(options->addMenu(LEVELS_MENU[0].text), LEVELS_MENU, menu_actions_, this);
+  add_items(options->addMenu(EVALUATION_MENU[0].text), EVALUATION_MENU, menu_actions_, this);
   add_items(options, OPTIONS_ITEMS, menu_actions_, this);
-  add_popup(nullptr, bar, HELP_MENU, menu_actions_, this);
+  add_items(bar->addMenu(HELP_MENU[0].text), HELP_MENU, menu_actions_, this);
 }
 
 void MainWindow::create_keys() {
