@@ -196,6 +196,28 @@ def check_two_players_save_and_load(session):
     game.wait_for_board("the loaded game", board_with({0: "YR", 1: "Y"}), timeout=30)
 
 
+def check_overwrite_asks(session):
+    """Saving over an existing game asks first; refusing keeps the file as it was."""
+    game = session.start(files={"kept.vx": "kept"})
+    game.calibrate()
+    play_two_players(game, [2])
+    game.menu(FILE_MENU, SAVE_GAME_ITEM)
+    dialog = game.wait_for_window("^Save As$")
+    game.type_text(dialog, game.file("kept.vx"))
+    game.key("Return", window=dialog)
+
+    def question():
+        shown = xdotool(game.wine.env, "search", "--onlyvisible", "--name", "^Save As$").split()
+        return next((w for w in shown if w != dialog), None)
+    box = wait_for("the question before replacing the file", WINDOW_TIMEOUT, question)
+    game.key("n", window=box)
+    wait_for("the question to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
+    game.key("Escape", window=dialog)
+    wait_for("the Save dialog to close", EXIT_TIMEOUT, lambda: game.window_gone(dialog))
+    if game.read("kept.vx") != "kept":
+        raise TestFailure("the refused save replaced the file")
+
+
 def check_dropped_file_loads(session):
     """A game file dropped through XDND empties the board and loads the game for replaying."""
     game = session.start(files={"dropped.vx": game_file_text([3, 3, 4])})
@@ -235,6 +257,7 @@ def check_command_line_file_and_closing(session):
 SCENARIOS = [("engine wins", check_engine_wins),
              ("back forward new", check_back_forward_new),
              ("two players save and load", check_two_players_save_and_load),
+             ("overwrite asks", check_overwrite_asks),
              ("dropped file loads", check_dropped_file_loads),
              ("command line file and closing", check_command_line_file_and_closing)]
 
