@@ -4,6 +4,7 @@
 
 #include "engine/data_folder.h"
 #include "frontend/command_ids.h"
+#include "frontend/modal_calls.h"
 
 namespace brantic {
 
@@ -56,18 +57,19 @@ std::string homepage_url(const std::string& pages_folder) {
   return path_in_folder(pages_folder, "brantic.htm");
 }
 
-void open_help_link(Platform& platform, const std::string& pages_folder, int command) {
+void open_help_link(GameState& state, Platform& platform, int command) {
   const char* page = page_name(command);
   if (!page) return;
+  const std::string& pages_folder = state.folders.pages;
   const int code = platform.open_document(path_in_folder(pages_folder, page));
   if (code > LAST_SHELL_ERROR) return;
-  platform.message_box(help_link_message(pages_folder, command, code), "Error !");
+  modal_message_box(state, platform, help_link_message(pages_folder, command, code), "Error !");
 }
 
-void show_about_box(Platform& platform) {
-  const std::optional<int> error = platform.show_about();
+void show_about_box(GameState& state, Platform& platform) {
+  const std::optional<int> error = modal_show_about(state, platform);
   if (!error) return;
-  platform.message_box("error code " + std::to_string(*error), "Error");
+  modal_message_box(state, platform, "error code " + std::to_string(*error), "Error");
 }
 
 }  // namespace brantic

@@ -4,6 +4,7 @@
 #include "frontend/command_ids.h"
 #include "frontend/engine_turn.h"
 #include "frontend/file_commands.h"
+#include "frontend/modal_calls.h"
 #include "frontend/settings_file.h"
 
 namespace brantic {
@@ -43,6 +44,7 @@ void on_destroy(GameState& state, Platform& platform) {
 }
 
 void on_drop_file(GameState& state, Platform& platform, const std::string& path) {
+  if (modal_is_up(state)) return;
   load_dropped_file(state, platform, path);
 }
 
