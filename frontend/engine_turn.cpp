@@ -1,6 +1,7 @@
 #include "frontend/engine_turn.h"
 
 #include <climits>
+#include <memory>
 
 #include "frontend/board_actions.h"
 #include "frontend/command_ids.h"
@@ -26,6 +27,7 @@ EngineRequest make_request(const GameState& state) {
 
 void next_turn(GameState& state) {
   state.turn = state.turn == INT_MAX ? 0 : state.turn + 1;
+  set_current_turn(state.status_gate, state.turn);
 }
 
 }  // namespace
@@ -46,10 +48,10 @@ void play(GameState& state, Platform& platform) {
   const EngineRequest request = make_request(state);
   const int turn = state.turn;
   MoveFinder finder = state.move_finder;
-  StatusText& status = state.status;
+  std::shared_ptr<TurnStatus> status = make_turn_status(state.status_gate, state.status, turn);
   const std::atomic<int>& abort = state.abort_flag;
-  const bool started = platform.start_worker([finder, request, turn, &status, &abort, &platform] {
-    platform.post_engine_result(finder(request, status, abort), turn);
+  const bool started = platform.start_worker([finder, request, turn, status, &abort, &platform] {
+    platform.post_engine_result(finder(request, status->own, abort), turn);
   });
   if (started) return;
   platform.enable_menu_item(CMD_NEW_GAME, true);

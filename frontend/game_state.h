@@ -10,6 +10,7 @@
 #include "frontend/engine_request.h"
 #include "frontend/move_list.h"
 #include "frontend/program_folders.h"
+#include "frontend/turn_status.h"
 
 namespace brantic {
 
@@ -55,6 +56,8 @@ struct GameState {
   std::vector<HeldReply> held_replies;
   // Written by the engine and the commands, copied to the status bar by the shell's timer.
   StatusText status;
+  // Lets only the current turn's worker write into status.
+  StatusGate status_gate;
   // The search an engine turn runs; tests put a scripted one here.
   MoveFinder move_finder = run_findmove;
 };

@@ -268,6 +268,14 @@ class Game:
         self.key("Return", window=dialog)
         wait_for("the Open dialog to close", WINDOW_TIMEOUT, lambda: self.window_gone(dialog))
 
+    def type_file_name(self, dialog, name):
+        """Clicks into the file name box of a file dialog, then types the full path of a file of
+        this run's folder. The click gives the box the keyboard back after a click on the main
+        window."""
+        width, height = self.geometry(dialog)
+        self.click(dialog, width - 250, height - 50)
+        self.type_text(dialog, self.windows_path(name))
+
     def cancel_file_dialog(self, dialog):
         """Clicks the Cancel button of a file dialog, at the bottom right. A click on the main
         window meanwhile leaves the dialog without the keyboard, so Escape would not reach it."""
@@ -283,6 +291,10 @@ class Game:
         self.type_text(dialog, self.windows_path(name))
         self.key("Return", window=dialog)
         return dialog
+
+    def status_text(self):
+        """The text of the status bar, read by a small program under Wine."""
+        return self.session.run_windows_tool("window_probe", "status")
 
     # The board on the screen.
 

@@ -16,6 +16,7 @@ import end_of_game_test
 import files_test
 import help_test
 import images_test
+import modal_test
 import play_test
 import program_folder_test
 import release_test
@@ -24,7 +25,8 @@ import window_test
 from harness import Session, TestFailure
 
 MODULES = [settings_test, play_test, end_of_game_test, analysis_test, files_test,
-           program_folder_test, window_test, images_test, help_test, release_test]
+           modal_test, program_folder_test, window_test, images_test,
+           help_test, release_test]
 
 
 def main():

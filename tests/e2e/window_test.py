@@ -28,10 +28,10 @@ def check_size_set_by_programs(session):
     if before is None or any(len(row) != 1 for row in before):
         raise TestFailure(f"the band is not plain at start: {before}")
 
-    kept = tuple(map(int, session.run_windows_tool("set_window_size", "20", "20").split()))
+    kept = tuple(map(int, session.run_windows_tool("window_probe", "size", "20", "20").split()))
     if kept[0] < LEAST_SIZE[0] or kept[1] < LEAST_SIZE[1]:
         raise TestFailure(f"a program made the window {kept}, below the least size {LEAST_SIZE}")
-    session.run_windows_tool("set_window_size", *map(str, START_SIZE))
+    session.run_windows_tool("window_probe", "size", *map(str, START_SIZE))
     after = wait_for("the board drawn again", 30, lambda: band_rows(game))
     if after != before:
         raise TestFailure(f"the band shows {after} after the resize, {before} before")

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data_folder.h"
 #include "engine/learn_file.h"
 #include "engine/search.h"
 #include "engine/search_log.h"
@@ -426,6 +427,26 @@ TEST_F(MoveFinderTest, TheCallersFlagAndBufferAreLetGoOnReturn) {
   }
   ASSERT_NE(abort_ptr, nullptr);
   EXPECT_EQ(abort_ptr->load(), 0);
+}
+
+// A whole search writes its log and learn record into the data folder, wherever the current
+// directory has gone since the folder was set.
+TEST_F(MoveFinderTest, FilesFollowTheDataFolder) {
+  const std::filesystem::path data = std::filesystem::absolute("data");
+  std::filesystem::create_directory(data);
+  std::filesystem::create_directory("elsewhere");
+  set_data_folder(data.string());
+  std::filesystem::current_path("elsewhere");
+  find_moves("6514322243", 30.0);  // a decided search, so also a learn record
+  set_data_folder("");
+  EXPECT_TRUE(std::filesystem::is_empty("."));
+  std::filesystem::current_path(data);
+  const std::string log = read_file(SEARCH_LOG_FILE, true);
+  EXPECT_EQ(log.rfind("\ny=", 0), 0u) << log;
+  EXPECT_NE(log.find("\ndepth 19/"), std::string::npos) << log;
+  EXPECT_EQ(learn_values(), std::vector<std::int32_t>{978});
+  std::filesystem::current_path("..");
+  EXPECT_TRUE(wrote_nothing());
 }
 
 TEST_F(MoveFinderTest, DoneGoesToTheChosenStream) {
