@@ -60,9 +60,22 @@ class NativeGame(harness.Game):
         self.cells = None
         wait_for("earlier windows to close", EXIT_TIMEOUT,
                  lambda: not xdotool(env, "search", "--onlyvisible", "--name", WINDOW_TITLE))
-        self.process = subprocess.Popen([session.program, *arguments], cwd=folder, env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.window = self.wait_for_window(WINDOW_TITLE)
+        self.log = os.path.join(folder, "brantic.log")
+        with open(self.log, "w") as log:
+            self.process = subprocess.Popen([session.program, *arguments], cwd=folder, env=env,
+                                            stdout=log, stderr=subprocess.STDOUT)
+        try:
+            # A program that ended cannot show its window: no need to wait out the time.
+            self.window = wait_for(f"the window {WINDOW_TITLE}", WINDOW_TIMEOUT,
+                                   lambda: self.find_window(WINDOW_TITLE)
+                                   or self.process.poll() is not None and self.fail_start())
+        except TestFailure as failure:
+            state = "running" if self.process.poll() is None else f"ended {self.process.returncode}"
+            raise TestFailure(f"{failure}; the program is {state}, its output: "
+                              + (read_text(self.log) or "")[-2000:]) from None
+
+    def fail_start(self):
+        raise TestFailure("the program ended before its window appeared")
 
     def menu(self, menu_index, item_index):
         """Opens File with a click on its title, moves right to the menu and down to the item.
