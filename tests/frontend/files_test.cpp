@@ -251,12 +251,13 @@ TEST_P(TemporaryNames, FitWhereTheTargetFits) {
   ASSERT_EQ(replace_file(target, "new", write_and_record), ReplaceResult::replaced);
   EXPECT_EQ(file_text(target), "new");
   ASSERT_EQ(tried_names.size(), 1u);
-  const std::filesystem::path tried(tried_names[0]);
-  const std::filesystem::path wanted(target);
-  EXPECT_EQ(tried.parent_path(), wanted.parent_path());
-  EXPECT_EQ(tried.filename().string().size(), wanted.filename().string().size());
-  EXPECT_NE(tried.filename(), wanted.filename());
-  EXPECT_FALSE(std::filesystem::exists(tried));
+  // Compared as the bytes handed to the system: a path object would convert them on Windows.
+  const std::string& tried = tried_names[0];
+  const std::size_t folder = target.rfind('/') + 1;  // 0 without a folder
+  EXPECT_EQ(tried.substr(0, folder), target.substr(0, folder));
+  EXPECT_EQ(tried.size(), target.size());
+  EXPECT_NE(tried, target);
+  EXPECT_EQ(names_in(folder ? "sub" : ".").count(tried.substr(folder)), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, TemporaryNames,
