@@ -17,6 +17,12 @@ void empty_for_load(GameState& state, Platform& platform) {
   state.human_colour = 1;
 }
 
+std::string save_failure_message(const std::string& path, ReplaceResult result) {
+  std::string message = "Brantic could not save the game to\n" + path;
+  if (result == ReplaceResult::read_only) message += "\nThe file is read-only.";
+  return message;
+}
+
 }  // namespace
 
 void load_game_command(GameState& state, Platform& platform) {
@@ -34,8 +40,14 @@ void save_game_command(GameState& state, Platform& platform) {
   const MoveList record = state.record;
   const std::optional<std::string> path = modal_save_file_dialog(state, platform);
   if (!path) return;
-  if (!save_game_file(*path, record)) return;
-  status_publish(state.status, "Game saved!");
+  const ReplaceResult result = save_game_file(*path, record);
+  if (result == ReplaceResult::replaced) {
+    status_publish(state.status, "Game saved!");
+    return;
+  }
+  // No earlier "Game saved!" may stay on the status bar after a failed save.
+  status_publish(state.status, "");
+  modal_message_box(state, platform, save_failure_message(*path, result), "Error !");
 }
 
 void load_dropped_file(GameState& state, Platform& platform, const std::string& path) {
