@@ -151,8 +151,36 @@ def check_unusual_names_round_trip(session):
     game.close()
 
 
+def check_failed_save_says_so(session):
+    """Saving over a read-only game file: the error box "Error !" comes, the file stays as it
+    was, and the status bar no longer claims the earlier save."""
+    kept = game_file_text([6])
+    game = session.start(files={"locked.vx": kept})
+    os.chmod(game.file("locked.vx"), 0o444)
+    play_two_player_moves(game, [1])
+    game.save_game("first.vx")
+    wait_for("the first save", EXIT_TIMEOUT, lambda: game.status_text() == "Game saved!")
+    dialog = game.save_game("locked.vx")
+
+    def prompt():
+        ids = game.wine_windows()
+        return [i for i in ids if i not in (dialog, game.window)] or None
+    asked = wait_for("the question before the file is replaced", WINDOW_TIMEOUT, prompt)
+    game.key("Return", window=asked[0])
+    box = game.wait_for_window("^Error !$")
+    if game.read("locked.vx") != kept:
+        raise TestFailure(f"the read-only file was replaced by {game.read('locked.vx')!r}")
+    # The status bar follows the program's status line at its next timer tick.
+    wait_for("the status bar to drop its claim of the earlier save", WINDOW_TIMEOUT,
+             lambda: game.status_text() != "Game saved!")
+    game.key("Return", window=box)
+    wait_for("the error box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
+    game.close()
+
+
 SCENARIOS = [("save into another folder", check_save_into_another_folder),
              ("save and load", check_save_and_load),
              ("overwrite asks", check_overwrite_asks),
              ("dropped file loads", check_dropped_file_loads),
-             ("unusual names round trip", check_unusual_names_round_trip)]
+             ("unusual names round trip", check_unusual_names_round_trip),
+             ("failed save says so", check_failed_save_says_so)]

@@ -33,7 +33,7 @@ static int print_status(HWND window) {
   return 0;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   HWND window = FindWindowA("MyWin", NULL);
   if (!window) {
     fprintf(stderr, "no main window\n");

@@ -16,6 +16,19 @@ def band_rows(game):
     return [frozenset(image.pixel(x, y) for x in range(image.width)) for y in (top - 2, top - 1)]
 
 
+def band_as_before(game, before, change):
+    """Waits for the window to be drawn again after the change, with the band as before it."""
+    last = []
+
+    def same():
+        last[:] = [band_rows(game)]
+        return last[0] == before
+    try:
+        wait_for(f"the band drawn as before {change}", 30, same, interval=0.5)
+    except TestFailure:
+        raise TestFailure(f"the band shows {last[0]} after {change}, {before} before") from None
+
+
 def check_size_set_by_programs(session):
     """A size set by another program keeps the least size, and after 20 x 20 and back the band
     under the toolbar shows what it showed before; a size set through the X server too."""
@@ -32,18 +45,14 @@ def check_size_set_by_programs(session):
     if kept[0] < LEAST_SIZE[0] or kept[1] < LEAST_SIZE[1]:
         raise TestFailure(f"a program made the window {kept}, below the least size {LEAST_SIZE}")
     session.run_windows_tool("window_probe", "size", *map(str, START_SIZE))
-    after = wait_for("the board drawn again", 30, lambda: band_rows(game))
-    if after != before:
-        raise TestFailure(f"the band shows {after} after the resize, {before} before")
+    band_as_before(game, before, "the resize")
 
     width, height = game.geometry()
     xdotool(game.wine.env, "windowsize", game.window, "20", "20")
     wait_for("the X window to shrink", 30, lambda: game.geometry() != (width, height))
     xdotool(game.wine.env, "windowsize", game.window, str(width), str(height))
     wait_for("the X window to grow back", 30, lambda: game.geometry() == (width, height))
-    after = wait_for("the board drawn again", 30, lambda: band_rows(game))
-    if after != before:
-        raise TestFailure(f"the band shows {after} after the X resize, {before} before")
+    band_as_before(game, before, "the X resize")
     game.close()
 
 
