@@ -477,3 +477,23 @@ class Session:
         if self.wine:
             self.wine.stop()
         self.x.stop()
+
+
+def run_scenarios(session, scenarios):
+    """Runs each (name, check) in the session, printing PASS or FAIL; stops the session after
+    the last one. Returns the number of failures."""
+    failures = 0
+    try:
+        for name, check in scenarios:
+            start = time.monotonic()
+            try:
+                check(session)
+                print(f"PASS {name} ({time.monotonic() - start:.0f} s)", flush=True)
+            except TestFailure as failure:
+                failures += 1
+                print(f"FAIL {name}: {failure}", flush=True)
+            finally:
+                session.end_games()
+    finally:
+        session.stop()
+    return failures

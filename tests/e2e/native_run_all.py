@@ -17,7 +17,7 @@ import types
 
 import harness
 from harness import (EMPTY_BOARD, ENGINE_TIMEOUT, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure,
-                     game_file_text, read_text, wait_for, xdotool)
+                     game_file_text, read_text, run_scenarios, wait_for, xdotool)
 
 WINDOW_TITLE = "^Brantic$"
 
@@ -281,25 +281,12 @@ def main():
         return 2
     run_folder, wanted = os.path.abspath(sys.argv[1]), sys.argv[2:]
     scenarios = [s for s in SCENARIOS if not wanted or any(w in s[0] for w in wanted)]
-    passes = failures = 0
     began = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="brantic-native-e2e-") as root:
         session = NativeSession(root, run_folder)
-        try:
-            for name, check in scenarios:
-                start = time.monotonic()
-                try:
-                    check(session)
-                    passes += 1
-                    print(f"PASS {name} ({time.monotonic() - start:.0f} s)", flush=True)
-                except TestFailure as failure:
-                    failures += 1
-                    print(f"FAIL {name}: {failure}", flush=True)
-                finally:
-                    session.end_games()
-        finally:
-            session.stop()
-    print(f"{passes} passed, {failures} failed in {time.monotonic() - began:.0f} s")
+        failures = run_scenarios(session, scenarios)
+    print(f"{len(scenarios) - failures} passed, {failures} failed in "
+          f"{time.monotonic() - began:.0f} s")
     return 1 if failures else 0
 
 

@@ -22,7 +22,7 @@ import program_folder_test
 import release_test
 import settings_test
 import window_test
-from harness import Session, TestFailure
+from harness import Session, TestFailure, run_scenarios
 
 MODULES = [settings_test, play_test, end_of_game_test, analysis_test, files_test,
            modal_test, program_folder_test, window_test, images_test,
@@ -36,7 +36,6 @@ def main():
     run_folder, build_folder, wanted = sys.argv[1], sys.argv[2], sys.argv[3:]
     scenarios = [s for m in MODULES for s in m.SCENARIOS
                  if not wanted or any(w in s[0] for w in wanted)]
-    passes = failures = 0
     began = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="brantic-e2e-") as root:
         try:
@@ -45,21 +44,9 @@ def main():
             print(f"FAIL setup: {failure}")
             return 1
         print(f"Wine prefix ready after {time.monotonic() - began:.0f} s", flush=True)
-        try:
-            for name, check in scenarios:
-                start = time.monotonic()
-                try:
-                    check(session)
-                    passes += 1
-                    print(f"PASS {name} ({time.monotonic() - start:.0f} s)", flush=True)
-                except TestFailure as failure:
-                    failures += 1
-                    print(f"FAIL {name}: {failure}", flush=True)
-                finally:
-                    session.end_games()
-        finally:
-            session.stop()
-    print(f"{passes} passed, {failures} failed in {time.monotonic() - began:.0f} s")
+        failures = run_scenarios(session, scenarios)
+    print(f"{len(scenarios) - failures} passed, {failures} failed in "
+          f"{time.monotonic() - began:.0f} s")
     return 1 if failures else 0
 
 
