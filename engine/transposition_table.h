@@ -52,9 +52,12 @@ constexpr int tt_move_index(std::uint32_t data) {
 
 void tt_clear();
 
+// A window's four slots span two cache lines when it starts in the last three slots of one.
 inline void tt_prefetch(HashKey key) {
 #if defined(__GNUC__)
-  __builtin_prefetch(&transposition_table[key & TT_INDEX_MASK]);
+  const TTEntry* window = &transposition_table[key & TT_INDEX_MASK];
+  __builtin_prefetch(window);
+  __builtin_prefetch(window + 3);
 #endif
 }
 
