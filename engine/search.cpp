@@ -137,7 +137,7 @@ int alphabeta(Position* pos, int depth, int alpha, int beta) {
     const Bitboard move = list.moves[i];
     make_move(*pos, move);
     const int s = list.squares[i];
-    update_threats(*pos, s);
+    update_threats(*pos);
     ++ply;
     current_key ^= zobrist_keys[mover][s];
 
