@@ -13,8 +13,10 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/random.h"
 #include "engine/search.h"
 #include "engine/status_text.h"
+#include "engine/tables.h"
 
 namespace brantic::cli {
 
@@ -136,7 +138,9 @@ Options:
   --eval smart|average|dumb
         the leaf evaluation (default smart).
   --randomize
-        the Smart evaluation adds a little random noise.
+        the Smart evaluation adds a little random noise. As in the game, where every
+        search starts the noise afresh, the noise starts afresh for each position, so
+        it never runs on from one line of a batch to the next.
   --quiet
         no progress lines.
   --help
@@ -153,7 +157,10 @@ output, fields separated by single blanks:
           (nowin also when --seconds stopped the search before it found a win)
   values: MOVES CELL1 .. CELL7, one cell per column 1 to 7:
           win, loss, draw (the finished analysis leaves it undecided), full (the column
-          is full), or ? (undecided because the time ran out).
+          is full), or ? (undecided because --seconds stopped the analysis first; win and
+          loss are then what the searches completed before the stop proved). A stopped
+          analysis ends its status lines with "stopped:" instead of "done:" and adds no
+          draw record to the learn file.
   In win and values modes a forced move, which the engine answers without a search, is
   printed as: MOVES forced COLUMN  (a full board has no move: nowin, or seven full).
 
@@ -307,7 +314,7 @@ std::string parse_moves(std::string_view moves, Board& board) {
 }
 
 std::string format_result(const std::string& moves, const Board& board, Mode mode, int result,
-                          const SearchSummary& summary, bool aborted) {
+                          const SearchSummary& summary) {
   std::string line = moves;
   const int column = result == NO_MOVE ? 0 : result + 1;
   if (mode == Mode::Play) {
@@ -333,7 +340,7 @@ std::string format_result(const std::string& moves, const Board& board, Mode mod
     else if (v < -DECIDED_SCORE)
       cell = "win";
     else
-      cell = aborted ? "?" : "draw";
+      cell = summary.stopped ? "?" : "draw";
     line += ' ';
     line += cell;
   }
@@ -352,11 +359,15 @@ std::string analyse(const std::string& moves, const Board& board, const Options&
     std::unique_ptr<AbortTimer> timer;
     if (analysis && options.seconds_given)
       timer = std::make_unique<AbortTimer>(options.seconds, abort_flag);
+    // The game searches on a new thread each time, whose generator starts afresh. The hash keys
+    // are drawn from it at the first call, so they are drawn before the restart.
+    init_tables();
+    engine_rand_restart();
     result = findmove(board.grid.data(), board.colour, max_seconds, &status, &abort_flag,
                       options.mode == Mode::Win, options.randomize ? 1 : 0, 0,
                       options.mode == Mode::Values, options.evaluation);
   }
-  return format_result(moves, board, options.mode, result, last_search, abort_flag.load() != 0);
+  return format_result(moves, board, options.mode, result, last_search);
 }
 
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

@@ -59,7 +59,7 @@ std::string analyse(const std::string& moves, const Board& board, const Options&
 
 // The result line of one position from what findmove gave back.
 std::string format_result(const std::string& moves, const Board& board, Mode mode, int result,
-                          const SearchSummary& summary, bool aborted);
+                          const SearchSummary& summary);
 
 // The whole program; returns the exit status.
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,

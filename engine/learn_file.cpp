@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "engine/data_folder.h"
+
 namespace brantic {
 
 namespace {
@@ -21,7 +23,7 @@ std::array<unsigned char, LEARN_RECORD_SIZE> encode_learn_record(const LearnReco
 }
 
 void learn_append(const Position& pos, int value) {
-  std::FILE* file = std::fopen(LEARN_FILE, "a+b");
+  std::FILE* file = std::fopen(data_file_path(LEARN_FILE).c_str(), "a+b");
   if (!file) return;
   const auto bytes = encode_learn_record({pos.yellow, pos.red, value});
   std::fwrite(bytes.data(), 1, bytes.size(), file);

@@ -3,11 +3,14 @@
 #include <chrono>
 #include <cinttypes>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "engine/learn_file.h"
+#include "engine/learn_rule.h"
 #include "engine/search.h"
 #include "engine/search_log.h"
+#include "engine/stop_rule.h"
 #include "engine/tables.h"
 #include "engine/threats.h"
 #include "engine/transposition_table.h"
@@ -17,18 +20,14 @@ namespace brantic {
 int shown_move = 0;
 std::FILE* done_output = stdout;
 SearchSummary last_search = {};
+StatusText* status_buffer = nullptr;
 
 namespace {
 
-StatusText* status_buffer = nullptr;
 const std::atomic<int> no_abort{0};
 double search_start = 0;
 
 constexpr int FULL_WINDOW = 1000;
-constexpr int LEARN_BAND_LOW = 901;
-constexpr int LEARN_BAND_HIGH = 990;
-constexpr int DRAW_MARGIN = 49;
-constexpr int DRAW_MIN_DEPTH = 10;
 constexpr int FULL_COLUMN = -1;
 constexpr int FALLBACK_ORDER[COLUMNS] = {3, 2, 4, 1, 5, 0, 6};
 
@@ -80,11 +79,6 @@ void publish_search_win_line(int depth, int value, double elapsed) {
   publish(line);
 }
 
-bool stop_search(double max_seconds, int depth, int value, double elapsed, bool root_threat) {
-  return (max_seconds != 0 && elapsed > max_seconds) || std::abs(value) > DECIDED_SCORE ||
-         aborted() || (max_seconds == 0 && depth > 1) || root_threat;
-}
-
 // The values are seen from the opponent, who moves after the column.
 const char* analysis_cell(int value, bool finished) {
   if (value > DECIDED_SCORE) return " loss ";
@@ -106,7 +100,8 @@ void prepare_child(const Position& pos) {
   root_stones = bit_count(occupied(pos));
 }
 
-void analysis_pass(Position& pos, Bitboard playable, int depth, int* column_values) {
+// False when the abort flag cut a search short: its value is not kept, and the pass ends there.
+bool analysis_pass(Position& pos, Bitboard playable, int depth, int* column_values) {
   for (int c = 0; c < COLUMNS; ++c) {
     const Bitboard move = playable & COLUMN_MASK[c];
     if (!move) {
@@ -118,17 +113,19 @@ void analysis_pass(Position& pos, Bitboard playable, int depth, int* column_valu
     make_move(pos, move);
     prepare_child(pos);
     int v = alphabeta(&pos, depth - 1, w - 1, w + 1);
-    if (v >= w + 1 || v <= w - 1) {
+    if (!aborted() && (v >= w + 1 || v <= w - 1)) {
       log_mark(v >= w + 1 ? "+" : "-");
       log_depth_line(depth - 1, max_ply, shown_move, v, node_count, elapsed_seconds());
       v = alphabeta(&pos, depth - 1, -FULL_WINDOW, FULL_WINDOW);
     }
-    column_values[c] = v;
     unmake_move(pos, move);
+    if (aborted()) return false;
+    column_values[c] = v;
   }
   char head[32];
   std::snprintf(head, sizeof head, "depth %i:", depth);
   publish_analysis_line(head, column_values, false);
+  return true;
 }
 
 // After an abort before the first iteration the best move can be left over from an earlier
@@ -174,10 +171,12 @@ int search_root(Position& pos, double max_seconds, int search_win, int game_theo
   for (int c = 0; c < COLUMNS; ++c)
     if (playable & COLUMN_MASK[c] & own_threats) column_values[c] = -FULL_WINDOW;
   int depth = 1;
+  bool stopped = false;
 
   for (;;) {
     if (game_theoretic_values) {
-      analysis_pass(pos, playable, depth, column_values);
+      stopped = !analysis_pass(pos, playable, depth, column_values);
+      if (stopped) break;
     } else {
       value = search_win ? alphabeta(&pos, depth, DECIDED_SCORE, DECIDED_SCORE + 1)
                          : alphabeta(&pos, depth, -FULL_WINDOW, FULL_WINDOW);
@@ -188,21 +187,22 @@ int search_root(Position& pos, double max_seconds, int search_win, int game_theo
       else
         publish_normal_line(depth, value, elapsed);
       log_depth_line(depth, max_ply, shown_move, value, node_count, elapsed_seconds());
-      if (stop_search(max_seconds, depth, value, elapsed, root_threat)) break;
+      stopped = aborted();
+      if (stop_after_iteration({max_seconds, elapsed, depth, value, stopped, root_threat})) break;
     }
     depth += 2;
     if (depth > empty_squares) break;
   }
-  if (game_theoretic_values) publish_analysis_line("done:", column_values, true);
+  if (game_theoretic_values)
+    publish_analysis_line(stopped ? "stopped:" : "done:", column_values, !stopped);
 
-  if (depth >= empty_squares && std::abs(value) <= DRAW_MARGIN && depth >= DRAW_MIN_DEPTH) {
-    value = 0;
-    learn_append(pos, value);
-  } else if (std::abs(value) >= LEARN_BAND_LOW && std::abs(value) <= LEARN_BAND_HIGH) {
+  if (const std::optional<int> learnt = learnt_value({depth, empty_squares, value, stopped})) {
+    value = *learnt;
     learn_append(pos, value);
   }
   last_search.value = value;
   last_search.depth = depth;
+  last_search.stopped = stopped;
   for (int c = 0; c < COLUMNS; ++c) last_search.column_values[c] = column_values[c];
   return playable_result(playable);
 }
@@ -217,7 +217,11 @@ int findmove(const int* grid, int colour, double max_seconds, StatusText* status
   status_buffer = status;
   eval_noise = randomize;
   leaf_eval = select_evaluation(evaluation);
-  return search_root(pos, max_seconds, search_win, game_theoretic_values);
+  const int result = search_root(pos, max_seconds, search_win, game_theoretic_values);
+  // The caller's flag and buffer may be gone once it has the result.
+  abort_ptr = &no_abort;
+  status_buffer = nullptr;
+  return result;
 }
 
 }  // namespace brantic

@@ -25,8 +25,12 @@ struct SearchSummary {
   int value;                   // the final root value, after the draw rule (0 when forced)
   int depth;                   // the loop counter at the end (0 when forced)
   int column_values[COLUMNS];  // Game Theoretic Values mode: the values of the final line
+  bool stopped;                // the abort flag ended the search: undecided values are not results
 };
 extern SearchSummary last_search;
+
+// The status buffer of the running call; nullptr between calls.
+extern StatusText* status_buffer;
 
 // grid: 42 cells column-major (+1 yellow, -1 red); colour: 1 means yellow moves, else red.
 // Returns the column 0..6, or 10 when there is none.

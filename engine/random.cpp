@@ -3,8 +3,9 @@
 namespace brantic {
 
 namespace {
-thread_local std::uint32_t rand_state = 1;
-}
+constexpr std::uint32_t START_STATE = 1;
+thread_local std::uint32_t rand_state = START_STATE;
+}  // namespace
 
 int engine_rand() {
   rand_state = rand_state * 214013u + 2531011u;
@@ -13,6 +14,10 @@ int engine_rand() {
 
 void engine_srand(std::uint32_t state) {
   rand_state = state;
+}
+
+void engine_rand_restart() {
+  rand_state = START_STATE;
 }
 
 }  // namespace brantic

@@ -11,4 +11,7 @@ int engine_rand();
 // Restarts the calling thread's generator at the given state.
 void engine_srand(std::uint32_t state);
 
+// Restarts the calling thread's generator where a new thread's starts.
+void engine_rand_restart();
+
 }  // namespace brantic

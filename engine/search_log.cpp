@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/data_folder.h"
+
 namespace brantic {
 
 namespace {
 
 void append_to_log(const std::string& piece) {
-  std::FILE* file = std::fopen(SEARCH_LOG_FILE, "a");
+  std::FILE* file = std::fopen(data_file_path(SEARCH_LOG_FILE).c_str(), "a");
   if (!file) return;
   std::fputs(piece.c_str(), file);
   std::fclose(file);
@@ -25,7 +27,7 @@ const char* cell_text(const Position& pos, int column, int row) {
 }  // namespace
 
 void log_reset() {
-  if (std::FILE* file = std::fopen(SEARCH_LOG_FILE, "w")) std::fclose(file);
+  if (std::FILE* file = std::fopen(data_file_path(SEARCH_LOG_FILE).c_str(), "w")) std::fclose(file);
 }
 
 void log_position(const Position& pos) {

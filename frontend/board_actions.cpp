@@ -1,5 +1,7 @@
 #include "frontend/board_actions.h"
 
+#include "frontend/modal_calls.h"
+
 namespace brantic {
 
 void negate_colours(GameState& state) {
@@ -30,7 +32,7 @@ void reset_board(GameState& state, Platform& platform) {
 
 void end_game(GameState& state, Platform& platform, const std::string& text,
               const std::string& title) {
-  platform.message_box(text, title);
+  modal_message_box(state, platform, text, title);
   reset_board(state, platform);
   state.record.current = 0;
   state.record.count = 0;

@@ -1,10 +1,12 @@
 #include "frontend/engine_turn.h"
 
 #include <climits>
+#include <memory>
 
 #include "frontend/board_actions.h"
 #include "frontend/command_ids.h"
 #include "frontend/game_flow.h"
+#include "frontend/modal_calls.h"
 
 namespace brantic {
 
@@ -25,6 +27,7 @@ EngineRequest make_request(const GameState& state) {
 
 void next_turn(GameState& state) {
   state.turn = state.turn == INT_MAX ? 0 : state.turn + 1;
+  set_current_turn(state.status_gate, state.turn);
 }
 
 }  // namespace
@@ -45,10 +48,10 @@ void play(GameState& state, Platform& platform) {
   const EngineRequest request = make_request(state);
   const int turn = state.turn;
   MoveFinder finder = state.move_finder;
-  StatusText& status = state.status;
+  std::shared_ptr<TurnStatus> status = make_turn_status(state.status_gate, state.status, turn);
   const std::atomic<int>& abort = state.abort_flag;
-  const bool started = platform.start_worker([finder, request, turn, &status, &abort, &platform] {
-    platform.post_engine_result(finder(request, status, abort), turn);
+  const bool started = platform.start_worker([finder, request, turn, status, &abort, &platform] {
+    platform.post_engine_result(finder(request, status->own, abort), turn);
   });
   if (started) return;
   platform.enable_menu_item(CMD_NEW_GAME, true);
@@ -66,12 +69,18 @@ void cancel_engine_turn(GameState& state, Platform& platform) {
 }
 
 void apply_engine_move(GameState& state, Platform& platform, int column, int turn) {
+  if (modal_is_up(state)) {
+    state.held_replies.push_back({column, turn});
+    return;
+  }
   if (turn != state.turn || !state.thinking) return;
+  // The turn ends here, so that a second copy of this result finds nothing to apply, also
+  // while the end-of-game box is up.
+  state.thinking = 0;
   platform.enable_menu_item(CMD_NEW_GAME, true);
   // Game Theoretic Values shows its analysis on the status line and drops nothing.
   if (state.game_theoretic_values) {
     negate_colours(state);
-    state.thinking = 0;
     return;
   }
   const int result = drop_and_draw(state, platform, column, state.engine_colour);
@@ -79,7 +88,6 @@ void apply_engine_move(GameState& state, Platform& platform, int column, int tur
   if (result == FOUR_IN_A_LINE) end_game(state, platform, "I win", "game over");
   if (result == BOARD_FULL) end_game(state, platform, "draw", "game over");
   redraw(state, platform);
-  state.thinking = 0;
 }
 
 }  // namespace brantic

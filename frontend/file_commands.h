@@ -11,7 +11,8 @@ namespace brantic {
 // Empties the board, then reads the record from the file chosen in the Open dialog.
 void load_game_command(GameState& state, Platform& platform);
 
-// Writes the record's 42 entries to the file chosen in the Save dialog.
+// Writes the record's 42 entries to the file chosen in the Save dialog; a failure is reported
+// in a message box.
 void save_game_command(GameState& state, Platform& platform);
 
 // Empties the board, then reads the record from the dropped file; no status text.

@@ -4,7 +4,6 @@
 #include <fstream>
 
 #include "frontend/number_reader.h"
-#include "frontend/replace_file.h"
 
 namespace brantic {
 
@@ -33,7 +32,7 @@ bool load_game_file(const std::string& path, MoveList& record) {
   return true;
 }
 
-bool save_game_file(const std::string& path, const MoveList& record) {
+ReplaceResult save_game_file(const std::string& path, const MoveList& record) {
   return replace_file(path, game_text(record));
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/move_list.h"
+#include "frontend/replace_file.h"
 
 namespace brantic {
 
@@ -19,7 +20,7 @@ std::string game_text(const MoveList& record);
 // when it cannot be opened.
 bool load_game_file(const std::string& path, MoveList& record);
 
-// Replaces the file with the record's 42 entries; false (file unchanged) on failure.
-bool save_game_file(const std::string& path, const MoveList& record);
+// Replaces the file with the record's 42 entries (see replace_file).
+ReplaceResult save_game_file(const std::string& path, const MoveList& record);
 
 }  // namespace brantic

@@ -8,6 +8,7 @@
 #include "frontend/engine_turn.h"
 #include "frontend/file_commands.h"
 #include "frontend/help_links.h"
+#include "frontend/modal_calls.h"
 #include "frontend/option_commands.h"
 
 namespace brantic {
@@ -55,9 +56,9 @@ void run_command(GameState& state, Platform& platform, int command) {
     case CMD_HELP:
     case CMD_HOMEPAGE:
     case CMD_TUTORIAL:
-      return open_help_link(platform, command);
+      return open_help_link(state, platform, command);
     case CMD_ABOUT:
-      return show_about_box(platform);
+      return show_about_box(state, platform);
     case CMD_SPARE_OPTION:
       return toggle_spare_option(state);
     case CMD_BACK:
@@ -85,6 +86,7 @@ const char* human_end_text(const GameState& state, int result) {
 }  // namespace
 
 void handle_command(GameState& state, Platform& platform, int command) {
+  if (modal_is_up(state)) return;
   command &= 0xFFFF;
   const int level = index_of(command, LEVEL_COMMANDS);
   const int evaluation = index_of(command, EVALUATION_COMMANDS);
@@ -99,6 +101,7 @@ void handle_command(GameState& state, Platform& platform, int command) {
 }
 
 void handle_click(GameState& state, Platform& platform, int x, int board_width) {
+  if (modal_is_up(state)) return;
   const int column =
       board_width > 0 && x >= 0 ? static_cast<int>(x * 1LL * COLUMNS / board_width) : -1;
   const int result =

@@ -3,11 +3,14 @@
 
 #include <array>
 #include <atomic>
+#include <vector>
 
 #include "engine/status_text.h"
 #include "frontend/board_grid.h"
 #include "frontend/engine_request.h"
 #include "frontend/move_list.h"
+#include "frontend/program_folders.h"
+#include "frontend/turn_status.h"
 
 namespace brantic {
 
@@ -26,6 +29,12 @@ struct Settings {
   int Evaluation = 0;
 };
 
+// An engine result that arrived while a dialog or message box was up.
+struct HeldReply {
+  int column;
+  int turn;
+};
+
 struct GameState {
   BoardGrid grid;
   MoveList record;
@@ -34,6 +43,7 @@ struct GameState {
   std::atomic<int> thinking{0};
   std::atomic<int> abort_flag{0};
   Settings settings;
+  ProgramFolders folders;
   int time_limit = 10;  // tenths of a second
   int search_win = 0;
   int game_theoretic_values = 0;
@@ -41,8 +51,13 @@ struct GameState {
   int randomize = 0;
   // Numbers engine turns; a result carrying an older number belongs to a cancelled turn.
   int turn = 0;
+  // Dialogs and message boxes now up, and the engine results that came in under them.
+  int modal_depth = 0;
+  std::vector<HeldReply> held_replies;
   // Written by the engine and the commands, copied to the status bar by the shell's timer.
   StatusText status;
+  // Lets only the current turn's worker write into status.
+  StatusGate status_gate;
   // The search an engine turn runs; tests put a scripted one here.
   MoveFinder move_finder = run_findmove;
 };

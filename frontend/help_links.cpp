@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "engine/data_folder.h"
 #include "frontend/command_ids.h"
+#include "frontend/modal_calls.h"
 
 namespace brantic {
 
@@ -13,35 +15,37 @@ constexpr int LAST_SHELL_ERROR = 31;
 constexpr int FILE_NOT_FOUND = 2;
 constexpr int NO_ASSOCIATION = 31;
 
-const char* help_target(int command) {
+const char* page_name(int command) {
   switch (command) {
     case CMD_HELP:
       return "help.htm";
     case CMD_TUTORIAL:
       return "vxtutorial.htm";
     case CMD_HOMEPAGE:
-      return HOMEPAGE_URL;
+      return "brantic.htm";
     default:
       return nullptr;
   }
 }
 
-std::string message_before_code(int command) {
+std::string message_before_code(const std::string& pages_folder, int command) {
   switch (command) {
     case CMD_HELP:
       return "Brantic could not open\nthe file help.htm\n";
     case CMD_TUTORIAL:
       return "Brantic could not open\nthe file vxtutorial.htm\n";
     case CMD_HOMEPAGE:
-      return std::string("Brantic could not open the website \n") + HOMEPAGE_URL + "\n";
+      return std::string("Brantic could not open the website \n") + homepage_url(pages_folder) +
+             "\n";
     default:
       return "";
   }
 }
 
 // The message with the code, and the meaning of the two codes users meet most.
-std::string help_link_message(int command, int code) {
-  std::string message = message_before_code(command) + "Error code " + std::to_string(code);
+std::string help_link_message(const std::string& pages_folder, int command, int code) {
+  std::string message =
+      message_before_code(pages_folder, command) + "Error code " + std::to_string(code);
   if (code == FILE_NOT_FOUND) message += ": File not found";
   if (code == NO_ASSOCIATION) message += ": no .htm viewer configured";
   return message;
@@ -49,18 +53,23 @@ std::string help_link_message(int command, int code) {
 
 }  // namespace
 
-void open_help_link(Platform& platform, int command) {
-  const char* target = help_target(command);
-  if (!target) return;
-  const int code = platform.open_document(target);
-  if (code > LAST_SHELL_ERROR) return;
-  platform.message_box(help_link_message(command, code), "Error !");
+std::string homepage_url(const std::string& pages_folder) {
+  return path_in_folder(pages_folder, "brantic.htm");
 }
 
-void show_about_box(Platform& platform) {
-  const std::optional<int> error = platform.show_about();
+void open_help_link(GameState& state, Platform& platform, int command) {
+  const char* page = page_name(command);
+  if (!page) return;
+  const std::string& pages_folder = state.folders.pages;
+  const int code = platform.open_document(path_in_folder(pages_folder, page));
+  if (code > LAST_SHELL_ERROR) return;
+  modal_message_box(state, platform, help_link_message(pages_folder, command, code), "Error !");
+}
+
+void show_about_box(GameState& state, Platform& platform) {
+  const std::optional<int> error = modal_show_about(state, platform);
   if (!error) return;
-  platform.message_box("error code " + std::to_string(*error), "Error");
+  modal_message_box(state, platform, "error code " + std::to_string(*error), "Error");
 }
 
 }  // namespace brantic

@@ -1,37 +1,69 @@
 #include "frontend/replace_file.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <system_error>
+#include <chrono>
+#include <random>
 
 namespace brantic {
 
 namespace {
 
-bool write_whole(const std::string& path, const std::string& text) {
-  std::FILE* file = std::fopen(path.c_str(), "w");
-  if (!file) return false;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const bool closed = std::fclose(file) == 0;
-  return written && closed;
+// Names tried before concluding that no new file can be made in the folder.
+constexpr int NAME_ATTEMPTS = 100;
+constexpr char NAME_LETTERS[] = "0123456789abcdefghijklmnopqrstuvwxyz";
+static_assert(sizeof NAME_LETTERS - 1 == 36);
+
+// The length of the folder part, up to and including its last separator.
+std::size_t folder_length(const std::string& path) {
+  for (std::size_t i = path.size(); i > 0; --i) {
+    if (is_path_separator(path[i - 1])) return i;
+  }
+  return 0;
+}
+
+// As long as the target's name, so that it fits wherever the target fits; lower case, since
+// names that differ in case alone are one name on some systems.
+std::string random_name(std::size_t length, std::mt19937& random) {
+  std::string name = length > 1 ? "~" : "";
+  while (name.size() < length) name += NAME_LETTERS[random() % (sizeof NAME_LETTERS - 1)];
+  return name;
+}
+
+std::mt19937 name_generator() {
+  std::random_device device;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  std::seed_seq seed{device(), static_cast<unsigned>(now), static_cast<unsigned>(now >> 32)};
+  return std::mt19937(seed);
+}
+
+ReplaceResult in_place(const std::string& path, const std::string& text) {
+  return write_existing_file(path, text) ? ReplaceResult::replaced : ReplaceResult::failed;
 }
 
 }  // namespace
 
-bool replace_file(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".tmp";
-  if (!write_whole(temporary, text)) {
-    std::remove(temporary.c_str());
-    return false;
+ReplaceResult replace_file(const std::string& path, const std::string& text,
+                           NewFileWriter write_new) {
+  if (is_read_only_file(path)) return ReplaceResult::read_only;
+  const std::size_t folder = folder_length(path);
+  const std::string name = path.substr(folder);
+  if (name.empty()) return ReplaceResult::failed;
+  std::mt19937 random = name_generator();
+  for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
+    const std::string temporary_name = random_name(name.size(), random);
+    if (temporary_name == name) continue;
+    const std::string temporary = path.substr(0, folder) + temporary_name;
+    switch (write_new(temporary, text)) {
+      case NewFile::created:
+        if (move_over(temporary, path)) return ReplaceResult::replaced;
+        remove_file(temporary);
+        return ReplaceResult::failed;
+      case NewFile::exists:
+        continue;
+      case NewFile::failed:
+        return in_place(path, text);
+    }
   }
-  // Unlike std::rename on Windows, this replaces an existing target there as well.
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  return in_place(path, text);
 }
 
 }  // namespace brantic

@@ -32,7 +32,7 @@ bool load_settings(const std::string& path, Settings& settings) {
 }
 
 bool save_settings(const std::string& path, const Settings& settings) {
-  return replace_file(path, settings_text(settings));
+  return replace_file(path, settings_text(settings)) == ReplaceResult::replaced;
 }
 
 }  // namespace brantic

@@ -20,7 +20,8 @@ std::string settings_text(const Settings& settings);
 // Reads the file; false (settings unchanged) when it cannot be opened.
 bool load_settings(const std::string& path, Settings& settings);
 
-// Replaces the file with the settings; false (file unchanged) on failure.
+// Replaces the file with the settings; false (file unchanged, also when it is read-only) on
+// failure.
 bool save_settings(const std::string& path, const Settings& settings);
 
 }  // namespace brantic

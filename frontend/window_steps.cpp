@@ -1,8 +1,10 @@
 #include "frontend/window_steps.h"
 
+#include "engine/data_folder.h"
 #include "frontend/command_ids.h"
 #include "frontend/engine_turn.h"
 #include "frontend/file_commands.h"
+#include "frontend/modal_calls.h"
 #include "frontend/settings_file.h"
 
 namespace brantic {
@@ -31,17 +33,18 @@ void on_create(GameState& state, Platform& platform) {
   platform.post_command(CMD_NEW_GAME);
   state.settings.spare_option = 1;
   state.settings.Level = 1;
-  load_settings(SETTINGS_FILE_NAME, state.settings);
+  load_settings(path_in_folder(state.folders.data, SETTINGS_FILE_NAME), state.settings);
   reselect_settings(state.settings, platform);
 }
 
 void on_destroy(GameState& state, Platform& platform) {
   stop_engine(state, platform);
-  save_settings(SETTINGS_FILE_NAME, state.settings);
+  save_settings(path_in_folder(state.folders.data, SETTINGS_FILE_NAME), state.settings);
   platform.quit();
 }
 
 void on_drop_file(GameState& state, Platform& platform, const std::string& path) {
+  if (modal_is_up(state)) return;
   load_dropped_file(state, platform, path);
 }
 

@@ -16,6 +16,7 @@ void on_create(GameState& state, Platform& platform);
 void on_destroy(GameState& state, Platform& platform);
 
 // WM_DROPFILES with the path of the first dropped file: empties the board and loads the record.
+// Refused while a dialog or message box is up.
 void on_drop_file(GameState& state, Platform& platform, const std::string& path);
 
 // Stops a running search and waits for its worker; the shell calls it once the loop has ended.

@@ -6,8 +6,14 @@ namespace {
 
 constexpr std::size_t FILE_HEADER_SIZE = 14;
 constexpr std::uint32_t INFO_HEADER_SIZE = 40;
+// From this size on (the V4 and V5 headers) the colour masks are fields of the header.
+constexpr std::uint32_t V4_HEADER_SIZE = 108;
+constexpr std::uint32_t V5_HEADER_SIZE = 124;
 constexpr std::uint32_t UNCOMPRESSED = 0;
 constexpr std::uint32_t BIT_FIELDS = 3;
+// Colour spaces of a V5 header whose profile (a file name or the profile itself) lies in the data.
+constexpr std::uint32_t PROFILE_LINKED = 0x4c494e4b;    // 'LINK'
+constexpr std::uint32_t PROFILE_EMBEDDED = 0x4d424544;  // 'MBED'
 
 std::uint32_t read32(const std::uint8_t* p) {
   return p[0] | p[1] << 8 | p[2] << 16 | static_cast<std::uint32_t>(p[3]) << 24;
@@ -21,11 +27,21 @@ bool supported_depth(std::uint16_t bits) {
   return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
 
-// Entries of the colour table that GDI reads after the info header.
-std::uint64_t colour_entries(std::uint16_t bits, std::uint32_t used, std::uint32_t compression) {
-  if (compression == BIT_FIELDS) return 3;
+// Four-byte entries that GDI reads after the info header: the three colour masks of a smaller
+// header with bit fields, or the colour table.
+std::uint64_t entries_after_header(std::uint32_t header_size, std::uint16_t bits,
+                                   std::uint32_t used, std::uint32_t compression) {
+  if (compression == BIT_FIELDS) return header_size < V4_HEADER_SIZE ? 3 : 0;
   if (bits > 8) return used;
   return used != 0 ? used : std::uint64_t{1} << bits;
+}
+
+// A V5 header may point at a colour profile; it must lie inside the data.
+bool profile_inside(const std::uint8_t* info, std::uint32_t header_size, std::size_t info_size) {
+  if (header_size < V5_HEADER_SIZE) return true;
+  const std::uint32_t colour_space = read32(info + 56);
+  if (colour_space != PROFILE_LINKED && colour_space != PROFILE_EMBEDDED) return true;
+  return std::uint64_t{read32(info + 112)} + read32(info + 116) <= info_size;
 }
 
 }  // namespace
@@ -49,8 +65,10 @@ bool bmp_data_ok(const std::uint8_t* data, std::size_t size) {
     return false;
   }
 
-  const std::uint64_t table_end =
-      FILE_HEADER_SIZE + std::uint64_t{header_size} + 4 * colour_entries(bits, used, compression);
+  if (!profile_inside(info, header_size, size - FILE_HEADER_SIZE)) return false;
+
+  const std::uint64_t table_end = FILE_HEADER_SIZE + std::uint64_t{header_size} +
+                                  4 * entries_after_header(header_size, bits, used, compression);
   const std::uint64_t offset = read32(data + 10);
   const std::uint64_t stride =
       (std::uint64_t{static_cast<std::uint32_t>(width)} * bits + 31) / 32 * 4;

@@ -6,8 +6,9 @@
 
 namespace brantic {
 
-// True when the data is a BMP file whose size field equals its size and whose info header,
-// colour table and pixel rows all lie inside the data.
+// True when the data is a BMP file whose size field equals its size and whose info header
+// (40 bytes or larger, such as the V4 and V5 headers), colour masks, colour table, colour
+// profile and pixel rows all lie inside the data.
 bool bmp_data_ok(const std::uint8_t* data, std::size_t size);
 
 // Byte offset of the pixel rows (the file header's offset field); only for data that passed.

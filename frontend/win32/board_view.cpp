@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/data_folder.h"
 #include "frontend/win32/bmp_check.h"
 #include "frontend/win32/board_geometry.h"
 
@@ -60,10 +61,10 @@ HBITMAP load_bitmap_file(HDC dc, const char* path) {
                         info, DIB_RGB_COLORS);
 }
 
-void load_bitmaps(HWND window, BoardImages& images, const char* directory) {
+void load_bitmaps(HWND window, BoardImages& images, const std::string& directory) {
   HDC dc = GetDC(window);
   auto load = [&](const char* name) {
-    return load_bitmap_file(dc, (std::string(directory) + "\\" + name).c_str());
+    return load_bitmap_file(dc, path_in_folder(directory, name).c_str());
   };
   images.background = load("background.bmp");
   images.yellowstone = load("yellowstone.bmp");
@@ -90,6 +91,15 @@ void delete_back_buffer(BoardView& view) {
 
 void draw_board(HWND window, BoardView& view, const BoardGrid& grid) {
   if (!view.back_dc) return;
+  // The band is repainted (with the dark grey brush of creation) every time: the toolbar may not
+  // cover all of it, and nothing drawn for an earlier size may stay there.
+  PatBlt(view.back_dc, 0, 0, view.screen_width, TOOLBAR_HEIGHT, PATCOPY);
+  // A client area no higher than the band (minimized, or set so by a program) has no board;
+  // drawing with a negative height would mirror it up into the band.
+  if (view.board_width <= 0 || view.board_height <= 0) {
+    InvalidateRect(window, nullptr, FALSE);
+    return;
+  }
   SetStretchBltMode(view.back_dc, HALFTONE);
   SetStretchBltMode(view.image_dc, HALFTONE);
   // The background stays selected afterwards; each stone restores it.

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "frontend/board_grid.h"
 
 namespace brantic {
@@ -30,8 +32,8 @@ struct BoardView {
 // larger than 4 GB or not a well-formed BMP file.
 HBITMAP load_bitmap_file(HDC dc, const char* path);
 
-// Loads the four board images from the directory (relative to the current directory).
-void load_bitmaps(HWND window, BoardImages& images, const char* directory);
+// Loads the four board images from the directory.
+void load_bitmaps(HWND window, BoardImages& images, const std::string& directory);
 
 // The back buffer of screen size, filled dark grey, and the second context for the images.
 void create_drawing_surfaces(HWND window, BoardView& view);
@@ -39,7 +41,8 @@ void create_drawing_surfaces(HWND window, BoardView& view);
 // Deletes the back buffer's context; nothing is drawn into it afterwards.
 void delete_back_buffer(BoardView& view);
 
-// Paints the background and the stones into the back buffer, then invalidates the window.
+// Paints the toolbar band dark grey and the background and the stones below it into the back
+// buffer, then invalidates the window.
 void draw_board(HWND window, BoardView& view, const BoardGrid& grid);
 
 // Copies the whole back buffer to the window.

@@ -17,8 +17,8 @@ OPENFILENAMEA dialog_settings(HINSTANCE instance, const char* filter, char* path
   settings.lpstrFilter = filter;
   settings.lpstrFile = path;
   settings.nMaxFile = MAX_PATH;
-  // Without NOCHANGEDIR the dialog moves the process into the chosen folder, and the
-  // settings file, the search log and the help pages would then be looked for there.
+  // The current directory goes back where it was when the dialog closes; the program's own
+  // files do not depend on it (their folder is fixed at start).
   settings.Flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR;
   return settings;
 }

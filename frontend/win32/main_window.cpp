@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "engine/data_folder.h"
 #include "frontend/game_flow.h"
 #include "frontend/win32/board_geometry.h"
 #include "frontend/win32/controls.h"
@@ -28,7 +29,7 @@ LRESULT on_create(App& app, HWND window) {
   DragAcceptFiles(window, TRUE);
   app.shell.menu = GetMenu(window);
   brantic::on_create(app.state, app.platform);
-  load_bitmaps(window, app.shell.view.images, "bmp");
+  load_bitmaps(window, app.shell.view.images, path_in_folder(app.state.folders.data, "bmp"));
   return 0;
 }
 
@@ -85,6 +86,14 @@ LRESULT on_sizing(WPARAM edge, RECT& rect) {
   return 0;
 }
 
+// The least size for every change of size, dragged or set by a program: the system applies it to
+// both through this message.
+LRESULT on_get_min_max_info(MINMAXINFO& limits) {
+  limits.ptMinTrackSize.x = proportional_right(0, 0, MIN_WINDOW_HEIGHT);
+  limits.ptMinTrackSize.y = MIN_WINDOW_HEIGHT;
+  return 0;
+}
+
 LRESULT on_drop_files(App& app, HDROP drop) {
   char path[MAX_DROPPED_PATH + 1] = "";
   const UINT length = DragQueryFileA(drop, 0, nullptr, 0);
@@ -118,6 +127,8 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
       return 0;
     case WM_SIZING:
       return on_sizing(wparam, *reinterpret_cast<RECT*>(lparam));
+    case WM_GETMINMAXINFO:
+      return on_get_min_max_info(*reinterpret_cast<MINMAXINFO*>(lparam));
     case WM_DROPFILES:
       return on_drop_files(app, reinterpret_cast<HDROP>(wparam));
     case WM_ENGINE_RESULT:

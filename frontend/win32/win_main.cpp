@@ -5,7 +5,9 @@
 // clang-format on
 
 #include <memory>
+#include <string>
 
+#include "engine/data_folder.h"
 #include "frontend/win32/board_geometry.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/main_window.h"
@@ -48,11 +50,35 @@ int run_message_loop(HWND main_window, HACCEL accelerators) {
   return static_cast<int>(message.wParam);
 }
 
+// The current directory at start; empty (the current directory, whatever it is then) if it cannot
+// be read.
+std::string start_folder() {
+  std::string folder(MAX_PATH, '\0');
+  DWORD length = GetCurrentDirectoryA(static_cast<DWORD>(folder.size()), folder.data());
+  if (length >= folder.size()) {
+    folder.resize(length);
+    length = GetCurrentDirectoryA(length, folder.data());
+  }
+  if (length == 0 || length >= folder.size()) return "";
+  folder.resize(length);
+  return folder;
+}
+
+// Fixed before the window exists: the file dialogs move the current directory while they are
+// open (some systems despite OFN_NOCHANGEDIR), and the program's files must not follow it.
+void fix_program_folders(App& app) {
+  const std::string folder = start_folder();
+  app.state.folders.data = folder;
+  app.state.folders.pages = folder;
+  brantic::set_data_folder(folder);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   // Large: the game state holds the engine's status line and the shell its back buffer.
   auto app = std::make_unique<App>();
+  fix_program_folders(*app);
   app->shell.instance = instance;
   app->shell.view.screen_width = GetSystemMetrics(SM_CXSCREEN);
   app->shell.view.screen_height = GetSystemMetrics(SM_CYSCREEN);

@@ -65,9 +65,12 @@ check(r.stdout == "3464573265334433655674566422511122 loss draw full full full f
       f"values: {r.stdout!r}")
 r = run(["--quiet", "--mode", "win", "264211552556456411737344475"])
 check(r.stdout == "264211552556456411737344475 win 2\n", f"win: {r.stdout!r}")
+# Stopped by --seconds: nothing is claimed as finished, and no draw is learnt.
+before = os.path.getsize(lrn)
 r = run(["--mode", "values", "--seconds", "0.3", "4"])
 check(r.stdout == "4 ? ? ? ? ? ? ?\n", f"values --seconds: {r.stdout!r}")
-check(r.stderr.splitlines()[-1].startswith("done: "), f"values --seconds: {r.stderr[-200:]!r}")
+check(r.stderr.splitlines()[-1] == "stopped:" + " ? " * 7, f"values --seconds: {r.stderr[-200:]!r}")
+check(os.path.getsize(lrn) == before, "a stopped analysis added to the learn file")
 r = run(["--quiet", "--eval", "dumb", "--randomize", "--seconds", "0", "44"])
 check(r.returncode == 0 and r.stdout.startswith("44 "), f"dumb: {r.stdout!r}")
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/move_finder.h"
+#include "engine/search.h"
 
 namespace brantic::cli {
 namespace {
@@ -139,11 +140,11 @@ TEST(CliFormat, ResultLines) {
   ASSERT_EQ(parse_moves("444444", board), "");
   SearchSummary summary{};
   summary.value = 978;
-  EXPECT_EQ(format_result("444444", board, Mode::Play, 2, summary, false), "444444 3 978");
-  EXPECT_EQ(format_result("444444", board, Mode::Play, NO_MOVE, summary, false), "444444 0 978");
-  EXPECT_EQ(format_result("444444", board, Mode::Win, 2, summary, false), "444444 win 3");
+  EXPECT_EQ(format_result("444444", board, Mode::Play, 2, summary), "444444 3 978");
+  EXPECT_EQ(format_result("444444", board, Mode::Play, NO_MOVE, summary), "444444 0 978");
+  EXPECT_EQ(format_result("444444", board, Mode::Win, 2, summary), "444444 win 3");
   summary.value = 300;
-  EXPECT_EQ(format_result("444444", board, Mode::Win, 2, summary, false), "444444 nowin");
+  EXPECT_EQ(format_result("444444", board, Mode::Win, 2, summary), "444444 nowin");
   summary.column_values[0] = 950;
   summary.column_values[1] = -950;
   summary.column_values[2] = 0;
@@ -151,17 +152,19 @@ TEST(CliFormat, ResultLines) {
   summary.column_values[4] = -1;  // a playable column whose value is -1 is not "full"
   summary.column_values[5] = 300;
   summary.column_values[6] = -300;
-  EXPECT_EQ(format_result("444444", board, Mode::Values, 2, summary, false),
+  EXPECT_EQ(format_result("444444", board, Mode::Values, 2, summary),
             "444444 loss win draw full draw draw draw");
-  EXPECT_EQ(format_result("444444", board, Mode::Values, 2, summary, true),
+  summary.stopped = true;  // --seconds ran out: the open columns are not draws
+  EXPECT_EQ(format_result("444444", board, Mode::Values, 2, summary),
             "444444 loss win ? full ? ? ?");
+  summary.stopped = false;
   summary.forced = 1;
-  EXPECT_EQ(format_result("444444", board, Mode::Values, 6, summary, false), "444444 forced 7");
-  EXPECT_EQ(format_result("444444", board, Mode::Win, 6, summary, false), "444444 forced 7");
+  EXPECT_EQ(format_result("444444", board, Mode::Values, 6, summary), "444444 forced 7");
+  EXPECT_EQ(format_result("444444", board, Mode::Win, 6, summary), "444444 forced 7");
   summary.value = 0;
-  EXPECT_EQ(format_result("444444", board, Mode::Play, 6, summary, false), "444444 7 0");
-  EXPECT_EQ(format_result("444444", board, Mode::Win, NO_MOVE, summary, false), "444444 nowin");
-  EXPECT_EQ(format_result("444444", board, Mode::Values, NO_MOVE, summary, false),
+  EXPECT_EQ(format_result("444444", board, Mode::Play, 6, summary), "444444 7 0");
+  EXPECT_EQ(format_result("444444", board, Mode::Win, NO_MOVE, summary), "444444 nowin");
+  EXPECT_EQ(format_result("444444", board, Mode::Values, NO_MOVE, summary),
             "444444 full full full full full full full");
 }
 
@@ -216,6 +219,36 @@ TEST(CliRun, HelpAndUsageErrors) {
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
   EXPECT_NE(bad.err.find("unknown mode 'fast'"), std::string::npos);
+}
+
+// Status lines without their time and speed, which vary from run to run.
+std::string without_times(const std::string& progress) {
+  std::istringstream lines(progress);
+  std::string line, kept;
+  while (std::getline(lines, line)) kept += line.substr(0, line.find(" time ")) + '\n';
+  return kept;
+}
+
+// The noise does not run on from one position to the next. The move ordering hints that a batch
+// does carry over are put back before each search, so only the noise could differ.
+TEST(CliRun, RandomizeStartsAfreshForEachPosition) {
+  Options options;
+  options.randomize = true;
+  options.seconds = BEGINNER_SECONDS;
+  Board board;
+  ASSERT_EQ(parse_moves("4453", board), "");
+  const auto search = [&] {
+    root_best_move = 0;
+    for (Bitboard& killer : killers) killer = 0;
+    std::ostringstream progress;
+    const std::string result = analyse("4453", board, options, &progress);
+    return result + '\n' + without_times(progress.str());
+  };
+  done_output = nullptr;
+  const std::string alone = search();
+  EXPECT_EQ(search(), alone);
+  EXPECT_EQ(search(), alone);
+  done_output = stdout;
 }
 
 // Run under ThreadSanitizer: the timer thread sets the abort flag while the search reads it.

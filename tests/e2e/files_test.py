@@ -112,7 +112,47 @@ def check_dropped_file_loads(session):
     game.close()
 
 
+def long_name(game, length):
+    """A file name in nested folders of the run's folder whose full path as Wine shows it has
+    the given length; the folders are made."""
+    base = len(game.windows_path("")) + len("long.vx")
+    folders, left = [], length - base
+    while left > 0:
+        part = min(left - 1, 100) if left > 1 else 0
+        if part <= 0:
+            raise TestFailure(f"the run's folder is too deep for a path of {length} characters")
+        folders.append("d" * part)
+        left -= part + 1
+    name = "/".join(folders + ["long.vx"])
+    os.makedirs(game.file(os.path.dirname(name)))
+    if len(game.windows_path(name)) != length:
+        raise TestFailure(f"the long path has {len(game.windows_path(name))} characters")
+    return name
+
+
+def check_unusual_names_round_trip(session):
+    """A game saved under a name with accented letters, and one at a full path of 250
+    characters, are written as they were played and load back into the same game."""
+    game = session.start()
+    game.calibrate()
+    play_two_player_moves(game, [3, 3, 4])
+    position = board_with({3: "YR", 4: "Y"})
+    game.wait_for_board("three stones", position, timeout=30)
+    for name in ["partie-été.vx", long_name(game, 250)]:
+        game.save_game(name)
+        saved = wait_for(f"the game saved as {name}", EXIT_TIMEOUT, lambda: game.read(name))
+        if saved != game_file_text([3, 3, 4]):
+            raise TestFailure(f"{name} holds {saved!r}")
+        game.key("n")
+        game.wait_for_board("the empty board after New Game", EMPTY_BOARD, timeout=30)
+        game.load_game(name)
+        game.key("Right", "Right", "Right")
+        game.wait_for_board(f"{name} replayed", position, timeout=30)
+    game.close()
+
+
 SCENARIOS = [("save into another folder", check_save_into_another_folder),
              ("save and load", check_save_and_load),
              ("overwrite asks", check_overwrite_asks),
-             ("dropped file loads", check_dropped_file_loads)]
+             ("dropped file loads", check_dropped_file_loads),
+             ("unusual names round trip", check_unusual_names_round_trip)]

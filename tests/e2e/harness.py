@@ -222,8 +222,8 @@ class Game:
         ids = xdotool(self.wine.env, "search", "--onlyvisible", "--name", ".").split()
         return window not in ids
 
-    def geometry(self):
-        shell = xdotool(self.wine.env, "getwindowgeometry", "--shell", self.window)
+    def geometry(self, window=None):
+        shell = xdotool(self.wine.env, "getwindowgeometry", "--shell", window or self.window)
         values = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
         return int(values["WIDTH"]), int(values["HEIGHT"])
 
@@ -268,6 +268,21 @@ class Game:
         self.key("Return", window=dialog)
         wait_for("the Open dialog to close", WINDOW_TIMEOUT, lambda: self.window_gone(dialog))
 
+    def type_file_name(self, dialog, name):
+        """Clicks into the file name box of a file dialog, then types the full path of a file of
+        this run's folder. The click gives the box the keyboard back after a click on the main
+        window."""
+        width, height = self.geometry(dialog)
+        self.click(dialog, width - 250, height - 50)
+        self.type_text(dialog, self.windows_path(name))
+
+    def cancel_file_dialog(self, dialog):
+        """Clicks the Cancel button of a file dialog, at the bottom right. A click on the main
+        window meanwhile leaves the dialog without the keyboard, so Escape would not reach it."""
+        width, height = self.geometry(dialog)
+        self.click(dialog, width - 55, height - 21)
+        wait_for("the file dialog to close", WINDOW_TIMEOUT, lambda: self.window_gone(dialog))
+
     def save_game(self, name):
         """File > Save Game and the file's path typed into the Save dialog; returns the
         dialog."""
@@ -276,6 +291,10 @@ class Game:
         self.type_text(dialog, self.windows_path(name))
         self.key("Return", window=dialog)
         return dialog
+
+    def status_text(self):
+        """The text of the status bar, read by a small program under Wine."""
+        return self.session.run_windows_tool("window_probe", "status")
 
     # The board on the screen.
 
@@ -295,9 +314,7 @@ class Game:
             image = self.screenshot()
             size = image.width // COLUMNS
             x = size // 2
-            # The right edge: the toolbar has no buttons there.
-            top = next((y for y in range(image.height)
-                        if _blue(image.pixel(image.width - 3, y))), None)
+            top = board_top(image)
             if top is None:
                 return None
             runs, start = [], None
@@ -369,6 +386,12 @@ def _blue(colour):
     return b > 120 and r < 100 and g < 140
 
 
+def board_top(image):
+    """The first row of the board in a screenshot, or None: the first blue row at the right
+    edge, where the toolbar has no buttons."""
+    return next((y for y in range(image.height) if _blue(image.pixel(image.width - 3, y))), None)
+
+
 EMPTY_BOARD = ["......"] * COLUMNS
 
 
@@ -407,6 +430,26 @@ class Session:
                 raise TestFailure(f"{name} does not build (it needs the X11 headers):\n"
                                   + result.stderr)
         return program
+
+    def windows_tool(self, name):
+        """Cross-builds one of the small Windows programs beside this file (name.c) once per
+        session; it runs under the session's Wine."""
+        program = os.path.join(self.root, name + ".exe")
+        if not os.path.exists(program):
+            source = os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".c")
+            result = subprocess.run(["x86_64-w64-mingw32-gcc", "-O2", "-o", program, source],
+                                    capture_output=True, text=True, timeout=120, check=False)
+            if result.returncode != 0:
+                raise TestFailure(f"{name}.exe does not build:\n" + result.stderr)
+        return program
+
+    def run_windows_tool(self, name, *args):
+        """Runs a Windows tool under Wine; its output, or a failure with its message."""
+        result = subprocess.run(["wine", self.windows_tool(name), *args], env=self.wine.env,
+                                capture_output=True, text=True, timeout=120, check=False)
+        if result.returncode != 0:
+            raise TestFailure(f"{name} failed: " + result.stderr.strip())
+        return result.stdout.strip()
 
     def new_folder(self):
         self.folders += 1

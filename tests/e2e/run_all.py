@@ -15,13 +15,18 @@ import analysis_test
 import end_of_game_test
 import files_test
 import help_test
+import images_test
+import modal_test
 import play_test
+import program_folder_test
 import release_test
 import settings_test
+import window_test
 from harness import Session, TestFailure
 
-MODULES = [settings_test, play_test, end_of_game_test, analysis_test, files_test, help_test,
-           release_test]
+MODULES = [settings_test, play_test, end_of_game_test, analysis_test, files_test,
+           modal_test, program_folder_test, window_test, images_test,
+           help_test, release_test]
 
 
 def main():

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/eval_cache.h"
+#include "engine/random.h"
 #include "engine/threat_solver.h"
 #include "engine/threats.h"
 #include "test_positions.h"
@@ -106,6 +107,23 @@ TEST_F(EvaluationTest, NoiseStaysInItsLopsidedRange) {
     const int for_red = smart_eval(&pos);
     EXPECT_GE(for_red, -103);
     EXPECT_LE(for_red, -95);
+  }
+}
+
+// The cache holds the solver's own value: noise is drawn afresh on every use and never stored.
+TEST_F(EvaluationTest, NoiseStaysOutOfTheCache) {
+  eval_noise = 1;
+  yellow_threats = square_bit(2, 2);
+  const Position pos{0, 0, YELLOW};
+  for (std::uint32_t state = 1; state <= 9; ++state) {
+    engine_srand(state);
+    const int noise = engine_rand() % 9 - 5;
+    engine_srand(state);
+    eval_cache_clear();
+    EXPECT_EQ(smart_eval(&pos), 100 + noise) << "state " << state;
+    int cached = 0;
+    ASSERT_TRUE(eval_cache_probe(square_bit(2, 2), 0, cached));
+    EXPECT_EQ(cached, 100) << "state " << state << ", noise " << noise;
   }
 }
 

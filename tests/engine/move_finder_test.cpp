@@ -11,15 +11,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/data_folder.h"
 #include "engine/learn_file.h"
 #include "engine/search.h"
 #include "engine/search_log.h"
 #include "engine/status_text.h"
 #include "engine/tables.h"
+#include "engine/threats.h"
 #include "scratch_folder.h"
 
 namespace brantic {
@@ -61,6 +64,20 @@ void collect(const char* line, void* context) {
   static_cast<std::vector<std::string>*>(context)->push_back(line);
 }
 
+// Collects the lines and sets the abort flag once a line begins with the trigger, the way Play
+// stops a search from the window thread between two of its lines.
+struct AbortAfter {
+  std::vector<std::string>* lines;
+  std::atomic<int>* flag;
+  std::string trigger;
+};
+
+void collect_then_abort(const char* line, void* context) {
+  auto& abort_after = *static_cast<AbortAfter*>(context);
+  abort_after.lines->push_back(line);
+  if (std::string(line).rfind(abort_after.trigger, 0) == 0) abort_after.flag->store(1);
+}
+
 // Each test runs in a directory of its own, so that the engine's files are its alone.
 class MoveFinderTest : public testing::ScratchFolderTest {
  protected:
@@ -100,8 +117,15 @@ class MoveFinderTest : public testing::ScratchFolderTest {
     return values;
   }
 
+  // The search is aborted right after it publishes a line beginning with trigger.
+  void abort_after(const std::string& trigger) {
+    abort_after_ = {&lines_, &abort_, trigger};
+    status_listen(status_, collect_then_abort, &abort_after_);
+  }
+
   StatusText status_;
   std::atomic<int> abort_{0};
+  AbortAfter abort_after_{};
   std::vector<std::string> lines_;
 };
 
@@ -168,6 +192,14 @@ TEST_F(MoveFinderTest, ZeroSecondsSearchesDepthsOneAndThree) {
   ASSERT_EQ(lines_.size(), 2u);
   EXPECT_EQ(lines_[0].rfind("depth 1/", 0), 0u) << lines_[0];
   EXPECT_EQ(lines_[1].rfind("depth 3/", 0), 0u) << lines_[1];
+}
+
+// A limit that any time at all exceeds ends the search after depth 1, however fast the machine;
+// without the time limit this position runs to depth 11.
+TEST_F(MoveFinderTest, TimeLimitIsLookedAtAfterEachIteration) {
+  find_moves(DRAWN_12, std::numeric_limits<double>::denorm_min());
+  ASSERT_EQ(lines_.size(), 1u);
+  EXPECT_EQ(lines_[0].rfind("depth 1/", 0), 0u) << lines_[0];
 }
 
 TEST_F(MoveFinderTest, OwnFourOnTheMoveSearchesDepthOneAndTakesTheHighestColumn) {
@@ -286,6 +318,35 @@ TEST_F(MoveFinderTest, ValuesModeMarksAFailedWindowAndStoresNothingWithEightEmpt
   EXPECT_GT(last_search.column_values[0], 300);
 }
 
+// A window that fails low is marked "-" and searched again with the full window, so each column
+// ends with the value a fresh full search of the position after its move gives, not a bound.
+TEST_F(MoveFinderTest, ValuesModeSearchesAFailedWindowAgain) {
+  constexpr const char* moves = "72121567233171271126575375536245";  // 10 empty squares
+  find_moves(moves, 8600000.0, 0, 1);
+  const std::string log = read_file(SEARCH_LOG_FILE, true);
+  EXPECT_NE(log.find("-\ndepth "), std::string::npos) << log;
+  const SearchSummary analysed = last_search;
+
+  int colour;
+  const Grid grid = grid_from_moves(moves, &colour);
+  Position pos = position_from_grid(grid.data(), colour);
+  const Bitboard playable = playable_squares(pos);
+  const int empty = SQUARES - bit_count(occupied(pos));
+  for (int c = 0; c < COLUMNS; ++c) {
+    const Bitboard move = playable & COLUMN_MASK[c];
+    if (!move) {
+      EXPECT_EQ(analysed.column_values[c], -1) << c;
+      continue;
+    }
+    make_move(pos, move);
+    compute_threats(pos);
+    prepare_search(pos);
+    EXPECT_EQ(analysed.column_values[c], alphabeta(&pos, empty - 1, -1000, 1000)) << c;
+    unmake_move(pos, move);
+  }
+  EXPECT_EQ(analysed.column_values[2], -995);  // a win in five plies, not a bound on it
+}
+
 TEST_F(MoveFinderTest, ValuesModeShowsAWinOnTheMoveFromTheFirstPass) {
   // Yellow to move completes four in column 4 (index 3); column 7 is full.
   const Grid grid = grid_from_columns({"ox", "ox", "ox", "", "x", "", "xoxoxo"});
@@ -320,6 +381,72 @@ TEST_F(MoveFinderTest, AbortKeepsALegalColumn) {
   root_best_move = square_bit(5, 0);
   EXPECT_EQ(find_moves("444444", 30.0), 5);  // a playable column is kept
   abort_.store(0);
+}
+
+// Stopped after a pass, a run shows what the completed passes decided, with the open columns
+// as " ? ", and is neither reported as done nor learnt as a draw.
+TEST_F(MoveFinderTest, ValuesModeStoppedByAbortClaimsNothing) {
+  struct Case {
+    Grid grid;
+    int colour;
+    const char* trigger;
+  };
+  int colour;
+  const Grid nine_empty = grid_from_moves("443533534334575245264222772566666", &colour);
+  const Case cases[] = {
+      {nine_empty, colour, "depth 3:"},  // finished, it writes "done: =  -  ... = " and learns
+      {grid_from_columns({"ox", "ox", "ox", "", "x", "", "xoxoxo"}), 1, "depth 1:"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(LEARN_FILE);
+    abort_.store(0);
+    abort_after(c.trigger);
+    find(c.grid, c.colour, 8600000.0, 0, 1);
+    ASSERT_GE(lines_.size(), 2u);
+    const std::string& last_pass = lines_[lines_.size() - 2];
+    EXPECT_EQ(last_pass.rfind(c.trigger, 0), 0u) << last_pass;
+    EXPECT_EQ(lines_.back(), "stopped:" + last_pass.substr(std::string(c.trigger).size()));
+    EXPECT_NE(lines_.back().find(" ? "), std::string::npos) << lines_.back();
+    EXPECT_TRUE(last_search.stopped);
+    EXPECT_FALSE(std::filesystem::exists(LEARN_FILE));
+  }
+  EXPECT_EQ(lines_.back(), "stopped: loss  loss  loss  win  loss  ?  - ");
+  abort_.store(0);
+}
+
+TEST_F(MoveFinderTest, TheCallersFlagAndBufferAreLetGoOnReturn) {
+  {
+    std::atomic<int> flag{0};
+    StatusText status;
+    int colour;
+    const Grid grid = grid_from_moves("4453", &colour);
+    findmove(grid.data(), colour, 0.0, &status, &flag, 0, 0, 0, 0, 0);
+    EXPECT_EQ(status_read(status).rfind("depth 3/", 0), 0u);
+    EXPECT_NE(abort_ptr, &flag);
+    EXPECT_EQ(status_buffer, nullptr);
+  }
+  ASSERT_NE(abort_ptr, nullptr);
+  EXPECT_EQ(abort_ptr->load(), 0);
+}
+
+// A whole search writes its log and learn record into the data folder, wherever the current
+// directory has gone since the folder was set.
+TEST_F(MoveFinderTest, FilesFollowTheDataFolder) {
+  const std::filesystem::path data = std::filesystem::absolute("data");
+  std::filesystem::create_directory(data);
+  std::filesystem::create_directory("elsewhere");
+  set_data_folder(data.string());
+  std::filesystem::current_path("elsewhere");
+  find_moves("6514322243", 30.0);  // a decided search, so also a learn record
+  set_data_folder("");
+  EXPECT_TRUE(std::filesystem::is_empty("."));
+  std::filesystem::current_path(data);
+  const std::string log = read_file(SEARCH_LOG_FILE, true);
+  EXPECT_EQ(log.rfind("\ny=", 0), 0u) << log;
+  EXPECT_NE(log.find("\ndepth 19/"), std::string::npos) << log;
+  EXPECT_EQ(learn_values(), std::vector<std::int32_t>{978});
+  std::filesystem::current_path("..");
+  EXPECT_TRUE(wrote_nothing());
 }
 
 TEST_F(MoveFinderTest, DoneGoesToTheChosenStream) {

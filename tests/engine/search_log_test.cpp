@@ -9,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/data_folder.h"
+#include "engine/learn_file.h"
 #include "scratch_folder.h"
 
 namespace brantic {
@@ -85,6 +87,31 @@ TEST_F(SearchLogTest, AnUnopenableLogIsSkipped) {
   log_position({0, 0, YELLOW});
   log_reset();
   EXPECT_TRUE(std::filesystem::is_directory(SEARCH_LOG_FILE));
+}
+
+// The log and the learn file follow the data folder, not the current directory.
+TEST_F(SearchLogTest, FilesGoToTheDataFolder) {
+  std::filesystem::create_directory("data");
+  set_data_folder("data");
+  log_reset();
+  learn_append({square_bit(3, 0), 0, RED}, 0);
+  set_data_folder("");
+  EXPECT_TRUE(std::filesystem::exists("data/brantic.txt"));
+  EXPECT_EQ(std::filesystem::file_size("data/vx.lrn"),
+            static_cast<std::uintmax_t>(LEARN_RECORD_SIZE));
+  EXPECT_FALSE(std::filesystem::exists(SEARCH_LOG_FILE));
+  EXPECT_FALSE(std::filesystem::exists(LEARN_FILE));
+}
+
+TEST(PathInFolder, JoinsWithOneSeparator) {
+  EXPECT_EQ(path_in_folder("", "vx.ini"), "vx.ini");
+#ifdef _WIN32
+  EXPECT_EQ(path_in_folder("C:\\games", "vx.ini"), "C:\\games\\vx.ini");
+  EXPECT_EQ(path_in_folder("C:\\games\\", "vx.ini"), "C:\\games\\vx.ini");
+#else
+  EXPECT_EQ(path_in_folder("/home/a/data", "vx.ini"), "/home/a/data/vx.ini");
+  EXPECT_EQ(path_in_folder("/home/a/data/", "vx.ini"), "/home/a/data/vx.ini");
+#endif
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ struct Interruption {
   const char* name;
   int command;
   int stones_after;
-  int human_colour;  // loading keeps the colours it finds
+  int human_colour;  // a loaded game replays yellow first
 };
 
 class Interruptions : public RealEngine, public testing::WithParamInterface<Interruption> {};
@@ -115,8 +115,56 @@ INSTANTIATE_TEST_SUITE_P(Commands, Interruptions,
                          testing::Values(Interruption{"new_game", CMD_NEW_GAME, 0, 1},
                                          Interruption{"back", CMD_BACK, 2, 1},
                                          Interruption{"forward", CMD_FORWARD, 3, -1},
-                                         Interruption{"load_game", CMD_LOAD_GAME, 0, -1}),
+                                         Interruption{"load_game", CMD_LOAD_GAME, 0, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A search that reports its depth until it is stopped, then a last line, as the engine does.
+int reporting_finder(const EngineRequest&, StatusText& status, const std::atomic<int>& abort) {
+  for (int depth = 1; !abort; ++depth) {
+    status_publish(status, ("depth " + std::to_string(depth)).c_str());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  status_publish(status, "done:  =  =  =  =  =  =  = ");
+  return 3;
+}
+
+struct Cancel {
+  const char* name;
+  int command;  // 0: a dropped file
+};
+
+class CancelledSearches : public RealEngine, public testing::WithParamInterface<Cancel> {};
+
+TEST_P(CancelledSearches, WriteNothingMoreOnTheStatusLine) {
+  std::ofstream("game.vx") << "2 2";
+  state.move_finder = reporting_finder;
+  handle_command(state, platform, CMD_PLAY);
+  wait_for_first_iteration();
+  if (GetParam().command) {
+    handle_command(state, platform, GetParam().command);
+  } else {
+    on_drop_file(state, platform, "game.vx");
+  }
+  const std::string at_cancel = status_read(state.status);
+  platform.join_worker();
+  EXPECT_EQ(status_read(state.status), at_cancel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CancelledSearches,
+                         testing::Values(Cancel{"new_game", CMD_NEW_GAME}, Cancel{"back", CMD_BACK},
+                                         Cancel{"forward", CMD_FORWARD},
+                                         Cancel{"load_game", CMD_LOAD_GAME}, Cancel{"drop", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RealEngine, StoppedByPlayItsLastLineStays) {
+  state.move_finder = reporting_finder;
+  handle_command(state, platform, CMD_PLAY);
+  wait_for_first_iteration();
+  handle_command(state, platform, CMD_PLAY);
+  settle(state, platform);
+  EXPECT_EQ(status_read(state.status), "done:  =  =  =  =  =  =  = ");
+  EXPECT_EQ(stones(), 1);
+}
 
 TEST_F(RealEngine, DroppedFileDuringTheSearchDiscardsItsMove) {
   std::ofstream("game.vx") << "2 2";

@@ -15,6 +15,21 @@ void FakePlatform::message_box(const std::string& text, const std::string& title
   if (during_message_box) during_message_box();
 }
 
+std::optional<std::string> FakePlatform::open_file_dialog() {
+  if (during_open_dialog) during_open_dialog();
+  return open_path;
+}
+
+std::optional<std::string> FakePlatform::save_file_dialog() {
+  if (during_save_dialog) during_save_dialog();
+  return save_path;
+}
+
+std::optional<int> FakePlatform::show_about() {
+  if (during_about) during_about();
+  return about_error;
+}
+
 int FakePlatform::open_document(const std::string& target) {
   documents.push_back(target);
   return document_code;
@@ -48,6 +63,14 @@ std::optional<EngineResult> FakePlatform::wait_engine_result() {
   const EngineResult result = results_.front();
   results_.pop_front();
   return result;
+}
+
+std::vector<EngineResult> FakePlatform::take_engine_results() {
+  join_worker();
+  std::lock_guard<std::mutex> lock(results_mutex_);
+  std::vector<EngineResult> taken(results_.begin(), results_.end());
+  results_.clear();
+  return taken;
 }
 
 void settle(GameState& state, FakePlatform& platform) {

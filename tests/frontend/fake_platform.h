@@ -43,16 +43,19 @@ class FakePlatform : public Platform {
   void clear_status_bar() override { ++status_bar_clears; }
   void set_toolbar_image(int command, int image) override { toolbar_images[command] = image; }
   void quit() override { ++quits; }
-  std::optional<std::string> open_file_dialog() override { return open_path; }
-  std::optional<std::string> save_file_dialog() override { return save_path; }
+  std::optional<std::string> open_file_dialog() override;
+  std::optional<std::string> save_file_dialog() override;
   int open_document(const std::string& target) override;
-  std::optional<int> show_about() override { return about_error; }
+  std::optional<int> show_about() override;
   bool start_worker(std::function<void()> work) override;
   void join_worker() override;
   void post_engine_result(int column, int turn) override;
 
   // Waits for the next engine result (at most a minute); nothing if none came.
   std::optional<EngineResult> wait_engine_result();
+
+  // Waits for the last started worker, then hands over every result posted so far.
+  std::vector<EngineResult> take_engine_results();
 
   // What the game asked for.
   std::map<int, bool> checks;
@@ -74,8 +77,12 @@ class FakePlatform : public Platform {
   int document_code = 42;
   std::optional<int> about_error;
   bool refuse_workers = false;
-  // Called inside message_box, while the box would be open.
+  // Called while the box or dialog would be open: input and engine results the window gets
+  // meanwhile.
   std::function<void()> during_message_box;
+  std::function<void()> during_open_dialog;
+  std::function<void()> during_save_dialog;
+  std::function<void()> during_about;
 
  private:
   std::thread worker_;

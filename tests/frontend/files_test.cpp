@@ -3,6 +3,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,14 @@ std::string file_text(const std::string& path) {
 
 void write_text(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary) << text;
+}
+
+std::set<std::string> names_in(const std::string& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    names.insert(entry.path().filename().string());
+  }
+  return names;
 }
 
 struct NumberCase {
@@ -115,7 +124,7 @@ TEST_F(Files, GameTextHoldsAll42EntriesEachFollowedByABlank) {
   for (int column : {3, 3, 4}) record_move(record, column);
   std::string expected = "3 3 4 ";
   for (int i = 3; i < CELLS; ++i) expected += "-1 ";
-  ASSERT_TRUE(save_game_file("game.vx", record));
+  ASSERT_EQ(save_game_file("game.vx", record), ReplaceResult::replaced);
   EXPECT_EQ(file_text("game.vx"), expected);
 }
 
@@ -183,20 +192,129 @@ TEST_F(Files, UnopenableGameFileChangesNothing) {
 
 TEST_F(Files, ReplaceFileOverwritesAndLeavesNoTemporaryFile) {
   write_text("target", "old text that is longer");
-  ASSERT_TRUE(replace_file("target", "new"));
+  ASSERT_EQ(replace_file("target", "new"), ReplaceResult::replaced);
   EXPECT_EQ(file_text("target"), "new");
-  EXPECT_FALSE(std::filesystem::exists("target.tmp"));
+  EXPECT_EQ(names_in("."), (std::set<std::string>{"target"}));
 }
 
 TEST_F(Files, FailedWritesLeaveTheTargetAlone) {
-  EXPECT_FALSE(replace_file("no/such/folder/game.vx", "3 "));
+  EXPECT_EQ(replace_file("no/such/folder/game.vx", "3 "), ReplaceResult::failed);
   std::filesystem::create_directory("folder");
   write_text("folder/keep", "x");
-  EXPECT_FALSE(replace_file("folder", "3 "));
+  EXPECT_EQ(replace_file("folder", "3 "), ReplaceResult::failed);
   EXPECT_TRUE(std::filesystem::is_directory("folder"));
   EXPECT_EQ(file_text("folder/keep"), "x");
-  EXPECT_FALSE(std::filesystem::exists("folder.tmp"));
+  EXPECT_EQ(names_in("."), (std::set<std::string>{"folder"}));
 }
+
+// The names replace_file tried for its new file; the writers below record them, since
+// replace_file takes a plain function.
+std::vector<std::string> tried_names;
+
+NewFile write_and_record(const std::string& path, const std::string& text) {
+  tried_names.push_back(path);
+  return write_new_file(path, text);
+}
+
+NewFile first_three_names_taken(const std::string& path, const std::string& text) {
+  tried_names.push_back(path);
+  return tried_names.size() <= 3 ? NewFile::exists : write_new_file(path, text);
+}
+
+NewFile no_file_can_be_made(const std::string& path, const std::string&) {
+  tried_names.push_back(path);
+  return NewFile::failed;
+}
+
+void make_read_only(const std::string& path, bool read_only) {
+  using std::filesystem::perms;
+  std::filesystem::permissions(path, read_only ? perms::owner_read | perms::group_read
+                                               : perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Files, ReplaceFileLeavesOtherFilesAlone) {
+  write_text("keep.vx.tmp", "mine");
+  write_text("keep.vx", "old");
+  ASSERT_EQ(replace_file("keep.vx", "new"), ReplaceResult::replaced);
+  EXPECT_EQ(file_text("keep.vx"), "new");
+  EXPECT_EQ(file_text("keep.vx.tmp"), "mine");
+  EXPECT_EQ(names_in("."), (std::set<std::string>{"keep.vx", "keep.vx.tmp"}));
+}
+
+class TemporaryNames : public Files, public testing::WithParamInterface<const char*> {};
+
+// As long as the target's own name and in its folder, so that it fits wherever the target fits.
+TEST_P(TemporaryNames, FitWhereTheTargetFits) {
+  std::filesystem::create_directory("sub");
+  const std::string target = GetParam();
+  tried_names.clear();
+  ASSERT_EQ(replace_file(target, "new", write_and_record), ReplaceResult::replaced);
+  EXPECT_EQ(file_text(target), "new");
+  ASSERT_EQ(tried_names.size(), 1u);
+  // Compared as the bytes handed to the system: a path object would convert them on Windows.
+  const std::string& tried = tried_names[0];
+  const std::size_t folder = target.rfind('/') + 1;  // 0 without a folder
+  EXPECT_EQ(tried.substr(0, folder), target.substr(0, folder));
+  EXPECT_EQ(tried.size(), target.size());
+  EXPECT_NE(tried, target);
+  EXPECT_EQ(names_in(folder ? "sub" : ".").count(tried.substr(folder)), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, TemporaryNames,
+                         testing::Values("game.vx", "g", "ab", "sub/partie-\xc3\xa9t\xc3\xa9.vx"));
+
+TEST_F(Files, TakenTemporaryNamesAreSkipped) {
+  tried_names.clear();
+  ASSERT_EQ(replace_file("game.vx", "new", first_three_names_taken), ReplaceResult::replaced);
+  EXPECT_EQ(file_text("game.vx"), "new");
+  EXPECT_EQ(std::set<std::string>(tried_names.begin(), tried_names.end()).size(), 4u);
+  EXPECT_EQ(names_in("."), (std::set<std::string>{"game.vx"}));
+}
+
+TEST_F(Files, WhereNoNewFileCanBeMadeAnExistingTargetIsWrittenInPlace) {
+  write_text("vx.ini", "1 1 0");
+  EXPECT_EQ(replace_file("vx.ini", "4 1 2", no_file_can_be_made), ReplaceResult::replaced);
+  EXPECT_EQ(file_text("vx.ini"), "4 1 2");
+  EXPECT_EQ(replace_file("new.vx", "3 ", no_file_can_be_made), ReplaceResult::failed);
+  EXPECT_EQ(names_in("."), (std::set<std::string>{"vx.ini"}));
+}
+
+TEST_F(Files, ReadOnlyTargetIsRefused) {
+  write_text("locked.vx", "old");
+  make_read_only("locked.vx", true);
+  EXPECT_EQ(replace_file("locked.vx", "new"), ReplaceResult::read_only);
+  EXPECT_EQ(replace_file("locked.vx", "new", no_file_can_be_made), ReplaceResult::read_only);
+  EXPECT_FALSE(save_settings("locked.vx", Settings{}));
+  make_read_only("locked.vx", false);
+  EXPECT_EQ(file_text("locked.vx"), "old");
+  EXPECT_EQ(names_in("."), (std::set<std::string>{"locked.vx"}));
+}
+
+class SavedNames : public Files, public testing::WithParamInterface<int> {};
+
+// A name with letters outside ASCII, and a full path of 259 characters, the longest a Windows
+// path may be.
+TEST_P(SavedNames, LoadBackUnchanged) {
+  std::string path;
+  if (GetParam() == 0) {
+    path = "partie-\xc3\xa9t\xc3\xa9.vx";
+  } else {
+    const std::string folder = std::filesystem::current_path().string() + "/";
+    const std::size_t length = 259 - folder.size() - std::string("/game.vx").size();
+    ASSERT_LT(length, 250u);
+    std::filesystem::create_directory(std::string(length, 'd'));
+    path = folder + std::string(length, 'd') + "/game.vx";
+    ASSERT_EQ(path.size(), 259u);
+  }
+  const MoveList record = earlier_record();
+  ASSERT_EQ(save_game_file(path, record), ReplaceResult::replaced);
+  MoveList loaded;
+  ASSERT_TRUE(load_game_file(path, loaded));
+  EXPECT_EQ(loaded.moves, record.moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SavedNames, testing::Values(0, 1),
+                         [](const auto& info) { return info.param ? "long_path" : "accented"; });
 
 }  // namespace
 }  // namespace brantic

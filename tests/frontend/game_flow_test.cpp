@@ -39,6 +39,28 @@ TEST_F(Startup, WithoutSettingsFilePlaysIntermediateSmartAndWritesDefaultsOnClos
   EXPECT_EQ(platform.quits, 1);
 }
 
+TEST_F(Startup, SettingsLiveInTheDataFolder) {
+  std::filesystem::create_directory("data");
+  std::ofstream("data/vx.ini") << "2 1 1";
+  state.folders.data = "data";
+  start();
+  EXPECT_EQ(state.settings.Level, 2);
+  command(CMD_EVAL_DUMB);
+  on_destroy(state, platform);
+  EXPECT_EQ(file_text("data/vx.ini"), "2 1 2");
+  EXPECT_FALSE(std::filesystem::exists("vx.ini"));
+}
+
+TEST_F(Startup, ReadOnlySettingsFileIsLeftAsItIs) {
+  std::ofstream("vx.ini") << "3 1 0";
+  std::filesystem::permissions("vx.ini", std::filesystem::perms::owner_read);
+  start();
+  command(CMD_EXPERT);
+  on_destroy(state, platform);
+  std::filesystem::permissions("vx.ini", std::filesystem::perms::owner_all);
+  EXPECT_EQ(file_text("vx.ini"), "3 1 0");
+}
+
 TEST_F(Startup, QuitLeavesTheSettingsFileAlone) {
   std::ofstream("vx.ini") << "2 1 1";
   start();
@@ -513,12 +535,22 @@ INSTANTIATE_TEST_SUITE_P(
                  "configured"},
         HelpCase{CMD_TUTORIAL, 0, "vxtutorial.htm",
                  "Brantic could not open\nthe file vxtutorial.htm\nError code 0"},
-        HelpCase{CMD_HOMEPAGE, 5, HOMEPAGE_URL,
-                 std::string("Brantic could not open the website \n") + HOMEPAGE_URL +
-                     "\nError code 5"}),
+        HelpCase{CMD_HOMEPAGE, 5, "brantic.htm",
+                 "Brantic could not open the website \nbrantic.htm\nError code 5"}),
     [](const auto& info) {
       return std::to_string(info.param.command) + "_" + std::to_string(info.param.code);
     });
+
+// The pages are opened by their full paths, so a current directory moved by a file dialog
+// cannot lose them.
+TEST_F(Options, HelpPagesOpenFromThePagesFolder) {
+  state.folders.pages = "/opt/brantic/";
+  start();
+  for (const int help : {CMD_HELP, CMD_TUTORIAL, CMD_HOMEPAGE}) command(help);
+  EXPECT_EQ(platform.documents,
+            (std::vector<std::string>{"/opt/brantic/help.htm", "/opt/brantic/vxtutorial.htm",
+                                      "/opt/brantic/brantic.htm"}));
+}
 
 TEST_F(Options, AboutReportsOnlyAFailure) {
   start();
@@ -588,6 +620,41 @@ TEST_F(GameFiles, FailedSaveDoesNotClaimSuccess) {
   command(CMD_SAVE_GAME);
   EXPECT_EQ(status_read(state.status), "");
 }
+
+struct FailedSave {
+  const char* name;
+  const char* path;
+  const char* message;
+};
+
+class FailedSaves : public GameFlowTest, public testing::WithParamInterface<FailedSave> {};
+
+// After a successful save, a failed one says so and takes back the claim on the status line.
+TEST_P(FailedSaves, ShowAnErrorBoxNamingTheFile) {
+  std::ofstream("locked.vx") << "old";
+  std::filesystem::permissions("locked.vx", std::filesystem::perms::owner_read);
+  start();
+  clicks({3});
+  platform.save_path = "saved.vx";
+  command(CMD_SAVE_GAME);
+  ASSERT_EQ(status_read(state.status), "Game saved!");
+  platform.save_path = GetParam().path;
+  command(CMD_SAVE_GAME);
+  EXPECT_EQ(status_read(state.status), "");
+  EXPECT_EQ(platform.messages, (std::vector<Message>{{GetParam().message, "Error !"}}));
+  std::filesystem::permissions("locked.vx", std::filesystem::perms::owner_all);
+  EXPECT_EQ(file_text("locked.vx"), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FailedSaves,
+    testing::Values(FailedSave{"missing_folder", "missing folder/game.vx",
+                               "Brantic could not save the game to\nmissing folder/game.vx"},
+                    FailedSave{"folder", ".", "Brantic could not save the game to\n."},
+                    FailedSave{
+                        "read_only", "locked.vx",
+                        "Brantic could not save the game to\nlocked.vx\nThe file is read-only."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameFiles, DroppedFileWithoutNumbersKeepsTheFinishedGameReplayable) {
   state.move_finder = scripted_finder({1, 1, 1});

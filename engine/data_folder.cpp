@@ -1,0 +1,38 @@
+#include "engine/data_folder.h"
+
+namespace brantic {
+
+namespace {
+
+std::string data_folder;
+
+bool ends_with_separator(const std::string& folder) {
+  const char last = folder.back();
+#ifdef _WIN32
+  return last == '\\' || last == '/' || last == ':';
+#else
+  return last == '/';
+#endif
+}
+
+}  // namespace
+
+void set_data_folder(const std::string& folder) {
+  data_folder = folder;
+}
+
+std::string data_file_path(const char* name) {
+  return path_in_folder(data_folder, name);
+}
+
+std::string path_in_folder(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+#ifdef _WIN32
+  constexpr char SEPARATOR = '\\';
+#else
+  constexpr char SEPARATOR = '/';
+#endif
+  return ends_with_separator(folder) ? folder + name : folder + SEPARATOR + name;
+}
+
+}  // namespace brantic

@@ -1,0 +1,81 @@
+"""Input that reaches the main window while a message box or a file dialog is up: the game it
+leaves behind is whole."""
+
+import subprocess
+
+from end_of_game_test import WIN_AT_ONCE, WIN_POSITION, replay
+from harness import (EMPTY_BOARD, ENGINE_TIMEOUT, EXIT_TIMEOUT, FILE_MENU, LOAD_GAME_ITEM,
+                     TestFailure, game_file_text, read_text, stays_for, unchanged_for, wait_for,
+                     xdotool)
+from play_test import board_with
+
+DROPPED = [3, 3, 4]
+DROPPED_POSITION = board_with({3: "YR", 4: "Y"})
+
+
+def drop_file(game, name):
+    """Drops a file of the run's folder on the middle of the main window (XDND)."""
+    shell = xdotool(game.wine.env, "getwindowgeometry", "--shell", game.window)
+    place = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
+    x = int(place["X"]) + int(place["WIDTH"]) // 2
+    y = int(place["Y"]) + int(place["HEIGHT"]) // 2
+    result = subprocess.run([game.session.tool("xdnd_drop"), game.window, str(x), str(y),
+                             game.file(name)], env=game.wine.env, capture_output=True,
+                            text=True, timeout=120, check=False)
+    if result.returncode != 0:
+        raise TestFailure("the drop did not go through: " + result.stderr.strip())
+
+
+def check_drop_under_end_of_game_box(session):
+    """A game dropped while "game over" is up is either refused, and the finished game is kept
+    for saving, or it survives the box: its moves step through afterwards."""
+    game = session.start(files={"dropped.vx": game_file_text(DROPPED)})
+    game.calibrate()
+    replay(game, WIN_AT_ONCE, WIN_POSITION)
+    game.key("p")
+    box = game.wait_for_window("^game over$", ENGINE_TIMEOUT)
+    drop_file(game, "dropped.vx")
+    game.key("Return", window=box)
+    wait_for("the message box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
+    game.wait_for_board("the empty board after the game", EMPTY_BOARD, timeout=30)
+    game.key("Right", "Right", "Right")
+    if stays_for(3, lambda: game.board() == EMPTY_BOARD):
+        # Refused: the record is still the finished game.
+        game.save_game("after.vx")
+        saved = wait_for("the saved game", EXIT_TIMEOUT, lambda: game.read("after.vx"))
+        if saved != game_file_text(WIN_AT_ONCE + [0]):
+            raise TestFailure(f"the dropped game cannot be stepped through, and the record "
+                              f"saved holds {saved!r}")
+    else:
+        game.wait_for_board("the dropped game replayed", DROPPED_POSITION, timeout=30)
+    game.close()
+
+
+def check_click_under_open_dialog(session):
+    """A click on the board while the Open dialog is up, and the engine's reply to it, leave no
+    trace: the game chosen loads into an empty board, steps through and back."""
+    game = session.start(files={"chosen.vx": game_file_text([0, 1, 2])})
+    game.calibrate()
+    game.menu(FILE_MENU, LOAD_GAME_ITEM)
+    dialog = game.wait_for_window("^Open$")
+    game.click_column(3)
+    # If the click was taken, let its search run out and post its reply while the dialog is up.
+    log = game.file("brantic.txt")
+    if not stays_for(5, lambda: "depth" not in (read_text(log) or "")):
+        wait_for("the search to end", ENGINE_TIMEOUT, lambda: unchanged_for(log, 3))
+    game.type_file_name(dialog, "chosen.vx")
+    game.key("Return", window=dialog)
+    wait_for("the Open dialog to close", EXIT_TIMEOUT, lambda: game.window_gone(dialog))
+    game.wait_for_board("the empty board after loading", EMPTY_BOARD, timeout=30)
+    game.key("Right", "Right", "Right")
+    position = board_with({0: "Y", 1: "R", 2: "Y"})
+    game.wait_for_board("the chosen game replayed", position, timeout=30)
+    if not stays_for(3, lambda: game.board() == position):
+        raise TestFailure(f"the replayed game changed to {game.board()}")
+    game.key("Left", "Left", "Left")
+    game.wait_for_board("the chosen game stepped back", EMPTY_BOARD, timeout=30)
+    game.close()
+
+
+SCENARIOS = [("drop under the end-of-game box", check_drop_under_end_of_game_box),
+             ("click under the Open dialog", check_click_under_open_dialog)]

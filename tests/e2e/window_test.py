@@ -1,0 +1,50 @@
+"""The main window's size: the least size it keeps and the band under the toolbar."""
+
+from harness import TestFailure, board_top, stones, wait_for, xdotool
+
+# The start size, and the least size: the board's proportion at the least height, 90 + 6 * 24.
+START_SIZE = (352, 392)
+LEAST_SIZE = (168, 234)
+
+
+def band_rows(game):
+    """The two rows of the band just above the board, each as the set of its colours."""
+    image = game.screenshot()
+    top = board_top(image)
+    if top is None:
+        return None
+    return [frozenset(image.pixel(x, y) for x in range(image.width)) for y in (top - 2, top - 1)]
+
+
+def check_size_set_by_programs(session):
+    """A size set by another program keeps the least size, and after 20 x 20 and back the band
+    under the toolbar shows what it showed before; a size set through the X server too."""
+    game = session.start()
+    game.calibrate()
+    game.click_column(3)
+    # Stones too, drawn at the sizes the window passes through.
+    game.wait_for_board("the engine's answer", lambda board: stones(board) == 2)
+    before = band_rows(game)
+    if before is None or any(len(row) != 1 for row in before):
+        raise TestFailure(f"the band is not plain at start: {before}")
+
+    kept = tuple(map(int, session.run_windows_tool("window_probe", "size", "20", "20").split()))
+    if kept[0] < LEAST_SIZE[0] or kept[1] < LEAST_SIZE[1]:
+        raise TestFailure(f"a program made the window {kept}, below the least size {LEAST_SIZE}")
+    session.run_windows_tool("window_probe", "size", *map(str, START_SIZE))
+    after = wait_for("the board drawn again", 30, lambda: band_rows(game))
+    if after != before:
+        raise TestFailure(f"the band shows {after} after the resize, {before} before")
+
+    width, height = game.geometry()
+    xdotool(game.wine.env, "windowsize", game.window, "20", "20")
+    wait_for("the X window to shrink", 30, lambda: game.geometry() != (width, height))
+    xdotool(game.wine.env, "windowsize", game.window, str(width), str(height))
+    wait_for("the X window to grow back", 30, lambda: game.geometry() == (width, height))
+    after = wait_for("the board drawn again", 30, lambda: band_rows(game))
+    if after != before:
+        raise TestFailure(f"the band shows {after} after the X resize, {before} before")
+    game.close()
+
+
+SCENARIOS = [("size set by programs", check_size_set_by_programs)]

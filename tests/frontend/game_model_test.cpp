@@ -1,0 +1,389 @@
+// Drives the game through long random sessions of clicks, commands, dialogs, message boxes and
+// engine replies, and checks after every step that the board, the record and the colours still
+// agree. A failure names its seed and the shortest sequence of steps that still fails.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frontend/command_ids.h"
+#include "frontend/game_file.h"
+#include "frontend/game_flow.h"
+#include "frontend/window_steps.h"
+#include "tests/frontend/fake_platform.h"
+#include "tests/frontend/temp_directory.h"
+#include "tests/frontend/test_games.h"
+
+namespace brantic {
+namespace {
+
+enum class Kind { click, command, load, save, drop, reply, posted };
+
+// How a reply step hands over the engine's results.
+constexpr int OLDEST_REPLY = 0;
+constexpr int OLDEST_REPLY_TWICE = 1;
+constexpr int LAST_REPLY_AGAIN = 2;
+
+struct Step {
+  Kind kind;
+  int value = 0;  // column, command, file index, whether the Save dialog chooses a name, reply
+  // Run while the first dialog or message box of this step is up.
+  std::vector<Step> inside{};
+};
+
+// Files that loads and drops choose from; an index past the end cancels the Open dialog.
+const std::vector<std::string> GAME_FILES = {"three.vx", "draw.vx", "bad.vx", "words.vx",
+                                             "missing.vx"};
+
+void write_game_files() {
+  std::ofstream("three.vx") << "3 3 4";
+  std::ofstream draw("draw.vx");
+  for (int column : DRAW_SEQUENCE) draw << column << ' ';
+  // Column 0 overfilled, then a column that does not exist.
+  std::ofstream("bad.vx") << "0 0 0 0 0 0 0 9 2 -1";
+  std::ofstream("words.vx") << "no numbers";
+}
+
+// A playable column that depends on the position alone, so that every session is reproducible.
+int model_finder(const EngineRequest& request, StatusText&, const std::atomic<int>&) {
+  int hash = 0;
+  for (int i = 0; i < CELLS; ++i) hash += (i + 1) * (request.cells[i] + 2);
+  for (int k = 0; k < COLUMNS; ++k) {
+    const int column = (hash + k) % COLUMNS;
+    if (request.cells[column * ROWS + ROWS - 1] == 0) return column;
+  }
+  return 10;
+}
+
+std::string command_name(int command) {
+  switch (command) {
+    case CMD_NEW_GAME:
+      return "New Game";
+    case CMD_PLAY:
+      return "Play";
+    case CMD_BACK:
+      return "Back";
+    case CMD_FORWARD:
+      return "Forward";
+    case CMD_ABOUT:
+      return "About";
+    case CMD_HELP:
+      return "Help (fails)";
+    default:
+      return "command " + std::to_string(command);
+  }
+}
+
+std::string describe(const Step& step) {
+  std::string text;
+  switch (step.kind) {
+    case Kind::click:
+      text = "click " + std::to_string(step.value);
+      break;
+    case Kind::command:
+      text = command_name(step.value);
+      break;
+    case Kind::load:
+      text = step.value < static_cast<int>(GAME_FILES.size()) ? "Load " + GAME_FILES[step.value]
+                                                              : "Load (cancelled)";
+      break;
+    case Kind::save:
+      text = step.value ? "Save" : "Save (cancelled)";
+      break;
+    case Kind::drop:
+      text = "drop " + GAME_FILES[step.value];
+      break;
+    case Kind::reply:
+      text = step.value == OLDEST_REPLY         ? "engine reply"
+             : step.value == OLDEST_REPLY_TWICE ? "engine reply twice"
+                                                : "last engine reply again";
+      break;
+    case Kind::posted:
+      text = "posted command";
+      break;
+  }
+  if (step.inside.empty()) return text;
+  text += " {while open:";
+  for (const Step& inner : step.inside) {
+    text += ' ';
+    text += describe(inner);
+    text += ';';
+  }
+  return text + "}";
+}
+
+std::string describe(const std::vector<Step>& steps) {
+  std::string text;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    text += "  " + std::to_string(i + 1) + ". " + describe(steps[i]) + "\n";
+  }
+  return text;
+}
+
+// Input that can reach the window while a dialog or box is up.
+Step random_inner_step(std::mt19937& random) {
+  switch (random() % 8) {
+    case 0:
+    case 1:
+      return {Kind::click, static_cast<int>(random() % COLUMNS)};
+    case 2:
+      return {Kind::command, CMD_PLAY};
+    case 3:
+      return {Kind::command, random() % 2 ? CMD_BACK : CMD_NEW_GAME};
+    case 4:
+      return {Kind::drop, static_cast<int>(random() % GAME_FILES.size())};
+    case 5:
+    case 6:
+      return {Kind::reply, OLDEST_REPLY};
+    default:
+      return {Kind::posted};
+  }
+}
+
+Step random_option(std::mt19937& random) {
+  static constexpr int OPTIONS[] = {
+      CMD_BEGINNER,   CMD_INTERMEDIATE, CMD_EXPERT,      CMD_MASTER,    CMD_GAME_THEORETIC_VALUES,
+      CMD_SEARCH_WIN, CMD_EVAL_DUMB,    CMD_TWO_PLAYERS, CMD_RANDOMIZE, CMD_SPARE_OPTION};
+  return {Kind::command, OPTIONS[random() % std::size(OPTIONS)]};
+}
+
+Step random_step(std::mt19937& random) {
+  const int roll = static_cast<int>(random() % 100);
+  Step step{Kind::posted};
+  if (roll < 30) {
+    step = {Kind::click, static_cast<int>(random() % COLUMNS)};
+  } else if (roll < 45) {
+    step = {Kind::posted};
+  } else if (roll < 60) {
+    const int kind = static_cast<int>(random() % 10);
+    step = {Kind::reply, kind < 7   ? OLDEST_REPLY
+                         : kind < 9 ? OLDEST_REPLY_TWICE
+                                    : LAST_REPLY_AGAIN};
+  } else if (roll < 68) {
+    step = {Kind::command, CMD_PLAY};
+  } else if (roll < 72) {
+    step = {Kind::command, CMD_NEW_GAME};
+  } else if (roll < 78) {
+    step = {Kind::command, CMD_BACK};
+  } else if (roll < 84) {
+    step = {Kind::command, CMD_FORWARD};
+  } else if (roll < 88) {
+    step = random_option(random);
+  } else if (roll < 92) {
+    step = {Kind::load, static_cast<int>(random() % (GAME_FILES.size() + 1))};
+  } else if (roll < 95) {
+    step = {Kind::save, random() % 4 != 0};
+  } else if (roll < 98) {
+    step = {Kind::drop, static_cast<int>(random() % GAME_FILES.size())};
+  } else {
+    step = {Kind::command, roll == 98 ? CMD_ABOUT : CMD_HELP};
+  }
+  // Anything may open a box: the end of a game, a failed help link, the About box, a dialog.
+  if (random() % 2) {
+    const int count = 1 + static_cast<int>(random() % 3);
+    for (int i = 0; i < count; ++i) step.inside.push_back(random_inner_step(random));
+  }
+  return step;
+}
+
+std::vector<Step> random_session(unsigned seed, int length) {
+  std::mt19937 random(seed);
+  std::vector<Step> steps;
+  for (int i = 0; i < length; ++i) steps.push_back(random_step(random));
+  return steps;
+}
+
+struct Fault {
+  std::size_t step;  // index of the step after which the invariant broke
+  std::string what;
+};
+
+// One session from a fresh start in its own directory.
+class ModelRun {
+ public:
+  ModelRun() {
+    write_game_files();
+    state.move_finder = model_finder;
+    platform.document_code = 2;
+    platform.during_message_box = [this] { run_inside(); };
+    platform.during_open_dialog = [this] { run_inside(); };
+    platform.during_save_dialog = [this] { run_inside(); };
+    platform.during_about = [this] { run_inside(); };
+  }
+  ~ModelRun() { stop_engine(state, platform); }
+
+  std::optional<Fault> run(const std::vector<Step>& steps) {
+    on_create(state, platform);
+    while (!platform.posted.empty()) perform({Kind::posted});
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      inside_ = &steps[i].inside;
+      perform(steps[i]);
+      inside_ = nullptr;
+      if (std::optional<std::string> broken = check()) return Fault{i, *broken};
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // The steps of the current step that run while its first dialog or box is up.
+  void run_inside() {
+    const std::vector<Step>* steps = inside_;
+    inside_ = nullptr;
+    if (!steps) return;
+    for (const Step& step : *steps) perform(step);
+  }
+
+  void perform(const Step& step) {
+    switch (step.kind) {
+      case Kind::click:
+        handle_click(state, platform, step.value * 100 + 50, 700);
+        break;
+      case Kind::command:
+        handle_command(state, platform, step.value);
+        break;
+      case Kind::load:
+        platform.open_path = step.value < static_cast<int>(GAME_FILES.size())
+                                 ? std::optional<std::string>(GAME_FILES[step.value])
+                                 : std::nullopt;
+        handle_command(state, platform, CMD_LOAD_GAME);
+        break;
+      case Kind::save:
+        save(step.value);
+        break;
+      case Kind::drop:
+        on_drop_file(state, platform, GAME_FILES[step.value]);
+        break;
+      case Kind::reply:
+        reply(step.value);
+        break;
+      case Kind::posted:
+        if (platform.posted.empty()) break;
+        const int command = platform.posted.front();
+        platform.posted.pop_front();
+        handle_command(state, platform, command);
+        break;
+    }
+    for (const EngineResult& result : platform.take_engine_results()) pending_.push_back(result);
+  }
+
+  void save(bool named) {
+    const std::string path = "saved" + std::to_string(saves_++) + ".vx";
+    platform.save_path = named ? std::optional<std::string>(path) : std::nullopt;
+    const MoveList chosen = state.record;
+    handle_command(state, platform, CMD_SAVE_GAME);
+    if (!named) return;
+    MoveList loaded;
+    if (!load_game_file(path, loaded) || loaded.moves != chosen.moves) {
+      save_fault_ = "the saved file does not hold the record of the moment Save was chosen";
+    }
+  }
+
+  void reply(int how) {
+    if (how == LAST_REPLY_AGAIN) {
+      if (!delivered_.empty()) deliver(delivered_.back());
+      return;
+    }
+    if (pending_.empty()) return;
+    const EngineResult result = pending_.front();
+    pending_.erase(pending_.begin());
+    delivered_.push_back(result);
+    deliver(result);
+    if (how == OLDEST_REPLY_TWICE) deliver(result);
+  }
+
+  void deliver(EngineResult result) {
+    apply_engine_move(state, platform, result.column, result.turn);
+  }
+
+  std::optional<std::string> check() const {
+    if (save_fault_) return save_fault_;
+    const MoveList& record = state.record;
+    if (record.current < 0 || record.current > record.count || record.count > CELLS) {
+      return "current " + std::to_string(record.current) + " or count " +
+             std::to_string(record.count) + " out of range";
+    }
+    BoardGrid replay;
+    for (int i = 0; i < record.current; ++i) {
+      if (!place_stone(replay, record.moves[i], i % 2 == 0 ? 1 : -1)) {
+        return "the record cannot be replayed up to current";
+      }
+    }
+    if (replay.cells != state.grid.cells || replay.heights != state.grid.heights) {
+      return "the board is not the record replayed up to current, yellow first";
+    }
+    if (state.engine_colour != -state.human_colour) return "the two colours are equal";
+    const int side_to_move = record.current % 2 == 0 ? 1 : -1;
+    const int moving = state.thinking ? state.engine_colour : state.human_colour;
+    if (moving != side_to_move) return "the side to move has the wrong colour";
+    return std::nullopt;
+  }
+
+  // Declared in this order so that the worker is joined before the state goes away.
+  TempDirectory directory_;
+  GameState state;
+  FakePlatform platform;
+  const std::vector<Step>* inside_ = nullptr;
+  std::vector<EngineResult> pending_;
+  std::vector<EngineResult> delivered_;
+  std::optional<std::string> save_fault_;
+  int saves_ = 0;
+};
+
+std::optional<Fault> run_session(const std::vector<Step>& steps) {
+  return ModelRun().run(steps);
+}
+
+// Cuts the session after its failing step, then leaves out steps and injected input one at a
+// time for as long as the session still fails.
+std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault) {
+  steps.resize(fault.step + 1);
+  for (bool shorter = true; shorter;) {
+    shorter = false;
+    for (std::size_t i = 0; i < steps.size();) {
+      std::vector<Step> candidate = steps;
+      candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(i));
+      if (run_session(candidate)) {
+        steps = std::move(candidate);
+        shorter = true;
+      } else {
+        ++i;
+      }
+    }
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      for (std::size_t j = 0; j < steps[i].inside.size();) {
+        std::vector<Step> candidate = steps;
+        candidate[i].inside.erase(candidate[i].inside.begin() + static_cast<std::ptrdiff_t>(j));
+        if (run_session(candidate)) {
+          steps = std::move(candidate);
+          shorter = true;
+        } else {
+          ++j;
+        }
+      }
+    }
+  }
+  return steps;
+}
+
+constexpr unsigned SESSIONS = 300;
+constexpr int SESSION_LENGTH = 150;
+
+TEST(GameModel, RandomSessionsKeepBoardRecordAndColoursInStep) {
+  for (unsigned seed = 1; seed <= SESSIONS; ++seed) {
+    const std::vector<Step> steps = random_session(seed, SESSION_LENGTH);
+    const std::optional<Fault> fault = run_session(steps);
+    if (!fault) continue;
+    const std::vector<Step> shortest = shrink(steps, *fault);
+    const std::optional<Fault> shortest_fault = run_session(shortest);
+    FAIL() << "seed " << seed << ", step " << fault->step + 1 << ": " << fault->what
+           << "\nshortest failing sequence (" << shortest.size() << " steps, "
+           << (shortest_fault ? shortest_fault->what : "no longer fails") << "):\n"
+           << describe(shortest);
+  }
+}
+
+}  // namespace
+}  // namespace brantic
