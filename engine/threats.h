@@ -11,13 +11,10 @@ extern Bitboard yellow_threats;
 extern Bitboard red_threats;
 
 // The square a line of three own stones lacks, or 0 when the line is not a threat.
-// Without branches: which lines are threats is close to random, so a branch would mispredict.
 inline Bitboard threat_square(Bitboard line, Bitboard own, Bitboard other) {
   const Bitboard rest = line & ~own;
-  // Non-zero when the other colour is on the line or more than one square is missing; an empty
-  // rest gives 0 either way.
-  const Bitboard spoiled = (line & other) | (rest & (rest - 1));
-  return spoiled ? 0 : rest;
+  const bool three_own_no_other = !(line & other) && rest && !(rest & (rest - 1));
+  return three_own_no_other ? rest : 0;
 }
 
 void compute_threats(const Position& pos);
