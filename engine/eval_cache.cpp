@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "engine/large_pages.h"
 #include "engine/tables.h"
 
 namespace brantic {
 
-EvalCacheEntry eval_cache[EVAL_CACHE_SLOTS];
+EvalCacheEntry* const eval_cache =
+    static_cast<EvalCacheEntry*>(allocate_table_memory(EVAL_CACHE_BYTES));
 
 HashKey threat_key(Bitboard yellow_threat_set, Bitboard red_threat_set) {
   HashKey key = 0;
@@ -16,7 +18,7 @@ HashKey threat_key(Bitboard yellow_threat_set, Bitboard red_threat_set) {
 }
 
 void eval_cache_clear() {
-  std::memset(eval_cache, 0, sizeof(eval_cache));
+  std::memset(eval_cache, 0, EVAL_CACHE_BYTES);
 }
 
 bool eval_cache_probe(Bitboard yellow_threat_set, Bitboard red_threat_set, int& value) {

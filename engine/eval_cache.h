@@ -16,8 +16,11 @@ static_assert(sizeof(EvalCacheEntry) == 8);
 constexpr std::size_t EVAL_CACHE_SLOTS = 0x80000;
 constexpr HashKey EVAL_CACHE_INDEX_MASK = 0x7ffff;
 
-extern EvalCacheEntry eval_cache[EVAL_CACHE_SLOTS];
-static_assert(sizeof(eval_cache) == 4 * 1024 * 1024);
+constexpr std::size_t EVAL_CACHE_BYTES = sizeof(EvalCacheEntry) * EVAL_CACHE_SLOTS;
+static_assert(EVAL_CACHE_BYTES == 4 * 1024 * 1024);
+
+// One block allocated at start-up, like the transposition table.
+extern EvalCacheEntry* const eval_cache;
 
 // Key of a made-up position with yellow stones on the yellow threats and red ones on the red.
 HashKey threat_key(Bitboard yellow_threat_set, Bitboard red_threat_set);

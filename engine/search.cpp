@@ -107,12 +107,13 @@ int alphabeta(Position* pos, int depth, int alpha, int beta) {
     if (ply == 0) root_best_move = playable & own_threats;
     return WIN_SCORE - ply;
   }
+  // Most nodes are quiet leaves, which need no move list.
+  if (depth <= 0 && !threat_present) return leaf_eval(pos);
   // A stone directly below an opponent threat hands the opponent the win.
   playable &= ~(opponent_threats >> 1);
 
   MoveList list;
   generate_moves(playable, list);
-  if (depth <= 0 && !threat_present) return leaf_eval(pos);
   const int mover = pos->to_move;
   if (depth >= 2) prefetch_children(list, mover);
 
@@ -136,7 +137,7 @@ int alphabeta(Position* pos, int depth, int alpha, int beta) {
     const Bitboard move = list.moves[i];
     make_move(*pos, move);
     const int s = list.squares[i];
-    update_threats(*pos, s);
+    update_threats(*pos);
     ++ply;
     current_key ^= zobrist_keys[mover][s];
 

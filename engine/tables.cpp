@@ -7,7 +7,6 @@ namespace brantic {
 
 Bitboard line_table[LINE_COUNT];
 SquareLines square_lines[64];
-std::int32_t low_bit_table[65536];
 HashKey zobrist_keys[3][64];
 std::atomic<int> tables_ready{0};
 
@@ -27,14 +26,6 @@ void fill_line_table() {
   add_lines(0, 2, 3, 9);  // rising diagonals
   add_lines(0, 5, 3, 8);  // horizontals
   add_lines(0, 2, 6, 1);  // verticals
-}
-
-void fill_low_bit_table() {
-  for (int m = 0; m < 65536; ++m) {
-    low_bit_table[m] = 0;
-    for (int n = 15; n >= 0; --n)
-      if (m & (1 << n)) low_bit_table[m] = n;
-  }
 }
 
 bool line_counts_for_square(Bitboard line, int s) {
@@ -72,7 +63,6 @@ void init_tables() {
   if (tables_ready.load(std::memory_order_acquire)) return;
   log_reset();
   fill_line_table();
-  fill_low_bit_table();
   fill_square_lines();
   fill_zobrist_keys();
   tables_ready.store(1, std::memory_order_release);

@@ -1,8 +1,9 @@
-// Fixed tables of the engine: the 69 lines, the lines per square, bit scanning and hash keys.
+// Fixed tables of the engine: the 69 lines, the lines per square, hash keys, and bit scanning.
 #pragma once
 
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdint>
 
 #include "engine/bitboard.h"
@@ -20,12 +21,10 @@ struct SquareLines {
 
 extern Bitboard line_table[LINE_COUNT];
 extern SquareLines square_lines[64];
-extern std::int32_t low_bit_table[65536];
 // Indexed by colour code (1 red, 2 yellow; row 0 is drawn but unused) and square.
 extern HashKey zobrist_keys[3][64];
 extern std::atomic<int> tables_ready;
 
-static_assert(sizeof(low_bit_table) == 65536 * 4);
 static_assert(sizeof(zobrist_keys) == 192 * 8);
 
 // Builds every table once per process; the first call also empties the search log.
@@ -33,11 +32,7 @@ void init_tables();
 
 // Index of the lowest set bit, or -1 for the empty set.
 inline int bit_scan(Bitboard b) {
-  for (int chunk = 0; chunk < 4; ++chunk) {
-    const auto part = static_cast<std::uint32_t>((b >> (16 * chunk)) & 0xffff);
-    if (part) return low_bit_table[part] + 16 * chunk;
-  }
-  return -1;
+  return b ? std::countr_zero(b) : -1;
 }
 
 }  // namespace brantic

@@ -19,15 +19,27 @@ inline Bitboard threat_square(Bitboard line, Bitboard own, Bitboard other) {
 
 void compute_threats(const Position& pos);
 
-// Adds the new threats of the side that just placed a stone on square s.
-inline void update_threats(const Position& pos, int s) {
+// Every empty square that completes four own stones, over the whole board, by shifting along the
+// four directions (1 up, 8 right, 7 and 9 the diagonals). A chain of shifts that leaves a column
+// meets its padding rows 6 and 7, which hold no stone, so no line wraps into the next column.
+constexpr Bitboard own_threat_squares(Bitboard own, Bitboard empty) {
+  Bitboard found = 0;
+  for (const int d : {1, 7, 8, 9}) {
+    const Bitboard below = (own << d) & (own << 2 * d);
+    const Bitboard above = (own >> d) & (own >> 2 * d);
+    found |= (below & ((own << 3 * d) | (own >> d))) | (above & ((own >> 3 * d) | (own << d)));
+  }
+  return found & empty & BOARD_MASK;
+}
+
+// Adds the new threats of the side that just placed a stone. The sets hold every threat of the
+// position before the move (compute_threats at the root, then these updates), so adding the
+// mover's threats over the whole board adds exactly those on the lines through the new stone,
+// in fewer steps than walking those lines.
+inline void update_threats(const Position& pos) {
   const bool yellow_moved = pos.to_move == RED;
   const Bitboard own = yellow_moved ? pos.yellow : pos.red;
-  const Bitboard other = yellow_moved ? pos.red : pos.yellow;
-  const SquareLines& record = square_lines[s];
-  Bitboard found = 0;
-  for (int i = 0; i < record.count; ++i) found |= threat_square(record.lines[i], own, other);
-  (yellow_moved ? yellow_threats : red_threats) |= found;
+  (yellow_moved ? yellow_threats : red_threats) |= own_threat_squares(own, ~occupied(pos));
 }
 
 }  // namespace brantic

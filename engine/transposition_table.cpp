@@ -2,14 +2,16 @@
 
 #include <cstring>
 
+#include "engine/large_pages.h"
+
 namespace brantic {
 
-TTEntry transposition_table[TT_SLOTS];
+TTEntry* const transposition_table = static_cast<TTEntry*>(allocate_table_memory(TT_BYTES));
 std::uint64_t hash_hits = 0;
 std::uint64_t hash_misses = 0;
 
 void tt_clear() {
-  std::memset(transposition_table, 0, sizeof(transposition_table));
+  std::memset(transposition_table, 0, TT_BYTES);
 }
 
 }  // namespace brantic

@@ -23,11 +23,14 @@ static_assert(sizeof(TTEntry) == 8);
 constexpr std::size_t TT_SLOTS = (std::size_t{1} << 22) + 4;
 constexpr HashKey TT_INDEX_MASK = 0x3fffff;
 
-extern TTEntry transposition_table[TT_SLOTS];
+constexpr std::size_t TT_BYTES = sizeof(TTEntry) * TT_SLOTS;
+static_assert(TT_BYTES == 33554464);
+
+// TT_SLOTS slots in one block allocated at start-up, cache-line aligned and on large pages
+// where possible: every probe lands on a random slot.
+extern TTEntry* const transposition_table;
 extern std::uint64_t hash_hits;
 extern std::uint64_t hash_misses;
-
-static_assert(sizeof(transposition_table) == 33554464);
 
 constexpr std::uint32_t tt_pack(int value, int bound, int depth, int move_index) {
   return (static_cast<std::uint32_t>(value) & 0xfff) | (static_cast<std::uint32_t>(bound) << 12) |
@@ -49,9 +52,12 @@ constexpr int tt_move_index(std::uint32_t data) {
 
 void tt_clear();
 
+// A window's four slots span two cache lines when it starts in the last three slots of one.
 inline void tt_prefetch(HashKey key) {
 #if defined(__GNUC__)
-  __builtin_prefetch(&transposition_table[key & TT_INDEX_MASK]);
+  const TTEntry* window = &transposition_table[key & TT_INDEX_MASK];
+  __builtin_prefetch(window);
+  __builtin_prefetch(window + 3);
 #endif
 }
 

@@ -83,7 +83,7 @@ TEST(Threats, UpdateAfterTheThirdStoneOfAColumn) {
   const Bitboard square = square_bit(0, 2);
   make_move(pos, square);
   yellow_threats = red_threats = 0;
-  update_threats(pos, square_index(0, 2));
+  update_threats(pos);
   EXPECT_EQ(yellow_threats, square_bit(0, 3));
   EXPECT_EQ(red_threats, 0u);
 }
@@ -101,7 +101,7 @@ TEST(Threats, IncrementalUpdatesMatchScratchOverRandomGames) {
       const int mover = pos.to_move;
       const int s = bit_scan(move);
       make_move(pos, move);
-      update_threats(pos, s);
+      update_threats(pos);
       key ^= zobrist_keys[mover][s];
       ASSERT_EQ(key, position_key(pos));
       const Bitboard empty = ~occupied(pos) & BOARD_MASK;
@@ -113,6 +113,19 @@ TEST(Threats, IncrementalUpdatesMatchScratchOverRandomGames) {
       yellow_threats = kept_yellow;
       red_threats = kept_red;
     }
+  }
+}
+
+// Random stone sets, floating stones included, so that lines near every edge and the padding
+// rows are met: the shift form finds exactly the threats of the 69 lines.
+TEST(Threats, WholeBoardShiftsMatchTheLineTable) {
+  std::mt19937_64 rng(42);
+  for (int trial = 0; trial < 20000; ++trial) {
+    const Bitboard own = rng() & rng() & BOARD_MASK;
+    const Bitboard other = rng() & rng() & BOARD_MASK & ~own;
+    Bitboard expected = 0;
+    for (const Bitboard line : line_table) expected |= threat_square(line, own, other);
+    ASSERT_EQ(own_threat_squares(own, ~(own | other)), expected) << std::hex << own << " " << other;
   }
 }
 

@@ -80,12 +80,13 @@ TEST(Tables, SquareRecordHoldsOnlyTheVerticalLineWithTheSquareThirdFromBottom) {
 }
 
 TEST(Tables, BitScan) {
-  EXPECT_EQ(low_bit_table[0], 0);
   EXPECT_EQ(bit_scan(0), -1);
   EXPECT_EQ(bit_scan(Bitboard{1} << 48), 48);
   EXPECT_EQ(bit_scan(0x8000000000000000ULL), 63);
   EXPECT_EQ(bit_scan(0x30000ULL), 16);
-  for (int m = 1; m < 65536; ++m) ASSERT_EQ(low_bit_table[m], std::countr_zero(unsigned(m)));
+  for (int m = 1; m < 65536; ++m)
+    for (int chunk = 0; chunk < 4; ++chunk)
+      ASSERT_EQ(bit_scan(Bitboard(m) << (16 * chunk)), std::countr_zero(unsigned(m)) + 16 * chunk);
 }
 
 }  // namespace
