@@ -15,7 +15,7 @@
 #include <string.h>
 #include <time.h>
 
-static Display *display;
+static Display* display;
 static Window source, target;
 static Atom xdnd_aware, xdnd_selection, xdnd_enter, xdnd_position, xdnd_status, xdnd_drop,
     xdnd_finished, xdnd_action_copy, uri_list;
@@ -38,7 +38,7 @@ static void send_message(Atom type, long l1, long l2, long l3, long l4) {
 }
 
 /* Hands the URI list to whoever asks for the drag's selection. */
-static void answer_request(const XSelectionRequestEvent *request, const char *uris) {
+static void answer_request(const XSelectionRequestEvent* request, const char* uris) {
   XEvent reply;
   memset(&reply, 0, sizeof reply);
   reply.xselection.type = SelectionNotify;
@@ -51,7 +51,7 @@ static void answer_request(const XSelectionRequestEvent *request, const char *ur
   if (request->selection == xdnd_selection && request->target == uri_list) {
     Atom property = request->property != None ? request->property : request->target;
     XChangeProperty(display, request->requestor, property, uri_list, 8, PropModeReplace,
-                    (const unsigned char *)uris, (int)strlen(uris));
+                    (const unsigned char*)uris, (int)strlen(uris));
     reply.xselection.property = property;
   }
   XSendEvent(display, request->requestor, False, NoEventMask, &reply);
@@ -66,7 +66,7 @@ static double now(void) {
 
 /* Serves selection requests until a client message of the given type arrives; returns its
    event, or 0 after the timeout. */
-static int wait_for_message(Atom type, const char *uris, double timeout, XEvent *out) {
+static int wait_for_message(Atom type, const char* uris, double timeout, XEvent* out) {
   const double deadline = now() + timeout;
   struct pollfd fd = {ConnectionNumber(display), POLLIN, 0};
   while (now() < deadline) {
@@ -84,7 +84,7 @@ static int wait_for_message(Atom type, const char *uris, double timeout, XEvent 
   return 0;
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   if (argc != 5) {
     fprintf(stderr, "usage: xdnd_drop <window id> <root x> <root y> <absolute path>\n");
     return 2;
@@ -112,11 +112,12 @@ int main(int argc, char **argv) {
   Atom type;
   int format;
   unsigned long count, rest;
-  unsigned char *data = NULL;
+  unsigned char* data = NULL;
   long version = 0;
-  if (XGetWindowProperty(display, target, xdnd_aware, 0, 1, False, XA_ATOM, &type, &format,
-                         &count, &rest, &data) == Success && data && count == 1) {
-    version = *(long *)data;
+  if (XGetWindowProperty(display, target, xdnd_aware, 0, 1, False, XA_ATOM, &type, &format, &count,
+                         &rest, &data) == Success &&
+      data && count == 1) {
+    version = *(long*)data;
   }
   if (data) XFree(data);
   if (version < 2) {
@@ -128,8 +129,7 @@ int main(int argc, char **argv) {
   source = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
   XSetSelectionOwner(display, xdnd_selection, source, CurrentTime);
   send_message(xdnd_enter, version << 24, (long)uri_list, None, None);
-  send_message(xdnd_position, 0, (x << 16) | (y & 0xffff), CurrentTime,
-               (long)xdnd_action_copy);
+  send_message(xdnd_position, 0, (x << 16) | (y & 0xffff), CurrentTime, (long)xdnd_action_copy);
   XEvent reply;
   if (!wait_for_message(xdnd_status, uris, 20, &reply)) {
     fprintf(stderr, "no XdndStatus from the window\n");
