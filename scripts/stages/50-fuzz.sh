@@ -5,7 +5,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BRANTIC_FUZZ_BUILD:-$root/build/fuzz}
 mkdir -p "$build/corpus"
 sources=()
-for name in number_reader settings_file game_file replace_file move_list board_grid; do
+for name in number_reader settings_file game_file replace_file file_steps_posix move_list board_grid; do
   sources+=("$root/frontend/$name.cpp")
 done
 clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra \
