@@ -37,7 +37,8 @@ default=$(xdg-mime query default application/x-brantic-game)
 echo "default for application/x-brantic-game: $default"
 [ "$default" = brantic.desktop ]
 
-exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp 2>/dev/null & echo "pid $!")
+# -noreset: a client that connects while the server resets after the last one left is refused.
+exec 3< <(Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp -noreset 2>/dev/null & echo "pid $!")
 read -r _ xvfb <&3
 read -r display <&3 || true
 export DISPLAY=":$display"

@@ -1,10 +1,9 @@
 """Game files through the Save and Load dialogs."""
 
 import os
-import subprocess
 
 from harness import (EMPTY_BOARD, EXIT_TIMEOUT, TOOLBAR_BUTTON_Y, WINDOW_TIMEOUT, TestFailure,
-                     game_file_text, read_text, toolbar_button_x, wait_for, xdotool)
+                     drop_file, game_file_text, read_text, toolbar_button_x, wait_for)
 from play_test import board_with, search_over
 
 # Options > 2 Players: the third menu of the bar, its third item.
@@ -97,15 +96,7 @@ def check_dropped_file_loads(session):
     # Two stones, so that the drop has a board to empty and yellow is to move again.
     play_two_player_moves(game, [0, 0])
     game.wait_for_board("two stones", board_with({0: "YR"}), timeout=30)
-    shell = xdotool(game.wine.env, "getwindowgeometry", "--shell", game.window)
-    place = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
-    x = int(place["X"]) + int(place["WIDTH"]) // 2
-    y = int(place["Y"]) + int(place["HEIGHT"]) // 2
-    result = subprocess.run([session.tool("xdnd_drop"), game.window, str(x), str(y),
-                             game.file("dropped.vx")], env=game.wine.env, capture_output=True,
-                            text=True, timeout=120, check=False)
-    if result.returncode != 0:
-        raise TestFailure("the drop did not go through: " + result.stderr.strip())
+    drop_file(game, "dropped.vx")
     game.wait_for_board("the empty board after the drop", EMPTY_BOARD, timeout=30)
     game.key("Right", "Right", "Right")
     game.wait_for_board("the dropped game replayed", board_with({3: "YR", 4: "Y"}), timeout=30)

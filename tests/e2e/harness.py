@@ -90,13 +90,15 @@ def first_position_block(log):
 
 
 class XServer:
-    """An Xvfb of its own on a free display number."""
+    """An Xvfb of its own on a free display number. It must not reset when its last client
+    leaves: between two native runs nothing else holds a connection, and a program that
+    connects during the reset is turned away."""
 
     def __init__(self):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", "-noreset"],
             pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as f:
@@ -497,3 +499,16 @@ def run_scenarios(session, scenarios):
     finally:
         session.stop()
     return failures
+
+
+def drop_file(game, name):
+    """Drops a file of the run's folder on the middle of the main window (XDND)."""
+    shell = xdotool(game.wine.env, "getwindowgeometry", "--shell", game.window)
+    place = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
+    x = int(place["X"]) + int(place["WIDTH"]) // 2
+    y = int(place["Y"]) + int(place["HEIGHT"]) // 2
+    result = subprocess.run([game.session.tool("xdnd_drop"), game.window, str(x), str(y),
+                             game.file(name)], env=game.wine.env, capture_output=True,
+                            text=True, timeout=120, check=False)
+    if result.returncode != 0:
+        raise TestFailure("the drop did not go through: " + result.stderr.strip())

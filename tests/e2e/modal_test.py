@@ -1,29 +1,14 @@
 """Input that reaches the main window while a message box or a file dialog is up: the game it
 leaves behind is whole."""
 
-import subprocess
-
 from end_of_game_test import WIN_AT_ONCE, WIN_POSITION, replay
 from harness import (EMPTY_BOARD, ENGINE_TIMEOUT, EXIT_TIMEOUT, FILE_MENU, LOAD_GAME_ITEM,
-                     TestFailure, game_file_text, read_text, stays_for, unchanged_for, wait_for,
-                     xdotool)
+                     TestFailure, drop_file, game_file_text, read_text, stays_for, unchanged_for,
+                     wait_for)
 from play_test import board_with
 
 DROPPED = [3, 3, 4]
 DROPPED_POSITION = board_with({3: "YR", 4: "Y"})
-
-
-def drop_file(game, name):
-    """Drops a file of the run's folder on the middle of the main window (XDND)."""
-    shell = xdotool(game.wine.env, "getwindowgeometry", "--shell", game.window)
-    place = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
-    x = int(place["X"]) + int(place["WIDTH"]) // 2
-    y = int(place["Y"]) + int(place["HEIGHT"]) // 2
-    result = subprocess.run([game.session.tool("xdnd_drop"), game.window, str(x), str(y),
-                             game.file(name)], env=game.wine.env, capture_output=True,
-                            text=True, timeout=120, check=False)
-    if result.returncode != 0:
-        raise TestFailure("the drop did not go through: " + result.stderr.strip())
 
 
 def check_drop_under_end_of_game_box(session):

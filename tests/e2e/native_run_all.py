@@ -17,7 +17,7 @@ import types
 
 import harness
 from harness import (EMPTY_BOARD, ENGINE_TIMEOUT, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure,
-                     game_file_text, read_text, run_scenarios, wait_for, xdotool)
+                     drop_file, game_file_text, read_text, run_scenarios, wait_for, xdotool)
 
 WINDOW_TITLE = "^Brantic$"
 
@@ -236,15 +236,7 @@ def check_dropped_file_loads(session):
     game = session.start(files={"dropped.vx": game_file_text([3, 3, 4])})
     game.calibrate()
     play_two_players(game, [0, 0])
-    shell = xdotool(game.wine.env, "getwindowgeometry", "--shell", game.window)
-    place = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
-    x = int(place["X"]) + int(place["WIDTH"]) // 2
-    y = int(place["Y"]) + int(place["HEIGHT"]) // 2
-    result = subprocess.run([session.tool("xdnd_drop"), game.window, str(x), str(y),
-                             game.file("dropped.vx")], env=game.wine.env, capture_output=True,
-                            text=True, timeout=120, check=False)
-    if result.returncode != 0:
-        raise TestFailure("the drop did not go through: " + result.stderr.strip())
+    drop_file(game, "dropped.vx")
     game.wait_for_board("the empty board after the drop", EMPTY_BOARD, timeout=30)
     step_forward(game, 3)
     game.wait_for_board("the dropped game replayed", board_with({3: "YR", 4: "Y"}), timeout=30)
