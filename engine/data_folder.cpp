@@ -6,16 +6,15 @@ namespace {
 
 std::string data_folder;
 
-bool ends_with_separator(const std::string& folder) {
-  const char last = folder.back();
+}  // namespace
+
+bool is_path_separator(char c) {
 #ifdef _WIN32
-  return last == '\\' || last == '/' || last == ':';
+  return c == '\\' || c == '/' || c == ':';
 #else
-  return last == '/';
+  return c == '/';
 #endif
 }
-
-}  // namespace
 
 void set_data_folder(const std::string& folder) {
   data_folder = folder;
@@ -32,7 +31,7 @@ std::string path_in_folder(const std::string& folder, const std::string& name) {
 #else
   constexpr char SEPARATOR = '/';
 #endif
-  return ends_with_separator(folder) ? folder + name : folder + SEPARATOR + name;
+  return is_path_separator(folder.back()) ? folder + name : folder + SEPARATOR + name;
 }
 
 }  // namespace brantic

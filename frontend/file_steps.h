@@ -24,7 +24,4 @@ bool write_existing_file(const std::string& path, const std::string& text);
 
 void remove_file(const std::string& path);
 
-// Whether this character ends a folder name in a path.
-bool is_path_separator(char c);
-
 }  // namespace brantic

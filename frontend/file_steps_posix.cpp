@@ -57,8 +57,4 @@ void remove_file(const std::string& path) {
   ::unlink(path.c_str());
 }
 
-bool is_path_separator(char c) {
-  return c == '/';
-}
-
 }  // namespace brantic

@@ -55,8 +55,4 @@ void remove_file(const std::string& path) {
   DeleteFileA(path.c_str());
 }
 
-bool is_path_separator(char c) {
-  return c == '/' || c == '\\' || c == ':';
-}
-
 }  // namespace brantic

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <random>
 
+#include "engine/data_folder.h"
+
 namespace brantic {
 
 namespace {

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   brantic::set_data_folder(data);
-  brantic::MainWindow window({data, shared}, QString::fromStdString(shared + "/bmp"));
+  brantic::MainWindow window({data, shared},
+                             QString::fromStdString(brantic::path_in_folder(shared, "bmp")));
   // Qt has taken its own options out of the arguments; the first other one is a game file.
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) window.load_at_start(arguments.at(1).toStdString());

@@ -18,12 +18,9 @@ def replay(game, moves, position):
     game.wait_for_board("the loaded position", position, timeout=30)
 
 
-def check_engine_wins(session):
-    """Play in a won position: "I win" under "game over", then an empty board, and Save Game
-    still writes the finished game."""
-    game = session.start()
-    game.calibrate()
-    replay(game, WIN_AT_ONCE, WIN_POSITION)
+def see_engine_win(game):
+    """Play in WIN_POSITION: the engine's winning stone under "game over", then, once the
+    message is dismissed, the empty board."""
     game.key("p")
     box = game.wait_for_window("^game over$", ENGINE_TIMEOUT)
     # The board is emptied only once the message has been dismissed.
@@ -33,6 +30,15 @@ def check_engine_wins(session):
     game.key("Return", window=box)
     wait_for("the message box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
     game.wait_for_board("the empty board after the game", EMPTY_BOARD, timeout=30)
+
+
+def check_engine_wins(session):
+    """Play in a won position: "I win" under "game over", then an empty board, and Save Game
+    still writes the finished game."""
+    game = session.start()
+    game.calibrate()
+    replay(game, WIN_AT_ONCE, WIN_POSITION)
+    see_engine_win(game)
     game.save_game("finished.vx")
     saved = wait_for("the saved game", EXIT_TIMEOUT, lambda: read_text(game.file("finished.vx")))
     if saved != game_file_text(WIN_AT_ONCE + [0]):

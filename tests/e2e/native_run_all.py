@@ -16,8 +16,10 @@ import time
 import types
 
 import harness
-from harness import (EMPTY_BOARD, ENGINE_TIMEOUT, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure,
-                     drop_file, game_file_text, read_text, run_scenarios, wait_for, xdotool)
+from end_of_game_test import WIN_AT_ONCE, WIN_POSITION, see_engine_win
+from harness import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, drop_file,
+                     game_file_text, read_text, run_scenarios, wait_for, xdotool)
+from play_test import board_with
 
 WINDOW_TITLE = "^Brantic$"
 
@@ -27,15 +29,6 @@ SAVE_GAME_ITEM, LOAD_GAME_ITEM = 0, 1
 TWO_PLAYERS_ITEM = 2
 # The File menu's title lies at the left end of the menu bar.
 FILE_TITLE = (12, 10)
-
-# Yellow and red three high in columns 1 and 7; yellow to move wins in column 1.
-WIN_AT_ONCE = [0, 6, 0, 6, 0, 6]
-WIN_POSITION = ["YYY...", "......", "......", "......", "......", "......", "RRR..."]
-
-
-def board_with(stones_by_column):
-    """An expected board from {column: 'YR'}, bottom stone first."""
-    return [stones_by_column.get(c, "").ljust(6, ".") for c in range(7)]
 
 
 def step_forward(game, moves):
@@ -140,10 +133,7 @@ class NativeSession:
         self.games.append(game)
         return game
 
-    def end_games(self):
-        for game in self.games:
-            game.end()
-        self.games = []
+    end_games = harness.Session.end_games
 
     def stop(self):
         self.end_games()
@@ -158,14 +148,7 @@ def check_engine_wins(session):
     game.load_game("position.vx")
     step_forward(game, len(WIN_AT_ONCE))
     game.wait_for_board("the loaded position", WIN_POSITION, timeout=30)
-    game.key("p")
-    box = game.wait_for_window("^game over$", ENGINE_TIMEOUT)
-    board = game.board()
-    if board[0] != "YYYY..":
-        raise TestFailure(f"the winning stone is not shown under the message: {board}")
-    game.key("Return", window=box)
-    wait_for("the message box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
-    game.wait_for_board("the empty board after the game", EMPTY_BOARD, timeout=30)
+    see_engine_win(game)
 
 
 def check_back_forward_new(session):
