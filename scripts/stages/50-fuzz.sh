@@ -8,6 +8,8 @@ sources=()
 for name in number_reader settings_file game_file replace_file file_steps_posix move_list board_grid; do
   sources+=("$root/frontend/$name.cpp")
 done
+# The readers' path rules come from the engine's folder code.
+sources+=("$root/engine/data_folder.cpp")
 clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$root" \
   "$root/fuzz/file_readers_fuzz.cpp" "${sources[@]}" -o "$build/file_readers_fuzz"
