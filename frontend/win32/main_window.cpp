@@ -16,7 +16,7 @@ namespace brantic {
 
 namespace {
 
-// Longest dropped path that is read; a longer one is ignored rather than cut.
+// Longest dropped path that is read, in characters; a longer one is ignored rather than cut.
 constexpr UINT MAX_DROPPED_PATH = 255;
 
 App* app_of(HWND window) {
@@ -95,10 +95,12 @@ LRESULT on_get_min_max_info(MINMAXINFO& limits) {
 }
 
 LRESULT on_drop_files(App& app, HDROP drop) {
-  char path[MAX_DROPPED_PATH + 1] = "";
-  const UINT length = DragQueryFileA(drop, 0, nullptr, 0);
-  const bool usable = length > 0 && length <= MAX_DROPPED_PATH &&
-                      DragQueryFileA(drop, 0, path, sizeof(path)) == length;
+  // The limit counts characters; in the UTF-8 code page one may take several bytes.
+  const UINT characters = DragQueryFileW(drop, 0, nullptr, 0);
+  const UINT bytes = DragQueryFileA(drop, 0, nullptr, 0);
+  std::string path(bytes, '\0');
+  const bool usable = characters > 0 && characters <= MAX_DROPPED_PATH && bytes > 0 &&
+                      DragQueryFileA(drop, 0, path.data(), bytes + 1) == bytes;
   DragFinish(drop);
   if (usable) on_drop_file(app.state, app.platform, path);
   return 0;

@@ -103,6 +103,24 @@ def check_dropped_file_loads(session):
     game.close()
 
 
+def check_non_latin_name_loads_and_drops(session):
+    """A game file whose name is outside the Windows code page loads through the Open dialog and
+    through a drop."""
+    name = "игра.vx"
+    game = session.start(files={name: game_file_text([3, 3, 4])})
+    game.calibrate()
+    position = board_with({3: "YR", 4: "Y"})
+    game.load_game(name)
+    game.key("Right", "Right", "Right")
+    game.wait_for_board("the loaded game replayed", position, timeout=30)
+    game.key("n")
+    game.wait_for_board("the empty board after New Game", EMPTY_BOARD, timeout=30)
+    drop_file(game, name)
+    game.key("Right", "Right", "Right")
+    game.wait_for_board("the dropped game replayed", position, timeout=30)
+    game.close()
+
+
 def long_name(game, length):
     """A file name in nested folders of the run's folder whose full path as Wine shows it has
     the given length; the folders are made."""
@@ -122,14 +140,15 @@ def long_name(game, length):
 
 
 def check_unusual_names_round_trip(session):
-    """A game saved under a name with accented letters, and one at a full path of 250
-    characters, are written as they were played and load back into the same game."""
+    """A game saved under names with accented, Greek, Cyrillic and Japanese letters, and one at
+    a full path of 250 characters, is written as it was played and loads back into the same
+    game."""
     game = session.start()
     game.calibrate()
     play_two_player_moves(game, [3, 3, 4])
     position = board_with({3: "YR", 4: "Y"})
     game.wait_for_board("three stones", position, timeout=30)
-    for name in ["partie-été.vx", long_name(game, 250)]:
+    for name in ["partie-été.vx", "Ωmega-игра.vx", "日本.vx", long_name(game, 250)]:
         game.save_game(name)
         saved = wait_for(f"the game saved as {name}", EXIT_TIMEOUT, lambda: game.read(name))
         if saved != game_file_text([3, 3, 4]):
@@ -173,5 +192,6 @@ SCENARIOS = [("save into another folder", check_save_into_another_folder),
              ("save and load", check_save_and_load),
              ("overwrite asks", check_overwrite_asks),
              ("dropped file loads", check_dropped_file_loads),
+             ("non-latin name loads and drops", check_non_latin_name_loads_and_drops),
              ("unusual names round trip", check_unusual_names_round_trip),
              ("failed save says so", check_failed_save_says_so)]
