@@ -43,12 +43,12 @@ class NativeGame(harness.Game):
     """One run of the native program in a folder of its own; the screen and input methods are
     the Wine harness's."""
 
-    def __init__(self, session, folder, arguments=()):
+    def __init__(self, session, folder, arguments=(), environment=None):
         self.session = session
         self.folder = folder
         self.data = os.path.join(folder, "data", "brantic")
         os.makedirs(folder, exist_ok=True)
-        env = dict(session.env, XDG_DATA_HOME=os.path.join(folder, "data"))
+        env = dict(session.env, XDG_DATA_HOME=os.path.join(folder, "data"), **(environment or {}))
         self.wine = types.SimpleNamespace(env=env)
         self.cells = None
         wait_for("earlier windows to close", EXIT_TIMEOUT,
@@ -122,14 +122,14 @@ class NativeSession:
 
     tool = harness.Session.tool
 
-    def start(self, files=None, arguments=()):
+    def start(self, files=None, arguments=(), environment=None):
         self.folders += 1
         folder = os.path.join(self.root, f"game{self.folders}")
         os.makedirs(folder)
         for name, text in (files or {}).items():
             with open(os.path.join(folder, name), "w", encoding="latin-1", newline="") as f:
                 f.write(text)
-        game = NativeGame(self, folder, [os.path.join(folder, a) for a in arguments])
+        game = NativeGame(self, folder, [os.path.join(folder, a) for a in arguments], environment)
         self.games.append(game)
         return game
 
@@ -242,12 +242,27 @@ def check_command_line_file_and_closing(session):
         raise TestFailure("vx.ini was written into the working folder")
 
 
+def check_help_without_viewer(session):
+    """With nothing on the system that opens a page (no browser, no application for HTML),
+    Help (key H) says so in the box "Error !", as any other failure to open a page does."""
+    nothing = os.path.join(session.root, "nothing")
+    os.makedirs(nothing, exist_ok=True)
+    game = session.start(environment={"BROWSER": "no-such-browser", "XDG_DATA_DIRS": nothing,
+                                      "XDG_CONFIG_DIRS": nothing})
+    game.key("h")
+    box = game.wait_for_window("^Error !$")
+    game.key("Return", window=box)
+    wait_for("the message box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
+    game.close()
+
+
 SCENARIOS = [("engine wins", check_engine_wins),
              ("back forward new", check_back_forward_new),
              ("two players save and load", check_two_players_save_and_load),
              ("overwrite asks", check_overwrite_asks),
              ("dropped file loads", check_dropped_file_loads),
-             ("command line file and closing", check_command_line_file_and_closing)]
+             ("command line file and closing", check_command_line_file_and_closing),
+             ("help without viewer", check_help_without_viewer)]
 
 
 def main():
