@@ -11,8 +11,8 @@ cmake -S "$root/tools" -B "$root/build/assets" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$root/build/assets" -j2
 
 # One wineserver for the whole stage: the prefix's server ends a few seconds after its last client
-# and a client starting then can race it ("recvmsg: Connection reset by peer"). The build runs
-# the suites under Wine to list their tests, so the server is up before it; it ends with the stage.
+# and a client starting then can race it ("recvmsg: Connection reset by peer"). Up before the
+# first client, it ends with the stage.
 mkdir -p "$build"
 wineboot --init >/dev/null 2>&1 || true
 wineserver -w
