@@ -129,11 +129,12 @@ void MainWindow::apply_engine_result(int column, int turn) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!destroyed_) {
-    destroyed_ = true;
-    status_timer_.stop();
-    on_destroy(state_, platform_);
-  }
+  if (destroyed_) return event->accept();
+  // While the window is still up, so that a box about the settings has its owner.
+  if (!on_close(state_, platform_)) return event->ignore();
+  destroyed_ = true;
+  status_timer_.stop();
+  on_destroy(state_, platform_);
   event->accept();
 }
 
