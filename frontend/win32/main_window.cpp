@@ -33,6 +33,13 @@ LRESULT on_create(App& app, HWND window) {
   return 0;
 }
 
+// The settings are written while the window is still there, so that a failure can be shown in
+// a box it owns; then the window is destroyed as usual.
+LRESULT on_close(App& app, HWND window) {
+  if (brantic::on_close(app.state, app.platform)) DestroyWindow(window);
+  return 0;
+}
+
 LRESULT on_destroy(App& app) {
   delete_back_buffer(app.shell.view);
   brantic::on_destroy(app.state, app.platform);
@@ -110,6 +117,8 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
   switch (message) {
     case WM_CREATE:
       return on_create(app, window);
+    case WM_CLOSE:
+      return on_close(app, window);
     case WM_DESTROY:
       return on_destroy(app);
     case WM_SIZE:

@@ -3,7 +3,8 @@
 import os
 
 from harness import (EMPTY_BOARD, EXIT_TIMEOUT, TOOLBAR_BUTTON_Y, WINDOW_TIMEOUT, TestFailure,
-                     drop_file, game_file_text, read_text, toolbar_button_x, wait_for)
+                     close_error_box, drop_file, game_file_text, read_text, toolbar_button_x,
+                     wait_for)
 from play_test import board_with, search_over
 
 # Options > 2 Players: the third menu of the bar, its third item.
@@ -188,10 +189,30 @@ def check_failed_save_says_so(session):
     game.close()
 
 
+def check_refused_files_keep_the_game(session):
+    """A binary file chosen in the Open dialog and a dropped folder are refused in the box
+    "Error !"; the game on the board stays as it was and goes on."""
+    game = session.start(files={"binary.vx": "\x7fELF\x02\x01\x00\xff"})
+    os.mkdir(game.file("folder.vx"))
+    game.calibrate()
+    play_two_player_moves(game, [0, 0])
+    position = board_with({0: "YR"})
+    game.wait_for_board("two stones", position, timeout=30)
+    game.load_game("binary.vx")
+    close_error_box(game)
+    drop_file(game, "folder.vx")
+    close_error_box(game)
+    game.wait_for_board("the game as it was", position, timeout=30)
+    game.click_column(1)
+    game.wait_for_board("the game going on", board_with({0: "YR", 1: "Y"}), timeout=30)
+    game.close()
+
+
 SCENARIOS = [("save into another folder", check_save_into_another_folder),
              ("save and load", check_save_and_load),
              ("overwrite asks", check_overwrite_asks),
              ("dropped file loads", check_dropped_file_loads),
              ("non-latin name loads and drops", check_non_latin_name_loads_and_drops),
              ("unusual names round trip", check_unusual_names_round_trip),
-             ("failed save says so", check_failed_save_says_so)]
+             ("failed save says so", check_failed_save_says_so),
+             ("refused files keep the game", check_refused_files_keep_the_game)]

@@ -526,6 +526,13 @@ def run_scenarios(session, scenarios):
     return failures
 
 
+def close_error_box(game):
+    """Waits for the box "Error !" and closes it with Enter."""
+    box = game.wait_for_window("^Error !$")
+    game.key("Return", window=box)
+    wait_for("the error box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
+
+
 def drop_file(game, name):
     """Drops a file of the run's folder on the middle of the main window (XDND)."""
     shell = xdotool(game.wine.env, "getwindowgeometry", "--shell", game.window)
