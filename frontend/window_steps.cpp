@@ -1,13 +1,14 @@
 #include "frontend/window_steps.h"
 
 #include "engine/data_folder.h"
+#include "frontend/actions/engine_turn.h"
+#include "frontend/actions/file_commands.h"
+#include "frontend/actions/level_table.h"
+#include "frontend/actions/modal_calls.h"
 #include "frontend/command_ids.h"
-#include "frontend/engine_turn.h"
-#include "frontend/file_commands.h"
-#include "frontend/modal_calls.h"
-#include "frontend/settings_file.h"
+#include "frontend/files/settings_file.h"
 
-namespace brantic {
+namespace brantic::core {
 
 namespace {
 
@@ -29,7 +30,7 @@ void reselect_settings(const Settings& settings, Platform& platform) {
 
 }  // namespace
 
-void on_create(GameState& state, Platform& platform) {
+void window_created(GameState& state, Platform& platform) {
   platform.post_command(CMD_NEW_GAME);
   state.settings.spare_option = 1;
   state.settings.Level = 1;
@@ -37,13 +38,13 @@ void on_create(GameState& state, Platform& platform) {
   reselect_settings(state.settings, platform);
 }
 
-void on_destroy(GameState& state, Platform& platform) {
+void window_closing(GameState& state, Platform& platform) {
   stop_engine(state, platform);
   save_settings(path_in_folder(state.folders.data, SETTINGS_FILE_NAME), state.settings);
   platform.quit();
 }
 
-void on_drop_file(GameState& state, Platform& platform, const std::string& path) {
+void file_dropped(GameState& state, Platform& platform, const std::string& path) {
   if (modal_is_up(state)) return;
   load_dropped_file(state, platform, path);
 }
@@ -54,4 +55,4 @@ void stop_engine(GameState& state, Platform& platform) {
   platform.join_worker();
 }
 
-}  // namespace brantic
+}  // namespace brantic::core

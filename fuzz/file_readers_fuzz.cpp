@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "frontend/game_file.h"
-#include "frontend/settings_file.h"
+#include "frontend/files/game_file.h"
+#include "frontend/files/settings_file.h"
 
 namespace {
 
@@ -16,21 +16,21 @@ void check(bool condition) {
 }
 
 void fuzz_settings(const std::string& text) {
-  brantic::Settings settings;
+  brantic::core::Settings settings;
   std::istringstream in(text);
-  brantic::read_settings(in, settings);
-  brantic::Settings again{0, 0, 0};
-  std::istringstream written(brantic::settings_text(settings));
-  brantic::read_settings(written, again);
-  check(brantic::settings_text(again) == brantic::settings_text(settings));
+  brantic::core::read_settings(in, settings);
+  brantic::core::Settings again{0, 0, 0};
+  std::istringstream written(brantic::core::settings_text(settings));
+  brantic::core::read_settings(written, again);
+  check(brantic::core::settings_text(again) == brantic::core::settings_text(settings));
 }
 
-void replay(brantic::MoveList& record) {
-  brantic::BoardGrid grid;
+void replay(brantic::core::MoveList& record) {
+  brantic::core::BoardGrid grid;
   int colour = 1;
-  while (brantic::step_forward(record, grid, colour)) colour = -colour;
-  brantic::check_end(grid.cells);
-  while (brantic::step_back(record, grid)) {
+  while (brantic::core::step_forward(record, grid, colour)) colour = -colour;
+  brantic::core::check_end(grid.cells);
+  while (brantic::core::step_back(record, grid)) {
   }
   check(record.current == 0);
   for (int cell : grid.cells) check(cell == 0);
@@ -38,15 +38,15 @@ void replay(brantic::MoveList& record) {
 }
 
 void fuzz_game_file(const std::string& text) {
-  brantic::MoveList record;
-  brantic::clear_record(record);
+  brantic::core::MoveList record;
+  brantic::core::clear_record(record);
   std::istringstream in(text);
-  brantic::read_moves(in, record);
-  record.count = brantic::recorded_length(record);
+  brantic::core::read_moves(in, record);
+  record.count = brantic::core::recorded_length(record);
   replay(record);
-  brantic::MoveList again;
-  std::istringstream written(brantic::game_text(record));
-  brantic::read_moves(written, again);
+  brantic::core::MoveList again;
+  std::istringstream written(brantic::core::game_text(record));
+  brantic::core::read_moves(written, again);
   check(again.moves == record.moves);
 }
 

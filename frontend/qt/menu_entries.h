@@ -6,7 +6,7 @@
 
 #include "frontend/command_ids.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 struct MenuEntry {
   const char* text;
@@ -57,4 +57,4 @@ constexpr std::array<KeyCommand, 8> KEYS = {{{Qt::Key_N, CMD_NEW_GAME},
                                              {Qt::Key_Left, CMD_BACK},
                                              {Qt::Key_Right, CMD_FORWARD}}};
 
-}  // namespace brantic
+}  // namespace brantic::qt

@@ -13,12 +13,11 @@
 #include "frontend/qt/about_box.h"
 #include "frontend/qt/main_window.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 namespace {
 
-// The codes open_help_link reads, as the Windows shell gives them.
-constexpr int OPENED = 33;
+// The error numbers shown for a page that cannot be opened, as the Windows program shows them.
 constexpr int FILE_NOT_FOUND = 2;
 constexpr int NO_VIEWER = 31;
 
@@ -66,7 +65,7 @@ void QtPlatform::invalidate(bool) {
   window_.board()->update();
 }
 
-void QtPlatform::draw_board(const BoardGrid& grid) {
+void QtPlatform::draw_board(const core::BoardGrid& grid) {
   window_.board()->show_grid(grid);
 }
 
@@ -74,7 +73,7 @@ void QtPlatform::clear_status_bar() {
   window_.status_label()->clear();
 }
 
-void QtPlatform::set_toolbar_image(int command, int image) {
+void QtPlatform::set_toolbar_image(int command, core::ToolbarImage image) {
   window_.set_toolbar_image(command, image);
 }
 
@@ -91,10 +90,14 @@ std::optional<std::string> QtPlatform::save_file_dialog() {
   return chosen(QFileDialog::getSaveFileName(&window_, "Save As", QString(), SAVE_FILTER));
 }
 
-int QtPlatform::open_document(const std::string& target) {
+core::DocumentOpening QtPlatform::open_document(const std::string& target) {
+  using core::DocumentResult;
   const QString path = QString::fromStdString(target);
-  if (!QFileInfo::exists(path)) return FILE_NOT_FOUND;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? OPENED : NO_VIEWER;
+  if (!QFileInfo::exists(path)) return {DocumentResult::not_found, FILE_NOT_FOUND};
+  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path))) {
+    return {DocumentResult::no_viewer, NO_VIEWER};
+  }
+  return {DocumentResult::opened, 0};
 }
 
 std::optional<int> QtPlatform::show_about() {
@@ -125,4 +128,4 @@ void QtPlatform::post_engine_result(int column, int turn) {
   window_.post_engine_result(column, turn);
 }
 
-}  // namespace brantic
+}  // namespace brantic::qt

@@ -2,7 +2,7 @@
 
 #include <commdlg.h>
 
-namespace brantic {
+namespace brantic::win32 {
 
 namespace {
 
@@ -41,4 +41,4 @@ std::optional<std::string> choose_game_to_save(HINSTANCE instance) {
   return std::string(path);
 }
 
-}  // namespace brantic
+}  // namespace brantic::win32

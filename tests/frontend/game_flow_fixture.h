@@ -11,7 +11,7 @@
 #include "tests/frontend/fake_platform.h"
 #include "tests/frontend/temp_directory.h"
 
-namespace brantic {
+namespace brantic::core {
 
 class GameFlowTest : public testing::Test {
  protected:
@@ -19,7 +19,7 @@ class GameFlowTest : public testing::Test {
 
   // Window creation and the commands it posts.
   void start() {
-    on_create(state, platform);
+    window_created(state, platform);
     settle(state, platform);
   }
 
@@ -46,4 +46,4 @@ class GameFlowTest : public testing::Test {
   FakePlatform platform;
 };
 
-}  // namespace brantic
+}  // namespace brantic::core

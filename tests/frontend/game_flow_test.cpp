@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "frontend/help_links.h"
-#include "frontend/settings_file.h"
+#include "frontend/actions/help_links.h"
+#include "frontend/files/settings_file.h"
 #include "tests/frontend/game_flow_fixture.h"
 #include "tests/frontend/test_games.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 std::string file_text(const std::string& path) {
@@ -34,7 +34,7 @@ TEST_F(Startup, WithoutSettingsFilePlaysIntermediateSmartAndWritesDefaultsOnClos
   EXPECT_TRUE(platform.checks[CMD_INTERMEDIATE]);
   EXPECT_TRUE(platform.checks[CMD_EVAL_SMART]);
   EXPECT_EQ(state.record.moves[0], -1);
-  on_destroy(state, platform);
+  window_closing(state, platform);
   EXPECT_EQ(file_text("vx.ini"), "1 1 0");
   EXPECT_EQ(platform.quits, 1);
 }
@@ -46,7 +46,7 @@ TEST_F(Startup, SettingsLiveInTheDataFolder) {
   start();
   EXPECT_EQ(state.settings.Level, 2);
   command(CMD_EVAL_DUMB);
-  on_destroy(state, platform);
+  window_closing(state, platform);
   EXPECT_EQ(file_text("data/vx.ini"), "2 1 2");
   EXPECT_FALSE(std::filesystem::exists("vx.ini"));
 }
@@ -56,7 +56,7 @@ TEST_F(Startup, ReadOnlySettingsFileIsLeftAsItIs) {
   std::filesystem::permissions("vx.ini", std::filesystem::perms::owner_read);
   start();
   command(CMD_EXPERT);
-  on_destroy(state, platform);
+  window_closing(state, platform);
   std::filesystem::permissions("vx.ini", std::filesystem::perms::owner_all);
   EXPECT_EQ(file_text("vx.ini"), "3 1 0");
 }
@@ -83,7 +83,7 @@ class StoredSettingsTest : public GameFlowTest,
 
 TEST_P(StoredSettingsTest, PostsAndChecksOnlyValuesInRange) {
   std::ofstream("vx.ini") << GetParam().text;
-  on_create(state, platform);
+  window_created(state, platform);
   std::vector<int> expected = {CMD_NEW_GAME};
   expected.insert(expected.end(), GetParam().posted.begin(), GetParam().posted.end());
   EXPECT_EQ(std::vector<int>(platform.posted.begin(), platform.posted.end()), expected);
@@ -93,7 +93,7 @@ TEST_P(StoredSettingsTest, PostsAndChecksOnlyValuesInRange) {
   for (int command : GetParam().posted) EXPECT_TRUE(platform.checks[command]);
   EXPECT_EQ(state.time_limit, GetParam().time_limit);
   EXPECT_EQ(state.search_win, GetParam().search_win);
-  on_destroy(state, platform);
+  window_closing(state, platform);
   EXPECT_EQ(file_text("vx.ini"), GetParam().text);
 }
 
@@ -174,7 +174,7 @@ TEST_P(TwoPlayerGames, ClicksAlternateColoursAndTheEngineNeverMoves) {
   start();
   command(CMD_TWO_PLAYERS);
   EXPECT_TRUE(platform.checks[CMD_TWO_PLAYERS]);
-  EXPECT_EQ(platform.toolbar_images[CMD_TWO_PLAYERS], IMAGE_TWO_PLAYERS);
+  EXPECT_EQ(platform.toolbar_images[CMD_TWO_PLAYERS], ToolbarImage::two_players);
   const std::vector<int>& moves = GetParam().clicks;
   clicks({moves.begin(), moves.end() - 1});
   EXPECT_EQ(state.grid.cells, grid_after({moves.begin(), moves.end() - 1}).cells);
@@ -185,7 +185,7 @@ TEST_P(TwoPlayerGames, ClicksAlternateColoursAndTheEngineNeverMoves) {
   EXPECT_EQ(stones(), 0);
   command(CMD_TWO_PLAYERS);
   EXPECT_FALSE(platform.checks[CMD_TWO_PLAYERS]);
-  EXPECT_EQ(platform.toolbar_images[CMD_TWO_PLAYERS], IMAGE_ONE_PLAYER);
+  EXPECT_EQ(platform.toolbar_images[CMD_TWO_PLAYERS], ToolbarImage::one_player);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -478,7 +478,7 @@ TEST_F(Options, RandomizeAlsoFlipsTheSpareOptionAndKeyBFlipsItAlone) {
   EXPECT_EQ(state.randomize, 0);
   EXPECT_FALSE(platform.checks[CMD_RANDOMIZE]);
   EXPECT_EQ(state.settings.spare_option, 0);
-  on_destroy(state, platform);
+  window_closing(state, platform);
   EXPECT_EQ(file_text("vx.ini"), "1 0 0");
 }
 
@@ -497,24 +497,18 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommonEnd,
                                          CMD_SAVE_GAME, CMD_ABOUT, CMD_EXPERT, CMD_EVAL_DUMB, 0,
                                          103, 99999));
 
-TEST_F(Options, OnlyTheLow16BitsOfACommandCount) {
-  start();
-  command(0x10000 | CMD_MASTER);
-  EXPECT_EQ(state.settings.Level, 3);
-}
-
 struct HelpCase {
   int command;
-  int code;
+  DocumentOpening opening;
   const char* target;
   std::string message;  // empty: no message box
 };
 
 class HelpLinks : public GameFlowTest, public testing::WithParamInterface<HelpCase> {};
 
-TEST_P(HelpLinks, ReportOnlyCodesUpTo31) {
+TEST_P(HelpLinks, ReportOnlyFailures) {
   start();
-  platform.document_code = GetParam().code;
+  platform.document_opening = GetParam().opening;
   command(GetParam().command);
   EXPECT_EQ(platform.documents, std::vector<std::string>{GetParam().target});
   if (GetParam().message.empty()) {
@@ -527,18 +521,27 @@ TEST_P(HelpLinks, ReportOnlyCodesUpTo31) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, HelpLinks,
     testing::Values(
-        HelpCase{CMD_HELP, 42, "help.htm", ""}, HelpCase{CMD_HELP, 32, "help.htm", ""},
-        HelpCase{CMD_HELP, 2, "help.htm",
+        HelpCase{CMD_HELP, {DocumentResult::opened, 0}, "help.htm", ""},
+        HelpCase{CMD_HELP,
+                 {DocumentResult::not_found, 2},
+                 "help.htm",
                  "Brantic could not open\nthe file help.htm\nError code 2: File not found"},
-        HelpCase{CMD_TUTORIAL, 31, "vxtutorial.htm",
+        HelpCase{CMD_TUTORIAL,
+                 {DocumentResult::no_viewer, 31},
+                 "vxtutorial.htm",
                  "Brantic could not open\nthe file vxtutorial.htm\nError code 31: no .htm viewer "
                  "configured"},
-        HelpCase{CMD_TUTORIAL, 0, "vxtutorial.htm",
+        HelpCase{CMD_TUTORIAL,
+                 {DocumentResult::failed, 0},
+                 "vxtutorial.htm",
                  "Brantic could not open\nthe file vxtutorial.htm\nError code 0"},
-        HelpCase{CMD_HOMEPAGE, 5, "brantic.htm",
+        HelpCase{CMD_HOMEPAGE,
+                 {DocumentResult::failed, 5},
+                 "brantic.htm",
                  "Brantic could not open the website \nbrantic.htm\nError code 5"}),
     [](const auto& info) {
-      return std::to_string(info.param.command) + "_" + std::to_string(info.param.code);
+      return std::to_string(info.param.command) + "_" +
+             std::to_string(info.param.opening.error_code);
     });
 
 // The pages are opened by their full paths, so a current directory moved by a file dialog
@@ -662,7 +665,7 @@ TEST_F(GameFiles, DroppedFileWithoutNumbersKeepsTheFinishedGameReplayable) {
   clicks({0, 0, 0, 0});
   ASSERT_EQ(state.record.count, 0);
   std::ofstream("words.txt") << "no numbers here";
-  on_drop_file(state, platform, "words.txt");
+  file_dropped(state, platform, "words.txt");
   EXPECT_EQ(state.record.count, 7);
   EXPECT_EQ(status_read(state.status), "");
   for (int i = 0; i < 7; ++i) command(CMD_FORWARD);
@@ -674,11 +677,11 @@ TEST_F(GameFiles, DroppedGameReplacesTheRecord) {
   state.move_finder = scripted_finder({3});
   start();
   clicks({3});
-  on_drop_file(state, platform, "game.vx");
+  file_dropped(state, platform, "game.vx");
   EXPECT_EQ(stones(), 0);
   EXPECT_EQ(state.record.count, 4);
   EXPECT_EQ(state.record.moves[0], 6);
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

@@ -1,0 +1,21 @@
+// The help page, the tutorial, the homepage and the About box's failure message.
+#pragma once
+
+#include <string>
+
+#include "frontend/game_state.h"
+#include "frontend/platform.h"
+
+namespace brantic::core {
+
+// The homepage is the page shipped with the help pages, so that it opens offline.
+std::string homepage_url(const std::string& pages_folder);
+
+// Opens the command's document or address from the pages folder; a code of 31 or less is
+// reported in a message box.
+void open_help_link(GameState& state, Platform& platform, int command);
+
+// Shows the About box; a failure is reported with the system's error code.
+void show_about_box(GameState& state, Platform& platform);
+
+}  // namespace brantic::core
