@@ -16,13 +16,13 @@ constexpr int FOUR_IN_A_LINE = 1;
 constexpr int BOARD_FULL = 2;
 
 struct BoardGrid {
-  // Column-major: column c, row r (from the bottom) is cells[c * 6 + r]; +1 yellow, -1 red, 0
-  // empty.
+  // Column-major: column c, row r (from the bottom) is cells[c * ROWS + r]; +1 yellow, -1 red,
+  // 0 empty.
   std::array<int, CELLS> cells{};
   std::array<int, COLUMNS> heights{};
 };
 
-// 1 for four stones of one colour in a line, else 2 for a full board, else 0.
+// FOUR_IN_A_LINE for four stones of one colour in a line, else BOARD_FULL, else GAME_GOES_ON.
 int check_end(const std::array<int, CELLS>& cells);
 
 // Puts the stone on top of the column; false (and nothing changed) if the column is not playable.
@@ -31,7 +31,8 @@ bool place_stone(BoardGrid& grid, int column, int colour);
 // Takes the top stone off the column; false (and nothing changed) if it is outside 0..6 or empty.
 bool remove_stone(BoardGrid& grid, int column);
 
-// A move: -1 for a column that cannot take a stone (nothing changed), else check_end's result.
+// A move: DROP_REFUSED for a column that cannot take a stone (nothing changed), else
+// check_end's result.
 int drop_stone(BoardGrid& grid, int column, int colour);
 
 // Empties every cell and column.

@@ -21,7 +21,7 @@ struct EngineRequest {
   int evaluation = 0;
 };
 
-// Runs on the worker thread: the column to play, 0..6, or 10 for none.
+// Runs on the worker thread: the column to play, 0..6, or NO_MOVE for none.
 using MoveFinder =
     std::function<int(const EngineRequest&, StatusText&, const std::atomic<int>& abort)>;
 

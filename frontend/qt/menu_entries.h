@@ -47,7 +47,7 @@ struct KeyCommand {
   int command;
 };
 
-// Command 115 has a key and no menu item.
+// CMD_SPARE_OPTION has a key and no menu item.
 constexpr std::array<KeyCommand, 8> KEYS = {{{Qt::Key_N, CMD_NEW_GAME},
                                              {Qt::Key_Q, CMD_QUIT},
                                              {Qt::Key_P, CMD_PLAY},
