@@ -1,10 +1,7 @@
 """Settings: what "vx.ini" holds after a run, by the way the run starts and ends."""
 
-from harness import TestFailure, read_text
-
-# Options > Randomize: the third menu of the bar, its fourth item.
-OPTIONS_MENU = 2
-RANDOMIZE_ITEM = 3
+from base import TestFailure, read_text
+from menus import OPTIONS_MENU, RANDOMIZE_ITEM
 
 
 def randomize(game):
