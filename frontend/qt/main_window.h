@@ -61,6 +61,8 @@ class MainWindow : public QMainWindow {
   void create_menus();
   void create_keys();
   void create_toolbar();
+  // Sizes the window for the screen it opens on.
+  void fit_to_screen();
 
   GameState state_;
   QtPlatform platform_{*this};
