@@ -11,10 +11,10 @@ namespace {
 
 const QColor DARK_GREY(64, 64, 64);
 
-// On Windows the status bar covers this much of the background's foot and the rows are spaced
-// over the rest; here the status bar lies outside the board area, so the background reaches
-// this far below it.
-constexpr int COVERED_FOOT = 18;
+// The background's six rows of holes lie 47 pixels apart in every 300 of its height, and its
+// foot below them is what the Windows status bar covers.
+constexpr int BACKGROUND_AREA_HEIGHT = 300;
+constexpr int BACKGROUND_ROWS_HEIGHT = 6 * 47;
 
 // The stone with the mask as its opacity: the mask is black on the stone and white around it,
 // and the stone black around its shape, so this is what the AND and OR of the Windows program
@@ -46,6 +46,10 @@ BoardRect board_rect(int widget_width, int widget_height) {
     width = widget_height * 7 / 6;
   }
   return {(widget_width - width) / 2, 0, width, height};
+}
+
+int background_height(int board_height) {
+  return board_height * BACKGROUND_AREA_HEIGHT / BACKGROUND_ROWS_HEIGHT;
 }
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
@@ -81,11 +85,11 @@ void BoardWidget::paintEvent(QPaintEvent*) {
   const BoardRect board = board_rect(width(), height());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   if (!background_.isNull()) {
-    painter.drawImage(QRect(board.x, board.y, board.width, board.height + COVERED_FOOT),
+    painter.drawImage(QRect(board.x, board.y, board.width, background_height(board.height)),
                       background_, QRect(0, 0, BACKGROUND_SOURCE_SIZE, BACKGROUND_SOURCE_SIZE));
   }
   const int size = cell_size(board.width);
-  const int step = row_step(board.height + COVERED_FOOT, COVERED_FOOT);
+  const int step = board.height / ROWS;
   for (int c = 0; c < COLUMNS; ++c) {
     for (int r = 0; r < ROWS; ++r) {
       const int v = cells_[c * ROWS + r];

@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -137,6 +139,25 @@ class DesktopConventionsTest : public QObject {
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(flags & Qt::CustomizeWindowHint);
+  }
+
+  void atTheLeastSizeTheStatusBarLeavesTheBoardWhole() {
+    RecordingWindow& window = start(true);
+    window.resize(1, 1);
+    QCoreApplication::processEvents();
+    const QRect board = window.board()->geometry();
+    QVERIFY(board.height() >= BOARD_MIN_HEIGHT);
+    QVERIFY2(board.bottom() < window.statusBar()->geometry().top(),
+             qPrintable(QString("board %1, status bar at %2")
+                            .arg(board.bottom())
+                            .arg(window.statusBar()->geometry().top())));
+  }
+
+  void theStartSizeFitsTheScreen() {
+    RecordingWindow& window = start(true);
+    const QSize screen = window.screen()->availableGeometry().size();
+    QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+    QVERIFY(window.board()->height() >= screen.height() / 2);
   }
 
   void bothFileDialogsOfferGamesAndAllFiles() {

@@ -300,6 +300,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
   }
 
+  // Holes with a light inside of radius 22, centred 24 + 47 k pixels down the background's
+  // area of 300; the bottom one's inside is whole on the board.
+  void theBackgroundsHolesMeetTheStonesRows_data() {
+    QTest::addColumn<int>("height");
+    QTest::newRow("least") << BOARD_MIN_HEIGHT;
+    QTest::newRow("old start") << BOARD_START_HEIGHT;
+    QTest::newRow("large") << 900;
+  }
+  void theBackgroundsHolesMeetTheStonesRows() {
+    QFETCH(int, height);
+    const double scale = background_height(height) / 300.0;
+    const double step = height / 6;
+    for (int row = 0; row < 6; ++row) {
+      const double hole = (24 + 47 * row) * scale;
+      QVERIFY2(std::abs(hole - (row + 0.5) * step) <= 2, qPrintable(QString::number(row)));
+    }
+    QVERIFY((24 + 47 * 5 + 22) * scale <= height);
+  }
+
   void boardAreaKeepsSevenBySix_data() {
     QTest::addColumn<QSize>("widget");
     QTest::addColumn<QRect>("board");
