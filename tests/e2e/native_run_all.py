@@ -16,6 +16,7 @@ import time
 import types
 
 import harness
+import native_desktop_test
 from end_of_game_test import WIN_AT_ONCE, WIN_POSITION, see_engine_win
 from harness import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, drop_file,
                      game_file_text, read_text, run_scenarios, wait_for, xdotool)
@@ -108,6 +109,27 @@ class NativeGame(harness.Game):
         self.process.wait()
 
 
+class WindowManager:
+    """openbox on the session's display, as a Linux desktop has one; ready once it has set
+    its check window on the root."""
+
+    def __init__(self, env):
+        self.process = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the window manager", WINDOW_TIMEOUT, lambda: self.running(env))
+
+    def running(self, env):
+        if self.process.poll() is not None:
+            raise TestFailure("openbox ended at start")
+        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                capture_output=True, text=True, timeout=30, check=False)
+        return "window id" in result.stdout
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=30)
+
+
 class NativeSession:
     def __init__(self, root, run_folder):
         self.root = root
@@ -117,6 +139,11 @@ class NativeSession:
         os.makedirs(runtime, mode=0o700)
         self.env = dict(os.environ, DISPLAY=self.x.display, QT_QPA_PLATFORM="xcb",
                         HOME=os.path.join(root, "home"), XDG_RUNTIME_DIR=runtime)
+        try:
+            self.wm = WindowManager(self.env)
+        except BaseException:
+            self.x.stop()
+            raise
         self.games = []
         self.folders = 0
 
@@ -137,6 +164,7 @@ class NativeSession:
 
     def stop(self):
         self.end_games()
+        self.wm.stop()
         self.x.stop()
 
 
@@ -247,7 +275,8 @@ SCENARIOS = [("engine wins", check_engine_wins),
              ("two players save and load", check_two_players_save_and_load),
              ("overwrite asks", check_overwrite_asks),
              ("dropped file loads", check_dropped_file_loads),
-             ("command line file and closing", check_command_line_file_and_closing)]
+             ("command line file and closing", check_command_line_file_and_closing),
+             *native_desktop_test.SCENARIOS]
 
 
 def main():
