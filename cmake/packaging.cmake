@@ -66,7 +66,9 @@ shell.")
   # The X11 platform plugin is loaded at run time, so no library dependency names it.
   set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
   # Opening a game from a file manager needs the desktop entry and the MIME type registered;
-  # those packages' triggers watch the folders this package fills.
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, xdg-utils")
+  # those packages' triggers watch the folders this package fills. Without a desktop,
+  # xdg-open tells the game type by its name only with mimetype.
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+      "shared-mime-info, desktop-file-utils, xdg-utils, libfile-mimeinfo-perl")
 endif()
 include(CPack)
