@@ -62,12 +62,29 @@ def check_keys_save_and_load(session):
     game.wait_for_board("the loaded game", board_with({0: "Y", 1: "R"}), timeout=30)
 
 
+# Motif hints: the functions field is present, and its minimise and maximise bits.
+MWM_FUNCTIONS_FLAG = 0x1
+MWM_MINIMISE_MAXIMISE = 0x8 | 0x10
+
+
+def offers_minimise_or_maximise(game, window):
+    """Whether the window's Motif hints leave the window manager free to offer minimise or
+    maximise (some window managers draw those buttons whatever the hints say)."""
+    result = subprocess.run(["xprop", "-id", window, "_MOTIF_WM_HINTS"], env=game.wine.env,
+                            capture_output=True, text=True, timeout=30, check=False)
+    fields = [int(v, 16) for v in result.stdout.split("=")[-1].split(",") if "0x" in v]
+    return len(fields) < 2 or not fields[0] & MWM_FUNCTIONS_FLAG or fields[1] & MWM_MINIMISE_MAXIMISE
+
+
 def check_about_box_closes(session):
-    """The About box closes with Escape and with the window manager's close button."""
+    """The About box asks for no minimise or maximise function and closes with Escape and
+    with the window manager's close button."""
     game = session.start()
     for close in ("Escape", "close button"):
         game.key("a")
         box = game.wait_for_window(ABOUT_TITLE)
+        if offers_minimise_or_maximise(game, box):
+            raise TestFailure("the About box offers minimise or maximise")
         if close == "Escape":
             game.key("Escape", window=box)
         else:
