@@ -73,7 +73,9 @@ def offers_minimise_or_maximise(game, window):
     result = subprocess.run(["xprop", "-id", window, "_MOTIF_WM_HINTS"], env=game.wine.env,
                             capture_output=True, text=True, timeout=30, check=False)
     fields = [int(v, 16) for v in result.stdout.split("=")[-1].split(",") if "0x" in v]
-    return len(fields) < 2 or not fields[0] & MWM_FUNCTIONS_FLAG or fields[1] & MWM_MINIMISE_MAXIMISE
+    if len(fields) < 2 or not fields[0] & MWM_FUNCTIONS_FLAG:
+        return True
+    return bool(fields[1] & MWM_MINIMISE_MAXIMISE)
 
 
 def check_about_box_closes(session):
