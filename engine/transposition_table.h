@@ -84,13 +84,21 @@ inline TTEntry tt_seen(const TTEntry& slot) {
   return tt_current(slot) ? slot : TTEntry{0, 0};
 }
 
+// Starts loading a cache line. The compiler may drop a loop of bare prefetch builtins as dead
+// code, which halves the node rate, so on x86 the instruction is spelt out.
+inline void prefetch_line(const void* address) {
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(address)));
+#elif defined(__GNUC__)
+  __builtin_prefetch(address);
+#endif
+}
+
 // A window's four slots span two cache lines when it starts in the last three slots of one.
 inline void tt_prefetch(HashKey key) {
-#if defined(__GNUC__)
   const TTEntry* window = &transposition_table[key & TT_INDEX_MASK];
-  __builtin_prefetch(window);
-  __builtin_prefetch(window + 3);
-#endif
+  prefetch_line(window);
+  prefetch_line(window + 3);
 }
 
 // Looks the key up; may narrow alpha or beta and sets hash_move (-1 when no slot matched).
