@@ -69,6 +69,11 @@ void prefetch_children(const MoveList& list, int mover) {
 
 }  // namespace
 
+void reset_move_hints() {
+  for (Bitboard& killer : killers) killer = 0;
+  root_best_move = 0;
+}
+
 void prepare_search(const Position& pos) {
   tt_next_generation();
   eval_cache_next_generation();

@@ -25,6 +25,9 @@ extern Bitboard root_best_move;
 extern const std::atomic<int>* abort_ptr;
 extern LeafEval leaf_eval;
 
+// Puts killers and root_best_move back to their program-start zeros.
+void reset_move_hints();
+
 // Empties the transposition table and the evaluation cache (each moves to its next generation)
 // and sets the key, ply, stone count and counters for a search from pos, whose threat sets must
 // be computed already.
