@@ -18,12 +18,8 @@ namespace brantic::core {
 namespace {
 
 void new_game(GameState& state, Platform& platform) {
-  cancel_engine_turn(state, platform);
-  reset_board(state, platform);
-  state.engine_colour = -1;
-  state.human_colour = 1;
+  start_from_empty_board(state, platform);
   clear_record(state.record);
-  status_publish(state.status, "");
 }
 
 // After a step through the record the status line describes the position reached.

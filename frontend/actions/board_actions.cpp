@@ -1,5 +1,6 @@
 #include "frontend/actions/board_actions.h"
 
+#include "frontend/actions/engine_turn.h"
 #include "frontend/actions/modal_calls.h"
 
 namespace brantic::core {
@@ -28,6 +29,14 @@ void reset_board(GameState& state, Platform& platform) {
   clear_grid(state.grid);
   redraw(state, platform);
   platform.clear_status_bar();
+}
+
+void start_from_empty_board(GameState& state, Platform& platform) {
+  cancel_engine_turn(state, platform);
+  reset_board(state, platform);
+  state.engine_colour = -1;
+  state.human_colour = 1;
+  status_publish(state.status, "");
 }
 
 void end_game(GameState& state, Platform& platform, const std::string& text,

@@ -1,7 +1,6 @@
 #include "frontend/actions/file_commands.h"
 
 #include "frontend/actions/board_actions.h"
-#include "frontend/actions/engine_turn.h"
 #include "frontend/actions/modal_calls.h"
 #include "frontend/files/game_file.h"
 
@@ -30,12 +29,8 @@ bool load_game(GameState& state, Platform& platform, const std::string& path) {
     return false;
   }
   // A loaded game replays from its first move, so yellow is to move as after New Game.
-  cancel_engine_turn(state, platform);
-  reset_board(state, platform);
-  state.engine_colour = -1;
-  state.human_colour = 1;
+  start_from_empty_board(state, platform);
   state.record = record;
-  status_publish(state.status, "");
   return true;
 }
 
