@@ -51,11 +51,12 @@ void restore_engine_memory(const EngineMemory& memory) {
 ValuesResult analyse_values(const int* grid, int colour, int evaluation,
                             const std::atomic<int>& abort, ValuesPassListener on_pass,
                             void* context) {
-  init_tables();
   const EngineMemory memory = save_engine_memory();
   const SearchOptions options = search_options;
   PassRelay relay{on_pass, context};
   search_options = {true, true, relay_pass, &relay};
+  // Quiet from here: the first call of a run empties the search log.
+  init_tables();
   abort_ptr = &abort;
   status_buffer = nullptr;
   eval_noise = 0;

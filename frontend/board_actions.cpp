@@ -1,5 +1,6 @@
 #include "frontend/board_actions.h"
 
+#include "frontend/board_analysis.h"
 #include "frontend/modal_calls.h"
 
 namespace brantic {
@@ -10,6 +11,7 @@ void negate_colours(GameState& state) {
 }
 
 void redraw(GameState& state, Platform& platform) {
+  stop_analysis_if_moved(state, platform);
   platform.draw_board(state.grid);
   platform.invalidate(false);
 }
@@ -17,6 +19,7 @@ void redraw(GameState& state, Platform& platform) {
 int drop_and_draw(GameState& state, Platform& platform, int column, int colour) {
   const int result = drop_stone(state.grid, column, colour);
   if (result == DROP_REFUSED) return result;
+  stop_analysis_if_moved(state, platform);
   platform.draw_board(state.grid);
   platform.invalidate(true);
   return result;

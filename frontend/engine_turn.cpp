@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frontend/board_actions.h"
+#include "frontend/board_analysis.h"
 #include "frontend/command_ids.h"
 #include "frontend/game_flow.h"
 #include "frontend/modal_calls.h"
@@ -33,6 +34,7 @@ void next_turn(GameState& state) {
 }  // namespace
 
 void play(GameState& state, Platform& platform) {
+  stop_analysis(state, platform);
   if (state.thinking) {
     state.abort_flag = 1;
     return;
@@ -68,7 +70,9 @@ void cancel_engine_turn(GameState& state, Platform& platform) {
   platform.enable_menu_item(CMD_NEW_GAME, true);
 }
 
-void apply_engine_move(GameState& state, Platform& platform, int column, int turn) {
+namespace {
+
+void apply_move(GameState& state, Platform& platform, int column, int turn) {
   if (modal_is_up(state)) {
     state.held_replies.push_back({column, turn});
     return;
@@ -88,6 +92,13 @@ void apply_engine_move(GameState& state, Platform& platform, int column, int tur
   if (result == FOUR_IN_A_LINE) end_game(state, platform, "I win", "game over");
   if (result == BOARD_FULL) end_game(state, platform, "draw", "game over");
   redraw(state, platform);
+}
+
+}  // namespace
+
+void apply_engine_move(GameState& state, Platform& platform, int column, int turn) {
+  apply_move(state, platform, column, turn);
+  update_analysis(state, platform);
 }
 
 }  // namespace brantic

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/status_text.h"
+#include "frontend/analysis_state.h"
 #include "frontend/board_grid.h"
 #include "frontend/engine_request.h"
 #include "frontend/move_list.h"
@@ -27,6 +28,7 @@ struct Settings {
   int Level = 1;
   int spare_option = 1;
   int Evaluation = 0;
+  int show_analysis = 0;  // Show Analysis: 0 off, else on
 };
 
 // An engine result that arrived while a dialog or message box was up.
@@ -60,6 +62,8 @@ struct GameState {
   StatusGate status_gate;
   // The search an engine turn runs; tests put a scripted one here.
   MoveFinder move_finder = run_findmove;
+  // The analysis behind the marks above the board.
+  AnalysisState analysis;
 };
 
 }  // namespace brantic

@@ -8,8 +8,20 @@
 
 namespace brantic {
 
+namespace {
+
+// Off is left out, so that with the option off the file is what it was before the option.
+std::string show_analysis_text(const Settings& settings) {
+  if (!settings.show_analysis) return "";
+  std::string text = " ";
+  return text.append(std::to_string(settings.show_analysis));
+}
+
+}  // namespace
+
 void read_settings(std::istream& in, Settings& settings) {
-  for (int* value : {&settings.Level, &settings.spare_option, &settings.Evaluation}) {
+  for (int* value :
+       {&settings.Level, &settings.spare_option, &settings.Evaluation, &settings.show_analysis}) {
     const std::optional<int> number = read_int(in);
     if (!number) return;
     *value = *number;
@@ -18,7 +30,7 @@ void read_settings(std::istream& in, Settings& settings) {
 
 std::string settings_text(const Settings& settings) {
   return std::to_string(settings.Level) + " " + std::to_string(settings.spare_option) + " " +
-         std::to_string(settings.Evaluation);
+         std::to_string(settings.Evaluation) + show_analysis_text(settings);
 }
 
 bool load_settings(const std::string& path, Settings& settings) {

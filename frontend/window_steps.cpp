@@ -1,6 +1,7 @@
 #include "frontend/window_steps.h"
 
 #include "engine/data_folder.h"
+#include "frontend/board_analysis.h"
 #include "frontend/command_ids.h"
 #include "frontend/engine_turn.h"
 #include "frontend/file_commands.h"
@@ -35,6 +36,7 @@ void on_create(GameState& state, Platform& platform) {
   state.settings.Level = 1;
   load_settings(path_in_folder(state.folders.data, SETTINGS_FILE_NAME), state.settings);
   reselect_settings(state.settings, platform);
+  show_stored_analysis_option(state, platform);
 }
 
 void on_destroy(GameState& state, Platform& platform) {
@@ -46,11 +48,13 @@ void on_destroy(GameState& state, Platform& platform) {
 void on_drop_file(GameState& state, Platform& platform, const std::string& path) {
   if (modal_is_up(state)) return;
   load_dropped_file(state, platform, path);
+  update_analysis(state, platform);
 }
 
 void stop_engine(GameState& state, Platform& platform) {
   cancel_engine_turn(state, platform);
   state.abort_flag = 1;
+  abort_analysis(state);
   platform.join_worker();
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frontend/board_grid.h"
+#include "frontend/column_marks.h"
 #include "frontend/game_state.h"
 #include "frontend/platform.h"
 
@@ -42,6 +43,8 @@ class FakePlatform : public Platform {
   void draw_board(const BoardGrid& grid) override { drawn.push_back(grid); }
   void clear_status_bar() override { ++status_bar_clears; }
   void set_toolbar_image(int command, int image) override { toolbar_images[command] = image; }
+  void show_analysis_strip(bool shown) override { strip_shown = shown; }
+  void show_column_marks(const ColumnMarks& marks) override { marks_shown.push_back(marks); }
   void quit() override { ++quits; }
   std::optional<std::string> open_file_dialog() override;
   std::optional<std::string> save_file_dialog() override;
@@ -67,6 +70,8 @@ class FakePlatform : public Platform {
   std::vector<BoardGrid> drawn;
   int status_bar_clears = 0;
   std::map<int, int> toolbar_images;
+  bool strip_shown = false;
+  std::vector<ColumnMarks> marks_shown;
   int quits = 0;
   std::vector<std::string> documents;
   int workers_started = 0;
