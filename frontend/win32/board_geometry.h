@@ -39,9 +39,10 @@ inline int row_step(int board_height, int caption_button_height) {
   return (board_height - caption_button_height) / 6;
 }
 
-// The right edge that keeps the board's 7 : 6 proportion for a window of this height.
-inline int proportional_right(int left, int top, int bottom) {
-  return left + 7 * (bottom - top - WINDOW_CHROME_HEIGHT) / 6;
+// The right edge that keeps the board's 7 : 6 proportion for a window of this height, with a
+// strip of strip_height above the board.
+inline int proportional_right(int left, int top, int bottom, int strip_height = 0) {
+  return left + 7 * (bottom - top - WINDOW_CHROME_HEIGHT - strip_height) / 6;
 }
 
 }  // namespace brantic

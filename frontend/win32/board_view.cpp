@@ -7,6 +7,7 @@
 #include "engine/data_folder.h"
 #include "frontend/win32/bmp_check.h"
 #include "frontend/win32/board_geometry.h"
+#include "frontend/win32/strip_view.h"
 
 namespace brantic {
 
@@ -94,6 +95,7 @@ void draw_board(HWND window, BoardView& view, const BoardGrid& grid) {
   // The band is repainted (with the dark grey brush of creation) every time: the toolbar may not
   // cover all of it, and nothing drawn for an earlier size may stay there.
   PatBlt(view.back_dc, 0, 0, view.screen_width, TOOLBAR_HEIGHT, PATCOPY);
+  draw_strip(view);
   // A client area no higher than the band (minimized, or set so by a program) has no board;
   // drawing with a negative height would mirror it up into the band.
   if (view.board_width <= 0 || view.board_height <= 0) {
@@ -104,8 +106,9 @@ void draw_board(HWND window, BoardView& view, const BoardGrid& grid) {
   SetStretchBltMode(view.image_dc, HALFTONE);
   // The background stays selected afterwards; each stone restores it.
   SelectObject(view.image_dc, view.images.background);
-  StretchBlt(view.back_dc, 0, TOOLBAR_HEIGHT, view.board_width, view.board_height, view.image_dc, 0,
-             0, BACKGROUND_SOURCE_SIZE, BACKGROUND_SOURCE_SIZE, SRCCOPY);
+  const int board_top = TOOLBAR_HEIGHT + view.strip_height;
+  StretchBlt(view.back_dc, 0, board_top, view.board_width, view.board_height, view.image_dc, 0, 0,
+             BACKGROUND_SOURCE_SIZE, BACKGROUND_SOURCE_SIZE, SRCCOPY);
 
   const int size = cell_size(view.board_width);
   const int step = row_step(view.board_height, GetSystemMetrics(SM_CYSIZE));
@@ -113,7 +116,7 @@ void draw_board(HWND window, BoardView& view, const BoardGrid& grid) {
     for (int r = 0; r < ROWS; ++r) {
       const int v = grid.cells[c * ROWS + r];
       const int x = c * size;
-      const int y = TOOLBAR_HEIGHT + (ROWS - 1 - r) * step;
+      const int y = board_top + (ROWS - 1 - r) * step;
       if (v == 1) draw_stone(view, view.images.yellowstone, x, y, size);
       if (v == -1) draw_stone(view, view.images.redstone, x, y, size);
     }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The native program (Qt) end to end under Xvfb: a game against the engine, Back, Forward and
 # New Game, two players, Save and Load through the file dialogs, an XDND drop, a game named on
-# the command line, and closing writes vx.ini in the data folder.
+# the command line, closing writes vx.ini in the data folder, and the analysis marks above the
+# board, checked against brantic-cli.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$root/build/release" -j2 --target brantic
+cmake --build "$root/build/release" -j2 --target brantic brantic-cli
 PYTHONDONTWRITEBYTECODE=1 python3 "$root/tests/e2e/native_run_all.py" "$root/build/release/brantic"

@@ -453,6 +453,11 @@ class Session:
             raise TestFailure(f"{name} failed: " + result.stderr.strip())
         return result.stdout.strip()
 
+    def cli_command(self):
+        """The command-line program cross-built beside the game, run under Wine, and its
+        environment."""
+        return ["wine", os.path.join(self.build_folder, "cli", "brantic-cli.exe")], self.wine.env
+
     def new_folder(self):
         self.folders += 1
         return os.path.join(self.root, f"game{self.folders}")

@@ -20,6 +20,7 @@ from end_of_game_test import WIN_AT_ONCE, WIN_POSITION, see_engine_win
 from harness import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, drop_file,
                      game_file_text, read_text, run_scenarios, wait_for, xdotool)
 from play_test import board_with
+from show_analysis_test import check_marks_on_a_known_position
 
 WINDOW_TITLE = "^Brantic$"
 
@@ -112,6 +113,7 @@ class NativeSession:
     def __init__(self, root, run_folder):
         self.root = root
         self.program = os.path.join(run_folder, "brantic")
+        self.cli = os.path.join(run_folder, os.pardir, "cli", "brantic-cli")
         self.x = harness.XServer()
         runtime = os.path.join(root, "runtime")
         os.makedirs(runtime, mode=0o700)
@@ -134,6 +136,10 @@ class NativeSession:
         return game
 
     end_games = harness.Session.end_games
+
+    def cli_command(self):
+        """The command-line program of the same build, and its environment."""
+        return [self.cli], self.env
 
     def stop(self):
         self.end_games()
@@ -247,7 +253,8 @@ SCENARIOS = [("engine wins", check_engine_wins),
              ("two players save and load", check_two_players_save_and_load),
              ("overwrite asks", check_overwrite_asks),
              ("dropped file loads", check_dropped_file_loads),
-             ("command line file and closing", check_command_line_file_and_closing)]
+             ("command line file and closing", check_command_line_file_and_closing),
+             ("show analysis", lambda session: check_marks_on_a_known_position(session, "qt"))]
 
 
 def main():
