@@ -139,7 +139,8 @@ def engine_column(before, after, own):
 def check_marks_on_a_known_position(session, shell_name):
     """Show Analysis with its key: the window grows by the strip and the board keeps its size;
     the marks of a loaded position as brantic-cli gives them; a move with key 4 and the
-    engine's reply, and the marks of the new position."""
+    engine's reply, and the marks of the new position; Back, and the move with the keypad's 4;
+    the marks at the least and at a large size."""
     game = session.start(files={"known.vx": game_file_text([int(m) - 1 for m in KNOWN_POSITION])})
     game.calibrate()
     width, height = game.geometry()
@@ -165,6 +166,17 @@ def check_marks_on_a_known_position(session, shell_name):
     expected = oracle_marks(session, moves)
     wait_for_marks(game, "the marks after the key's move", expected)
     keep_screenshot(game, f"{shell_name}-after-key-move")
+
+    # Back over both moves, and the same move with the keypad's key (with Num Lock on).
+    game.key("Left", "Left")
+    game.wait_for_board("the position again after Back", before, timeout=30)
+    wait_for_marks(game, "the marks after Back", oracle_marks(session, KNOWN_POSITION))
+    game.key("Num_Lock", f"KP_{KEY_MOVE + 1}", "Num_Lock")
+    after = game.wait_for_board("the keypad's stone and the engine's reply",
+                                lambda b: stones(b) == len(KNOWN_POSITION) + 2)
+    moves = KNOWN_POSITION + str(KEY_MOVE + 1) + str(engine_column(before, after, KEY_MOVE) + 1)
+    expected = oracle_marks(session, moves)
+    wait_for_marks(game, "the marks after the keypad's move", expected)
 
     # The least board, 7 x 24 wide, and a large one; the frame keeps what it has around them.
     image = game.screenshot()
