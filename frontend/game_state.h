@@ -1,41 +1,22 @@
 // Everything the front end keeps about the game in progress, the options and the settings.
 #pragma once
 
-#include <array>
 #include <atomic>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/status_text.h"
-#include "frontend/analysis_state.h"
-#include "frontend/board_grid.h"
-#include "frontend/engine_request.h"
-#include "frontend/move_list.h"
-#include "frontend/program_folders.h"
-#include "frontend/turn_status.h"
+#include "frontend/board/board_grid.h"
+#include "frontend/board/move_list.h"
+#include "frontend/engine_link/analysis_state.h"
+#include "frontend/engine_link/engine_request.h"
+#include "frontend/engine_link/held_reply.h"
+#include "frontend/engine_link/turn_status.h"
+#include "frontend/files/program_folders.h"
+#include "frontend/files/settings.h"
 
-namespace brantic {
-
-constexpr int LEVEL_COUNT = 7;
-constexpr int GAME_THEORETIC_VALUES_LEVEL = 5;
-constexpr int SEARCH_WIN_LEVEL = 6;
-constexpr int EVALUATION_COUNT = 3;
-
-// Thinking time per level, in tenths of a second.
-constexpr std::array<int, LEVEL_COUNT> level_times = {0, 8, 30, 300, 8600000, 86000000, 86000000};
-
-// The values kept in "vx.ini", in file order.
-struct Settings {
-  int Level = 1;
-  int spare_option = 1;
-  int Evaluation = 0;
-  int show_analysis = 0;  // Show Analysis: 0 off, else on
-};
-
-// An engine result that arrived while a dialog or message box was up.
-struct HeldReply {
-  int column;
-  int turn;
-};
+namespace brantic::core {
 
 struct GameState {
   BoardGrid grid;
@@ -53,9 +34,11 @@ struct GameState {
   int randomize = 0;
   // Numbers engine turns; a result carrying an older number belongs to a cancelled turn.
   int turn = 0;
-  // Dialogs and message boxes now up, and the engine results that came in under them.
+  // Dialogs and message boxes now up, and the engine results and the last file dropped while
+  // they were.
   int modal_depth = 0;
   std::vector<HeldReply> held_replies;
+  std::optional<std::string> held_drop;
   // Written by the engine and the commands, copied to the status bar by the shell's timer.
   StatusText status;
   // Lets only the current turn's worker write into status.
@@ -66,4 +49,4 @@ struct GameState {
   AnalysisState analysis;
 };
 
-}  // namespace brantic
+}  // namespace brantic::core

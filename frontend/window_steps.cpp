@@ -1,14 +1,15 @@
 #include "frontend/window_steps.h"
 
 #include "engine/data_folder.h"
-#include "frontend/board_analysis.h"
+#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/engine_turn.h"
+#include "frontend/actions/file_commands.h"
+#include "frontend/actions/level_table.h"
+#include "frontend/actions/modal_calls.h"
 #include "frontend/command_ids.h"
-#include "frontend/engine_turn.h"
-#include "frontend/file_commands.h"
-#include "frontend/modal_calls.h"
-#include "frontend/settings_file.h"
+#include "frontend/files/settings_file.h"
 
-namespace brantic {
+namespace brantic::core {
 
 namespace {
 
@@ -30,7 +31,7 @@ void reselect_settings(const Settings& settings, Platform& platform) {
 
 }  // namespace
 
-void on_create(GameState& state, Platform& platform) {
+void window_created(GameState& state, Platform& platform) {
   platform.post_command(CMD_NEW_GAME);
   state.settings.spare_option = 1;
   state.settings.Level = 1;
@@ -39,15 +40,29 @@ void on_create(GameState& state, Platform& platform) {
   show_stored_analysis_option(state, platform);
 }
 
-void on_destroy(GameState& state, Platform& platform) {
+bool window_closing(GameState& state, Platform& platform) {
+  if (modal_is_up(state)) return false;
   stop_engine(state, platform);
-  save_settings(path_in_folder(state.folders.data, SETTINGS_FILE_NAME), state.settings);
+  const std::string path = path_in_folder(state.folders.data, SETTINGS_FILE_NAME);
+  const ReplaceResult result = save_settings(path, state.settings);
+  if (result == ReplaceResult::replaced) return true;
+  std::string message = "Brantic could not save the settings to\n" + path;
+  if (result == ReplaceResult::read_only) message += "\nThe file is read-only.";
+  modal_message_box(state, platform, message, "Error !");
+  return true;
+}
+
+void window_destroyed(GameState& state, Platform& platform) {
+  stop_engine(state, platform);
   platform.quit();
 }
 
-void on_drop_file(GameState& state, Platform& platform, const std::string& path) {
-  if (modal_is_up(state)) return;
-  load_dropped_file(state, platform, path);
+void file_dropped(GameState& state, Platform& platform, const std::string& path) {
+  if (modal_is_up(state)) {
+    state.held_drop = path;
+    return;
+  }
+  load_game(state, platform, path);
   update_analysis(state, platform);
 }
 
@@ -58,4 +73,4 @@ void stop_engine(GameState& state, Platform& platform) {
   platform.join_worker();
 }
 
-}  // namespace brantic
+}  // namespace brantic::core

@@ -3,11 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
-#include "frontend/game_file.h"
-#include "frontend/settings_file.h"
+#include "frontend/files/game_file.h"
+#include "frontend/files/settings_file.h"
 
 namespace {
 
@@ -16,38 +15,38 @@ void check(bool condition) {
 }
 
 void fuzz_settings(const std::string& text) {
-  brantic::Settings settings;
-  std::istringstream in(text);
-  brantic::read_settings(in, settings);
-  brantic::Settings again{0, 0, 0};
-  std::istringstream written(brantic::settings_text(settings));
-  brantic::read_settings(written, again);
-  check(brantic::settings_text(again) == brantic::settings_text(settings));
+  brantic::core::Settings settings;
+  brantic::core::read_settings(text, settings);
+  brantic::core::Settings again{0, 0, 0};
+  brantic::core::read_settings(brantic::core::settings_text(settings), again);
+  check(brantic::core::settings_text(again) == brantic::core::settings_text(settings));
 }
 
-void replay(brantic::MoveList& record) {
-  brantic::BoardGrid grid;
+void replay(brantic::core::MoveList& record) {
+  brantic::core::BoardGrid grid;
   int colour = 1;
-  while (brantic::step_forward(record, grid, colour)) colour = -colour;
-  brantic::check_end(grid.cells);
-  while (brantic::step_back(record, grid)) {
+  while (brantic::core::step_forward(record, grid, colour)) colour = -colour;
+  check(record.current == record.count);
+  brantic::core::check_end(grid.cells);
+  while (brantic::core::step_back(record, grid)) {
   }
   check(record.current == 0);
   for (int cell : grid.cells) check(cell == 0);
   for (int height : grid.heights) check(height == 0);
 }
 
+// A text taken as a game replays in full, and what is written of it is taken back unchanged.
 void fuzz_game_file(const std::string& text) {
-  brantic::MoveList record;
-  brantic::clear_record(record);
-  std::istringstream in(text);
-  brantic::read_moves(in, record);
-  record.count = brantic::recorded_length(record);
+  brantic::core::MoveList record;
+  brantic::core::clear_record(record);
+  if (!brantic::core::read_game(text, record).loaded) {
+    for (int move : record.moves) check(move == brantic::core::NO_RECORDED_MOVE);
+    return;
+  }
   replay(record);
-  brantic::MoveList again;
-  std::istringstream written(brantic::game_text(record));
-  brantic::read_moves(written, again);
-  check(again.moves == record.moves);
+  brantic::core::MoveList again;
+  check(brantic::core::read_game(brantic::core::game_text(record), again).loaded);
+  check(again.moves == record.moves && again.count == record.count);
 }
 
 }  // namespace

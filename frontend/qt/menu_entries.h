@@ -6,7 +6,7 @@
 
 #include "frontend/command_ids.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 struct MenuEntry {
   const char* text;
@@ -48,7 +48,7 @@ struct KeyCommand {
   int command;
 };
 
-// Command 115 has a key and no menu item. Keys 1 to 7, on the main row and on the keypad, drop
+// CMD_SPARE_OPTION has a key and no menu item. Keys 1 to 7, on the main row and on the keypad, drop
 // a stone in their column.
 constexpr std::array<KeyCommand, 23> KEYS = {
     {{Qt::Key_N, CMD_NEW_GAME},
@@ -75,4 +75,4 @@ constexpr std::array<KeyCommand, 23> KEYS = {
      {Qt::KeypadModifier | Qt::Key_6, COLUMN_COMMANDS[5]},
      {Qt::KeypadModifier | Qt::Key_7, COLUMN_COMMANDS[6]}}};
 
-}  // namespace brantic
+}  // namespace brantic::qt

@@ -4,9 +4,9 @@
 
 #include <QWidget>
 
-#include "frontend/column_marks.h"
+#include "frontend/board/column_marks.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 class BoardWidget;
 
@@ -17,8 +17,8 @@ class StripWidget : public QWidget {
   // The marks line up with the board area of board, which lies right below at the same width.
   StripWidget(const BoardWidget* board, QWidget* parent = nullptr);
 
-  void show_marks(const ColumnMarks& marks);
-  const ColumnMarks& marks() const { return marks_; }
+  void show_marks(const core::ColumnMarks& marks);
+  const core::ColumnMarks& marks() const { return marks_; }
   QSize sizeHint() const override;
 
  protected:
@@ -26,7 +26,7 @@ class StripWidget : public QWidget {
 
  private:
   const BoardWidget* board_;
-  ColumnMarks marks_;
+  core::ColumnMarks marks_;
 };
 
-}  // namespace brantic
+}  // namespace brantic::qt

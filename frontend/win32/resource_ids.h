@@ -4,7 +4,7 @@
 #include "frontend/command_ids.h"
 #include "resources/resource.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 static_assert(IDM_NEW_GAME == CMD_NEW_GAME && IDM_QUIT == CMD_QUIT);
 static_assert(IDM_BEGINNER == CMD_BEGINNER && IDM_INTERMEDIATE == CMD_INTERMEDIATE);
@@ -24,4 +24,4 @@ static_assert(IDM_COLUMN_3 == COLUMN_COMMANDS[2] && IDM_COLUMN_4 == COLUMN_COMMA
 static_assert(IDM_COLUMN_5 == COLUMN_COMMANDS[4] && IDM_COLUMN_6 == COLUMN_COMMANDS[5]);
 static_assert(IDM_COLUMN_7 == COLUMN_COMMANDS[6]);
 
-}  // namespace brantic
+}  // namespace brantic::win32

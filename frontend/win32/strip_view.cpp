@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "frontend/strip_layout.h"
-#include "frontend/win32/board_geometry.h"
+#include "frontend/board/strip_layout.h"
+#include "frontend/win32/window_frame.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr int MARK_FONT_SIZE = 11;
 constexpr int LETTER_FONT_SIZE = 12;
 constexpr int DEPTH_FONT_SIZE = 10;
 
-COLORREF colour(Rgb rgb) {
+COLORREF colour(core::Rgb rgb) {
   return RGB(rgb.red, rgb.green, rgb.blue);
 }
 
@@ -54,20 +54,20 @@ HBRUSH no_brush() {
   return CreateBrushIndirect(&hollow);
 }
 
-void draw_shape(HDC dc, const RECT& box, const MarkStyle& style) {
+void draw_shape(HDC dc, const RECT& box, const core::MarkStyle& style) {
   const COLORREF fill = colour(style.fill);
   switch (style.shape) {
-    case MarkShape::disc: {
+    case core::MarkShape::disc: {
       Tools tools(dc, CreatePen(PS_NULL, 0, 0), CreateSolidBrush(fill));
       Ellipse(dc, box.left, box.top, box.right + 1, box.bottom + 1);
       break;
     }
-    case MarkShape::square: {
+    case core::MarkShape::square: {
       Tools tools(dc, CreatePen(PS_NULL, 0, 0), CreateSolidBrush(fill));
       Rectangle(dc, box.left, box.top, box.right + 1, box.bottom + 1);
       break;
     }
-    case MarkShape::diamond: {
+    case core::MarkShape::diamond: {
       Tools tools(dc, CreatePen(PS_NULL, 0, 0), CreateSolidBrush(fill));
       const int cx = (box.left + box.right) / 2;
       const int cy = (box.top + box.bottom) / 2;
@@ -75,24 +75,24 @@ void draw_shape(HDC dc, const RECT& box, const MarkStyle& style) {
       Polygon(dc, corners, 4);
       break;
     }
-    case MarkShape::ring: {
-      Tools tools(dc, CreatePen(PS_INSIDEFRAME, STRIP_RING_WIDTH, fill), no_brush());
+    case core::MarkShape::ring: {
+      Tools tools(dc, CreatePen(PS_INSIDEFRAME, core::STRIP_RING_WIDTH, fill), no_brush());
       Ellipse(dc, box.left, box.top, box.right, box.bottom);
       break;
     }
-    case MarkShape::none:
+    case core::MarkShape::none:
       break;
   }
 }
 
 void draw_hint_frame(HDC dc, const RECT& box) {
-  Tools tools(dc, CreatePen(PS_INSIDEFRAME, STRIP_HINT_WIDTH, colour(STRIP_HINT_FRAME)),
+  Tools tools(dc, CreatePen(PS_INSIDEFRAME, core::STRIP_HINT_WIDTH, colour(core::STRIP_HINT_FRAME)),
               no_brush());
-  const int gap = STRIP_HINT_GAP;
+  const int gap = core::STRIP_HINT_GAP;
   Rectangle(dc, box.left - gap, box.top - gap, box.right + gap + 1, box.bottom + gap + 1);
 }
 
-void draw_text(HDC dc, RECT area, const std::string& text, Rgb rgb, int pixels, bool bold) {
+void draw_text(HDC dc, RECT area, const std::string& text, core::Rgb rgb, int pixels, bool bold) {
   HFONT font = make_font(pixels, bold);
   HGDIOBJ old_font = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
@@ -103,15 +103,15 @@ void draw_text(HDC dc, RECT area, const std::string& text, Rgb rgb, int pixels, 
   DeleteObject(font);
 }
 
-void draw_mark(HDC dc, const MarkBox& at, Mark mark, bool hint) {
-  const MarkStyle style = mark_style(mark);
+void draw_mark(HDC dc, const core::MarkBox& at, core::Mark mark, bool hint) {
+  const core::MarkStyle style = core::mark_style(mark);
   const int top = TOOLBAR_HEIGHT + at.y;
   // Right and bottom are the last pixels of the box.
   const RECT box{at.x, top, at.x + at.size - 1, top + at.size - 1};
   draw_shape(dc, box, style);
   if (hint) draw_hint_frame(dc, box);
-  const bool word = at.size >= STRIP_WORD_MIN_SIZE;
-  draw_text(dc, {box.left, box.top, box.right + 1, box.bottom + 1}, mark_text(mark, at.size),
+  const bool word = at.size >= core::STRIP_WORD_MIN_SIZE;
+  draw_text(dc, {box.left, box.top, box.right + 1, box.bottom + 1}, core::mark_text(mark, at.size),
             style.text, word ? MARK_FONT_SIZE : LETTER_FONT_SIZE, true);
 }
 
@@ -119,18 +119,18 @@ void draw_mark(HDC dc, const MarkBox& at, Mark mark, bool hint) {
 
 void draw_strip(BoardView& view) {
   if (!view.back_dc || view.strip_height <= 0) return;
-  HBRUSH background = CreateSolidBrush(colour(STRIP_BACKGROUND));
+  HBRUSH background = CreateSolidBrush(colour(core::STRIP_BACKGROUND));
   const RECT strip{0, TOOLBAR_HEIGHT, view.screen_width, TOOLBAR_HEIGHT + view.strip_height};
   FillRect(view.back_dc, &strip, background);
   DeleteObject(background);
   for (int c = 0; c < COLUMNS; ++c) {
-    draw_mark(view.back_dc, mark_box(c, 0, view.board_width), view.marks.marks[c],
+    draw_mark(view.back_dc, core::mark_box(c, 0, view.board_width), view.marks.marks[c],
               c == view.marks.hint);
   }
-  const RECT depth_line{0, TOOLBAR_HEIGHT + STRIP_DEPTH_TOP, view.board_width,
-                        TOOLBAR_HEIGHT + STRIP_HEIGHT};
-  draw_text(view.back_dc, depth_line, depth_text(view.marks), STRIP_DEPTH_TEXT, DEPTH_FONT_SIZE,
-            false);
+  const RECT depth_line{0, TOOLBAR_HEIGHT + core::STRIP_DEPTH_TOP, view.board_width,
+                        TOOLBAR_HEIGHT + core::STRIP_HEIGHT};
+  draw_text(view.back_dc, depth_line, core::depth_text(view.marks), core::STRIP_DEPTH_TEXT,
+            DEPTH_FONT_SIZE, false);
 }
 
-}  // namespace brantic
+}  // namespace brantic::win32

@@ -3,9 +3,9 @@
 
 #include "frontend/win32/board_view.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 // Paints the strip with view.marks when it is shown; the caller invalidates the window.
 void draw_strip(BoardView& view);
 
-}  // namespace brantic
+}  // namespace brantic::win32

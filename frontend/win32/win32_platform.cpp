@@ -5,13 +5,14 @@
 
 #include <memory>
 
-#include "frontend/strip_layout.h"
+#include "frontend/board/strip_layout.h"
 #include "frontend/win32/about_box.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/file_dialogs.h"
+#include "frontend/win32/shell_codes.h"
 #include "frontend/win32/strip_view.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 namespace {
 
@@ -47,21 +48,21 @@ void Win32Platform::invalidate(bool erase) {
   InvalidateRect(shell_.main_window, nullptr, erase);
 }
 
-void Win32Platform::draw_board(const BoardGrid& grid) {
-  brantic::draw_board(shell_.main_window, shell_.view, grid);
+void Win32Platform::draw_board(const core::BoardGrid& grid) {
+  win32::draw_board(shell_.main_window, shell_.view, grid);
 }
 
 void Win32Platform::clear_status_bar() {
   set_status_bar_text(shell_.status_bar, "");
 }
 
-void Win32Platform::set_toolbar_image(int command, int image) {
-  SendMessageA(shell_.toolbar, TB_CHANGEBITMAP, command, MAKELPARAM(image, 0));
+void Win32Platform::set_toolbar_image(int command, core::ToolbarImage image) {
+  SendMessageA(shell_.toolbar, TB_CHANGEBITMAP, command, MAKELPARAM(toolbar_image_index(image), 0));
 }
 
 void Win32Platform::show_analysis_strip(bool shown) {
   BoardView& view = shell_.view;
-  const int height = shown ? STRIP_HEIGHT : 0;
+  const int height = shown ? core::STRIP_HEIGHT : 0;
   if (view.strip_height == height) return;
   const int growth = height - view.strip_height;
   view.strip_height = height;
@@ -72,7 +73,7 @@ void Win32Platform::show_analysis_strip(bool shown) {
                frame.bottom - frame.top + growth, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Platform::show_column_marks(const ColumnMarks& marks) {
+void Win32Platform::show_column_marks(const core::ColumnMarks& marks) {
   shell_.view.marks = marks;
   draw_strip(shell_.view);
   InvalidateRect(shell_.main_window, nullptr, FALSE);
@@ -90,9 +91,9 @@ std::optional<std::string> Win32Platform::save_file_dialog() {
   return choose_game_to_save(shell_.instance);
 }
 
-int Win32Platform::open_document(const std::string& target) {
+core::DocumentOpening Win32Platform::open_document(const std::string& target) {
   HINSTANCE code = ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW);
-  return static_cast<int>(reinterpret_cast<INT_PTR>(code));
+  return document_opening(reinterpret_cast<INT_PTR>(code));
 }
 
 std::optional<int> Win32Platform::show_about() {
@@ -126,4 +127,4 @@ void Win32Platform::post_engine_result(int column, int turn) {
   PostMessageA(shell_.main_window, WM_ENGINE_RESULT, static_cast<WPARAM>(column), turn);
 }
 
-}  // namespace brantic
+}  // namespace brantic::win32

@@ -5,8 +5,8 @@ import os
 import shutil
 import subprocess
 
-from harness import (EMPTY_BOARD, ENGINE_TIMEOUT, TestFailure, game_file_text, stones,
-                     wait_for, xdotool)
+from base import (EMPTY_BOARD, ENGINE_TIMEOUT, TestFailure, game_file_text, stones, wait_for,
+                  xdotool)
 
 # The strip as the program lays it out (frontend/strip_layout.h).
 STRIP_HEIGHT = 48

@@ -15,12 +15,12 @@
 
 #include "engine/learn_file.h"
 #include "engine/search_log.h"
-#include "frontend/board_analysis.h"
-#include "frontend/settings_file.h"
+#include "frontend/actions/board_analysis.h"
+#include "frontend/files/settings_file.h"
 #include "tests/frontend/game_flow_fixture.h"
 #include "tests/frontend/test_games.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 std::string file_text(const std::string& path) {
@@ -126,7 +126,7 @@ TEST_F(AnalysisTest, MarksFollowThePositionThroughMovesBackForwardLoadAndNewGame
       {"New Game", [&] { command(CMD_NEW_GAME); }},
       {"Load", [&] { platform.open_path = "game.vx", command(CMD_LOAD_GAME); }},
       {"Forward after Load", [&] { command(CMD_FORWARD), command(CMD_FORWARD); }},
-      {"dropped file", [&] { on_drop_file(state, platform, "game.vx"); }},
+      {"dropped file", [&] { file_dropped(state, platform, "game.vx"); }},
   };
   for (const auto& [name, step] : steps) {
     step();
@@ -242,19 +242,21 @@ TEST_F(AnalysisSettings, TheOptionSurvivesARestart) {
   command(CMD_SHOW_ANALYSIS);
   EXPECT_TRUE(platform.checks[CMD_SHOW_ANALYSIS]);
   EXPECT_TRUE(platform.strip_shown);
-  on_destroy(state, platform);
+  window_closing(state, platform);
+  window_destroyed(state, platform);
   EXPECT_EQ(file_text("vx.ini"), "1 1 0 1");
 
   GameState restarted;
   FakePlatform restarted_platform;
   restarted.analysis.finder = quick_finder;
-  on_create(restarted, restarted_platform);
+  window_created(restarted, restarted_platform);
   EXPECT_TRUE(restarted_platform.checks[CMD_SHOW_ANALYSIS]);
   EXPECT_TRUE(restarted_platform.strip_shown);
   handle_command(restarted, restarted_platform, CMD_SHOW_ANALYSIS);
   EXPECT_FALSE(restarted_platform.checks[CMD_SHOW_ANALYSIS]);
   EXPECT_FALSE(restarted_platform.strip_shown);
-  on_destroy(restarted, restarted_platform);
+  window_closing(restarted, restarted_platform);
+  window_destroyed(restarted, restarted_platform);
   EXPECT_EQ(file_text("vx.ini"), "1 1 0");
 }
 
@@ -280,4 +282,4 @@ TEST(AnalysisSettingsText, AReaderOfThreeNumbersReadsTheFourNumberFile) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

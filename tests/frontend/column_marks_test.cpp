@@ -1,6 +1,6 @@
 // From the values search's numbers to the marks on the strip: the kind of each column's mark,
 // the hint and the depth.
-#include "frontend/column_marks.h"
+#include "frontend/board/column_marks.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/strip_layout.h"
+#include "frontend/board/strip_layout.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 constexpr int WIN = -995;  // the opponent's value after the move: lost in five plies
@@ -127,4 +127,4 @@ TEST(StripLayout, MarksDifferInShapeWordAndColour) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

@@ -8,7 +8,7 @@
 #include "tests/frontend/game_flow_fixture.h"
 #include "tests/frontend/test_games.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 class RealEngine : public GameFlowTest {
@@ -135,17 +135,20 @@ struct Cancel {
 
 class CancelledSearches : public RealEngine, public testing::WithParamInterface<Cancel> {};
 
+// The status line keeps no line of the dropped search either.
 TEST_P(CancelledSearches, WriteNothingMoreOnTheStatusLine) {
   std::ofstream("game.vx") << "2 2";
+  platform.open_path = "game.vx";
   state.move_finder = reporting_finder;
   handle_command(state, platform, CMD_PLAY);
   wait_for_first_iteration();
   if (GetParam().command) {
     handle_command(state, platform, GetParam().command);
   } else {
-    on_drop_file(state, platform, "game.vx");
+    file_dropped(state, platform, "game.vx");
   }
   const std::string at_cancel = status_read(state.status);
+  EXPECT_EQ(at_cancel.find("depth"), std::string::npos) << at_cancel;
   platform.join_worker();
   EXPECT_EQ(status_read(state.status), at_cancel);
 }
@@ -169,7 +172,7 @@ TEST_F(RealEngine, StoppedByPlayItsLastLineStays) {
 TEST_F(RealEngine, DroppedFileDuringTheSearchDiscardsItsMove) {
   std::ofstream("game.vx") << "2 2";
   start_long_search_after_click(3);
-  on_drop_file(state, platform, "game.vx");
+  file_dropped(state, platform, "game.vx");
   EXPECT_EQ(state.thinking, 0);
   settle(state, platform);
   const std::optional<EngineResult> result = platform.wait_engine_result();
@@ -233,7 +236,7 @@ TEST_F(RealEngine, LeavingGameTheoreticValuesDuringTheAnalysisPlaysItsColumn) {
 
 TEST_F(RealEngine, ClosingTheWindowStopsTheSearch) {
   start_long_search_after_click(3);
-  on_destroy(state, platform);
+  close_window();
   EXPECT_EQ(platform.quits, 1);
   std::ifstream in("vx.ini");
   std::string text;
@@ -242,4 +245,4 @@ TEST_F(RealEngine, ClosingTheWindowStopsTheSearch) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

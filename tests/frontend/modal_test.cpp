@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "frontend/game_file.h"
+#include "frontend/files/game_file.h"
 #include "tests/frontend/game_flow_fixture.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 class UnderModal : public GameFlowTest {
@@ -21,7 +21,7 @@ class UnderModal : public GameFlowTest {
       platform.posted.pop_front();
       handle_command(state, platform, command);
     }
-    on_drop_file(state, platform, "dropped.vx");
+    file_dropped(state, platform, "dropped.vx");
     for (const EngineResult& result : platform.take_engine_results()) {
       apply_engine_move(state, platform, result.column, result.turn);
     }
@@ -58,24 +58,49 @@ TEST_F(UnderModal, SaveDialogSavesTheRecordOfTheMomentSaveWasChosen) {
   platform.during_save_dialog = [this] { every_kind_of_input(); };
   command(CMD_SAVE_GAME);
   MoveList saved;
-  ASSERT_TRUE(load_game_file("saved.vx", saved));
+  ASSERT_TRUE(load_game_file("saved.vx", saved).loaded);
   EXPECT_EQ(saved.count, 2);
   EXPECT_EQ(saved.moves[0], 3);
   EXPECT_EQ(saved.moves[1], 4);
-  EXPECT_EQ(state.grid.cells, grid_after({3, 4}).cells);
+  // The file dropped meanwhile is loaded once the dialog has closed.
+  EXPECT_EQ(stones(), 0);
+  EXPECT_EQ(state.record.moves[0], 6);
+  EXPECT_EQ(state.record.count, 4);
 }
 
-TEST_F(UnderModal, DropUnderTheEndOfGameBoxIsRefused) {
+TEST_F(UnderModal, DropUnderTheEndOfGameBoxIsLoadedOnceTheBoxCloses) {
   state.move_finder = scripted_finder({1, 1, 1});
   start();
   platform.during_message_box = [this] { every_kind_of_input(); };
   clicks({0, 0, 0, 0});
   ASSERT_EQ(platform.messages, (std::vector<Message>{{"I lose", "game over"}}));
   EXPECT_EQ(stones(), 0);
-  EXPECT_EQ(state.record.count, 0);
-  EXPECT_EQ(state.record.moves[0], 0);
-  EXPECT_EQ(state.record.moves[1], 1);
+  EXPECT_EQ(state.record.count, 4);
+  EXPECT_EQ(state.record.moves[0], 6);
+  EXPECT_EQ(state.record.moves[4], -1);
   EXPECT_EQ(state.human_colour, 1);
+  EXPECT_FALSE(state.held_drop);
+}
+
+// Of the files dropped under a box the last one counts; a box the load itself raises holds the
+// next drop in the same way.
+TEST_F(UnderModal, LastDropUnderABoxWinsAndARefusalBoxHoldsTheNext) {
+  std::ofstream("second.vx") << "2 2";
+  start();
+  platform.during_about = [this] {
+    file_dropped(state, platform, "missing.vx");
+    file_dropped(state, platform, "dropped.vx");
+    file_dropped(state, platform, "missing.vx");
+  };
+  platform.during_message_box = [this] {
+    platform.during_message_box = nullptr;
+    file_dropped(state, platform, "second.vx");
+  };
+  command(CMD_ABOUT);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text.find("missing.vx"), 37u);
+  EXPECT_EQ(state.record.count, 2);
+  EXPECT_EQ(state.record.moves[0], 2);
 }
 
 TEST_F(UnderModal, ReplyUnderTheAboutBoxIsPlayedOnceTheBoxCloses) {
@@ -130,7 +155,7 @@ TEST_P(LoadedGames, ReplayYellowFirst) {
   command(CMD_BACK);
   ASSERT_EQ(state.human_colour, -1);
   if (GetParam().dropped) {
-    on_drop_file(state, platform, "three.vx");
+    file_dropped(state, platform, "three.vx");
   } else {
     platform.open_path = "three.vx";
     command(CMD_LOAD_GAME);
@@ -145,4 +170,4 @@ INSTANTIATE_TEST_SUITE_P(Ways, LoadedGames,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

@@ -19,13 +19,13 @@
 #include <sstream>
 #include <thread>
 
+#include "frontend/board/strip_layout.h"
 #include "frontend/command_ids.h"
 #include "frontend/qt/about_box.h"
 #include "frontend/qt/program_paths.h"
-#include "frontend/strip_layout.h"
 #include "tests/qt/recording_window.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 namespace {
 
@@ -70,8 +70,8 @@ class MainWindowTest : public QObject {
 
   // A window on the scratch data folder, its start-up commands already run.
   RecordingWindow& start(bool forward) {
-    window_ =
-        std::make_unique<RecordingWindow>(ProgramFolders{data_->path().toStdString(), ""}, forward);
+    window_ = std::make_unique<RecordingWindow>(
+        core::ProgramFolders{data_->path().toStdString(), ""}, forward);
     window_->show();
     QCoreApplication::processEvents();
     window_->commands.clear();
@@ -90,8 +90,8 @@ class MainWindowTest : public QObject {
 
   void startUpPostsNewGameAndTheStoredSettings() {
     write_file(data_->filePath("vx.ini"), "6 1 2");
-    window_ =
-        std::make_unique<RecordingWindow>(ProgramFolders{data_->path().toStdString(), ""}, true);
+    window_ = std::make_unique<RecordingWindow>(
+        core::ProgramFolders{data_->path().toStdString(), ""}, true);
     QCoreApplication::processEvents();
     QCOMPARE(window_->commands, (std::vector<int>{CMD_NEW_GAME, CMD_SEARCH_WIN, CMD_EVAL_DUMB}));
     QVERIFY(window_->menu_action(CMD_SEARCH_WIN)->isChecked());
@@ -198,24 +198,24 @@ class MainWindowTest : public QObject {
   // the window's width, and a press still drops into the column under it.
   void showAnalysisGrowsTheWindowByTheStrip() {
     RecordingWindow& window = start(true);
-    window.state().analysis.finder = [](const AnalysisRequest&, const std::atomic<int>&,
-                                        const ValuesReport&) {};
+    window.state().analysis.finder = [](const core::AnalysisRequest&, const std::atomic<int>&,
+                                        const core::ValuesReport&) {};
     const QSize window_size = window.size();
     const QSize board_size = window.board()->size();
     QVERIFY(window.strip()->isHidden());
     window.run_command(CMD_SHOW_ANALYSIS);
-    QTRY_COMPARE(window.height(), window_size.height() + STRIP_HEIGHT);
+    QTRY_COMPARE(window.height(), window_size.height() + core::STRIP_HEIGHT);
     QVERIFY(window.menu_action(CMD_SHOW_ANALYSIS)->isChecked());
     QVERIFY(window.strip()->isVisible());
     QCOMPARE(window.board()->size(), board_size);
     QCOMPARE(window.width(), window_size.width());
-    const QPoint strip_foot = window.strip()->mapTo(&window, QPoint(0, STRIP_HEIGHT));
+    const QPoint strip_foot = window.strip()->mapTo(&window, QPoint(0, core::STRIP_HEIGHT));
     QCOMPARE(window.board()->mapTo(&window, QPoint(0, 0)), strip_foot);
-    QCOMPARE(window.strip()->marks(), undecided_marks(BoardGrid{}));
+    QCOMPARE(window.strip()->marks(), core::undecided_marks(core::BoardGrid{}));
     window.run_command(CMD_SHOW_ANALYSIS);
     QTRY_COMPARE(window.size(), window_size);
     QCOMPARE(window.board()->size(), board_size);
-    QCOMPARE(window.strip()->marks(), ColumnMarks{});
+    QCOMPARE(window.strip()->marks(), core::ColumnMarks{});
   }
 
   void toolbarHasElevenEntriesWithTheirCommandsAndTooltips() {
@@ -264,7 +264,8 @@ class MainWindowTest : public QObject {
     RecordingWindow& window = start(true);
     std::atomic<bool> searched_off_window_thread = false;
     const std::thread::id window_thread = std::this_thread::get_id();
-    window.state().move_finder = [&](const EngineRequest&, StatusText&, const std::atomic<int>&) {
+    window.state().move_finder = [&](const core::EngineRequest&, StatusText&,
+                                     const std::atomic<int>&) {
       searched_off_window_thread = std::this_thread::get_id() != window_thread;
       return 0;
     };
@@ -306,7 +307,7 @@ class MainWindowTest : public QObject {
     // Blanked directly, the bar stays blank while the line is the same.
     window.status_label()->clear();
     status_publish(window.state().status, "Game saved!");
-    QTest::qWait(3 * STATUS_TIMER_PERIOD_MS);
+    QTest::qWait(3 * core::STATUS_RELAY_PERIOD_MS);
     QCOMPARE(window.status_label()->text(), QString());
     status_publish(window.state().status, "Game loaded, use the arrow keys to move through it.");
     QTRY_COMPARE(window.status_label()->text(),
@@ -325,7 +326,9 @@ class MainWindowTest : public QObject {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&window, &drop);
-    QCOMPARE(window.state().record.count, 3);
+    QVERIFY(drop.isAccepted());
+    // Loaded once the drop has been answered.
+    QTRY_COMPARE(window.state().record.count, 3);
     QCOMPARE(window.state().record.moves[2], 4);
     QCOMPARE(window.state().record.current, 0);
   }
@@ -343,8 +346,8 @@ class MainWindowTest : public QObject {
   void aGameGivenAtStartIsLoadedAfterTheStartUpCommands() {
     const QString game = data_->filePath("start.vx");
     write_file(game, "2 5 2 -1 ");
-    window_ =
-        std::make_unique<RecordingWindow>(ProgramFolders{data_->path().toStdString(), ""}, true);
+    window_ = std::make_unique<RecordingWindow>(
+        core::ProgramFolders{data_->path().toStdString(), ""}, true);
     window_->load_at_start(game.toStdString());
     QCoreApplication::processEvents();
     QCOMPARE(window_->state().record.count, 3);
@@ -475,12 +478,12 @@ class ProgramPathsTest : public QObject {
   }
 };
 
-}  // namespace brantic
+}  // namespace brantic::qt
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  brantic::MainWindowTest window_test;
-  brantic::ProgramPathsTest paths_test;
+  brantic::qt::MainWindowTest window_test;
+  brantic::qt::ProgramPathsTest paths_test;
   return QTest::qExec(&window_test, argc, argv) | QTest::qExec(&paths_test, argc, argv);
 }
 
