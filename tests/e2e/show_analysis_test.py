@@ -124,7 +124,7 @@ def keep_screenshot(game, name):
         return
     os.makedirs(folder, exist_ok=True)
     subprocess.run(["import", "-window", game.window, os.path.join(folder, name + ".png")],
-                   env=game.wine.env, timeout=60, check=False)
+                   env=game.env, timeout=60, check=False)
 
 
 def engine_column(before, after, own):
@@ -185,7 +185,7 @@ def check_marks_on_a_known_position(session, shell_name):
     frame_height = image.height - (right - left) * 6 // 7
     for name, board_width in (("least", 7 * 24), ("large", 7 * 80)):
         size = (frame_width + board_width, frame_height + board_width * 6 // 7)
-        xdotool(game.wine.env, "windowsize", game.window, *map(str, size))
+        xdotool(game.env, "windowsize", game.window, *map(str, size))
         wait_for(f"the {name} window", 30, lambda: game.geometry() != (width, height))
         try:
             wait_for_marks(game, f"the marks in the {name} window", expected, timeout=30)
