@@ -27,7 +27,7 @@ struct BoardView {
   int board_width = 0;   // client width from the last WM_SIZE
   int board_height = 0;  // client height below the toolbar band and the strip from the last WM_SIZE
   int strip_height = 0;  // the analysis strip's between the band and the board, 0 when hidden
-  ColumnMarks marks;     // what the strip shows
+  core::ColumnMarks marks;  // what the strip shows
   BoardImages images;
 };
 
