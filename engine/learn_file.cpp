@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/data_folder.h"
+#include "engine/search_options.h"
 
 namespace brantic {
 
@@ -23,6 +24,7 @@ std::array<unsigned char, LEARN_RECORD_SIZE> encode_learn_record(const LearnReco
 }
 
 void learn_append(const Position& pos, int value) {
+  if (search_options.quiet) return;
   std::FILE* file = std::fopen(data_file_path(LEARN_FILE).c_str(), "a+b");
   if (!file) return;
   const auto bytes = encode_learn_record({pos.yellow, pos.red, value});

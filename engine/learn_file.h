@@ -20,6 +20,7 @@ struct LearnRecord {
 // The record's bytes in file order: yellow, red, value, each little-endian.
 std::array<unsigned char, LEARN_RECORD_SIZE> encode_learn_record(const LearnRecord& record);
 
+// Nothing in a quiet search (search_options.h).
 void learn_append(const Position& pos, int value);
 
 }  // namespace brantic

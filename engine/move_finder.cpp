@@ -10,6 +10,7 @@
 #include "engine/learn_rule.h"
 #include "engine/search.h"
 #include "engine/search_log.h"
+#include "engine/search_options.h"
 #include "engine/stop_rule.h"
 #include "engine/tables.h"
 #include "engine/threats.h"
@@ -125,6 +126,8 @@ bool analysis_pass(Position& pos, Bitboard playable, int depth, int* column_valu
     if (aborted()) return false;
     column_values[c] = v;
   }
+  if (search_options.on_values_pass)
+    search_options.on_values_pass(depth, column_values, search_options.listener_context);
   char head[32];
   std::snprintf(head, sizeof head, "depth %i:", depth);
   publish_analysis_line(head, column_values, false);
@@ -162,7 +165,8 @@ int search_root(Position& pos, double max_seconds, int search_win, int game_theo
   const Bitboard playable = playable_squares(pos);
   compute_threats(pos);
   last_search = {};
-  if (is_forced(pos, playable)) {
+  const bool every_column = game_theoretic_values && search_options.value_every_column;
+  if (!every_column && is_forced(pos, playable)) {
     last_search.forced = 1;
     publish("forced move");
     return result_column(playable);
@@ -219,6 +223,7 @@ int findmove(const int* grid, int colour, double max_seconds, StatusText* status
              const std::atomic<int>* abort, int search_win, int randomize, int /*spare*/,
              int game_theoretic_values, int evaluation) {
   init_tables();
+  log_catch_up();
   Position pos = position_from_grid(grid, colour);
   if (done_output) std::fputs("\ndone", done_output);
   abort_ptr = abort ? abort : &no_abort;

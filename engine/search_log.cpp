@@ -5,12 +5,17 @@
 #include <string>
 
 #include "engine/data_folder.h"
+#include "engine/search_options.h"
 
 namespace brantic {
 
 namespace {
 
+// A quiet search that comes first in a run leaves the emptying to the first search that logs.
+bool reset_pending = false;
+
 void append_to_log(const std::string& piece) {
+  if (search_options.quiet) return;
   std::FILE* file = std::fopen(data_file_path(SEARCH_LOG_FILE).c_str(), "a");
   if (!file) return;
   std::fputs(piece.c_str(), file);
@@ -27,7 +32,13 @@ const char* cell_text(const Position& pos, int column, int row) {
 }  // namespace
 
 void log_reset() {
+  reset_pending = search_options.quiet;
+  if (reset_pending) return;
   if (std::FILE* file = std::fopen(data_file_path(SEARCH_LOG_FILE).c_str(), "w")) std::fclose(file);
+}
+
+void log_catch_up() {
+  if (reset_pending && !search_options.quiet) log_reset();
 }
 
 void log_position(const Position& pos) {

@@ -32,6 +32,9 @@ constexpr int CMD_LOAD_HELD_DROP = 11856;
 constexpr int CMD_EVAL_SMART = 12000;
 constexpr int CMD_EVAL_AVERAGE = 12001;
 constexpr int CMD_EVAL_DUMB = 12002;
+constexpr int CMD_SHOW_ANALYSIS = 12100;
+// Keys 1 to 7: a stone in that column, as a click there.
+constexpr std::array<int, 7> COLUMN_COMMANDS = {12101, 12102, 12103, 12104, 12105, 12106, 12107};
 
 // The level items in Level order (0..6) and the evaluation items in Evaluation order (0..2).
 constexpr std::array<int, 7> LEVEL_COMMANDS = {

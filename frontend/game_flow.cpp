@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frontend/actions/board_actions.h"
+#include "frontend/actions/board_analysis.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/actions/file_commands.h"
 #include "frontend/actions/help_links.h"
@@ -77,6 +78,8 @@ void run_command(GameState& state, Platform& platform, int command) {
       return toggle_two_players(state, platform);
     case CMD_RANDOMIZE:
       return toggle_randomize(state, platform);
+    case CMD_SHOW_ANALYSIS:
+      return toggle_show_analysis(state, platform);
     default:
       return;
   }
@@ -91,6 +94,8 @@ const char* human_end_text(const GameState& state, int result) {
 
 void handle_command(GameState& state, Platform& platform, int command) {
   if (modal_is_up(state)) return;
+  const int column = index_of(command, COLUMN_COMMANDS);
+  if (column >= 0) return handle_click(state, platform, column, COLUMNS);
   const int level = index_of(command, LEVEL_COMMANDS);
   const int evaluation = index_of(command, EVALUATION_COMMANDS);
   if (level >= 0) {
@@ -100,6 +105,7 @@ void handle_command(GameState& state, Platform& platform, int command) {
   } else {
     run_command(state, platform, command);
   }
+  update_analysis(state, platform);
   platform.invalidate(true);
 }
 
@@ -115,11 +121,17 @@ void handle_click(GameState& state, Platform& platform, int x, int board_width) 
     if (result != GAME_GOES_ON) {
       const char* title =
           result == FOUR_IN_A_LINE && state.two_players ? "game over!" : "game over";
-      return end_game(state, platform, human_end_text(state, result), title);
+      end_game(state, platform, human_end_text(state, result), title);
+      return update_analysis(state, platform);
     }
     negate_colours(state);
-    if (!state.two_players) platform.post_command(CMD_PLAY);
+    if (!state.two_players) {
+      platform.post_command(CMD_PLAY);
+      // The engine's turn comes next, not an analysis of the position it is to move in.
+      return platform.invalidate(true);
+    }
   }
+  update_analysis(state, platform);
   platform.invalidate(true);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/status_text.h"
 #include "frontend/board/board_grid.h"
 #include "frontend/board/move_list.h"
+#include "frontend/engine_link/analysis_state.h"
 #include "frontend/engine_link/engine_request.h"
 #include "frontend/engine_link/held_reply.h"
 #include "frontend/engine_link/turn_status.h"
@@ -44,6 +45,8 @@ struct GameState {
   StatusGate status_gate;
   // The search an engine turn runs; tests put a scripted one here.
   MoveFinder move_finder = run_findmove;
+  // The analysis behind the marks above the board.
+  AnalysisState analysis;
 };
 
 }  // namespace brantic::core

@@ -15,6 +15,7 @@
 namespace brantic::core {
 
 struct BoardGrid;
+struct ColumnMarks;
 
 // What became of a request to open a help page or the homepage.
 enum class DocumentResult { opened, not_found, no_viewer, failed };
@@ -44,6 +45,11 @@ class Platform {
   virtual void clear_status_bar() = 0;
   // Gives the toolbar button with this command id the picture of this tag.
   virtual void set_toolbar_image(int command, ToolbarImage image) = 0;
+  // Shows the analysis strip between the toolbar and the board, the window growing by its
+  // height so that the board keeps its size, or hides it again.
+  virtual void show_analysis_strip(bool shown) = 0;
+  // Paints these marks on the strip.
+  virtual void show_column_marks(const ColumnMarks& marks) = 0;
   // Ends the message loop with exit code 0.
   virtual void quit() = 0;
   // Open dialog for a game file: the chosen path, or nothing when cancelled.

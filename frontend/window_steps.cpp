@@ -1,6 +1,7 @@
 #include "frontend/window_steps.h"
 
 #include "engine/data_folder.h"
+#include "frontend/actions/board_analysis.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/actions/file_commands.h"
 #include "frontend/actions/level_table.h"
@@ -36,6 +37,7 @@ void window_created(GameState& state, Platform& platform) {
   state.settings.Level = 1;
   load_settings(path_in_folder(state.folders.data, SETTINGS_FILE_NAME), state.settings);
   reselect_settings(state.settings, platform);
+  show_stored_analysis_option(state, platform);
 }
 
 bool window_closing(GameState& state, Platform& platform) {
@@ -61,11 +63,13 @@ void file_dropped(GameState& state, Platform& platform, const std::string& path)
     return;
   }
   load_game(state, platform, path);
+  update_analysis(state, platform);
 }
 
 void stop_engine(GameState& state, Platform& platform) {
   cancel_engine_turn(state, platform);
   state.abort_flag = 1;
+  abort_analysis(state);
   platform.join_worker();
 }
 

@@ -1,6 +1,7 @@
 #include "frontend/actions/board_actions.h"
 
 #include "frontend/actions/engine_turn.h"
+#include "frontend/actions/board_analysis.h"
 #include "frontend/actions/modal_calls.h"
 
 namespace brantic::core {
@@ -11,6 +12,7 @@ void negate_colours(GameState& state) {
 }
 
 void redraw(GameState& state, Platform& platform) {
+  stop_analysis_if_moved(state, platform);
   platform.draw_board(state.grid);
   platform.invalidate(false);
 }
@@ -18,6 +20,7 @@ void redraw(GameState& state, Platform& platform) {
 int drop_and_draw(GameState& state, Platform& platform, int column, int colour) {
   const int result = drop_stone(state.grid, column, colour);
   if (result == DROP_REFUSED) return result;
+  stop_analysis_if_moved(state, platform);
   platform.draw_board(state.grid);
   platform.invalidate(true);
   return result;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "frontend/actions/board_actions.h"
+#include "frontend/actions/board_analysis.h"
 #include "frontend/actions/modal_calls.h"
 #include "frontend/board/finished_position.h"
 #include "frontend/command_ids.h"
@@ -33,6 +34,7 @@ void next_turn(GameState& state) {
 }  // namespace
 
 void play(GameState& state, Platform& platform) {
+  stop_analysis(state, platform);
   if (state.thinking) {
     state.abort_flag = 1;
     return;
@@ -73,7 +75,9 @@ void cancel_engine_turn(GameState& state, Platform& platform) {
   platform.enable_menu_item(CMD_NEW_GAME, true);
 }
 
-void apply_engine_move(GameState& state, Platform& platform, int column, int turn) {
+namespace {
+
+void apply_move(GameState& state, Platform& platform, int column, int turn) {
   if (modal_is_up(state)) {
     state.held_replies.push_back({column, turn});
     return;
@@ -93,6 +97,13 @@ void apply_engine_move(GameState& state, Platform& platform, int column, int tur
   if (result == FOUR_IN_A_LINE) end_game(state, platform, "I win", "game over");
   if (result == BOARD_FULL) end_game(state, platform, "draw", "game over");
   redraw(state, platform);
+}
+
+}  // namespace
+
+void apply_engine_move(GameState& state, Platform& platform, int column, int turn) {
+  apply_move(state, platform, column, turn);
+  update_analysis(state, platform);
 }
 
 }  // namespace brantic::core

@@ -19,7 +19,8 @@ struct Settings {
   int Level = 1;
   int spare_option = 1;
   int Evaluation = 0;
-  std::array<std::optional<ReadValue>, 3> read{};
+  int show_analysis = 0;  // Show Analysis: 0 off, else on
+  std::array<std::optional<ReadValue>, 4> read{};
 };
 
 }  // namespace brantic::core

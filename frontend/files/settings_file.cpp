@@ -9,10 +9,10 @@ namespace brantic::core {
 
 namespace {
 
-constexpr int SETTINGS_COUNT = 3;
+constexpr int SETTINGS_COUNT = 4;
 
 std::array<int*, SETTINGS_COUNT> values_of(Settings& settings) {
-  return {&settings.Level, &settings.spare_option, &settings.Evaluation};
+  return {&settings.Level, &settings.spare_option, &settings.Evaluation, &settings.show_analysis};
 }
 
 std::size_t position(std::istream& in) {
@@ -21,6 +21,13 @@ std::size_t position(std::istream& in) {
 
 std::string value_text(const std::optional<ReadValue>& read, int value) {
   return read && read->value == value ? read->text : std::to_string(value);
+}
+
+// Off is left out, so that with the option off the file is what it was before the option.
+std::string show_analysis_text(const Settings& settings) {
+  if (!settings.show_analysis) return "";
+  std::string text = " ";
+  return text.append(value_text(settings.read[3], settings.show_analysis));
 }
 
 }  // namespace
@@ -41,7 +48,7 @@ void read_settings(const std::string& text, Settings& settings) {
 std::string settings_text(const Settings& settings) {
   return value_text(settings.read[0], settings.Level) + " " +
          value_text(settings.read[1], settings.spare_option) + " " +
-         value_text(settings.read[2], settings.Evaluation);
+         value_text(settings.read[2], settings.Evaluation) + show_analysis_text(settings);
 }
 
 bool load_settings(const std::string& path, Settings& settings) {

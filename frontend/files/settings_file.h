@@ -1,4 +1,6 @@
-// "vx.ini": the level, the spare option and the evaluation, as "%i %i %i".
+// "vx.ini": the level, the spare option and the evaluation, as "%i %i %i", then Show Analysis as
+// " %i" when it is not 0. The first three keep their places, so a reader of three numbers still
+// reads them; a file of three numbers leaves Show Analysis off.
 #pragma once
 
 #include <string>

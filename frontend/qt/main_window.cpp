@@ -9,7 +9,10 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QVBoxLayout>
 
+#include "frontend/actions/board_analysis.h"
+#include "frontend/board/strip_layout.h"
 #include "frontend/game_flow.h"
 #include "frontend/qt/menu_entries.h"
 #include "frontend/qt/start_size.h"
@@ -114,14 +117,26 @@ void add_items(QMenu* menu, const MenuEntry (&entries)[N], Marks marks,
   }
 }
 
+// The strip right above the board, hidden until Show Analysis is on.
+QWidget* board_and_strip(StripWidget* strip, BoardWidget* board) {
+  auto* area = new QWidget;
+  auto* layout = new QVBoxLayout(area);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(strip);
+  layout->addWidget(board);
+  strip->hide();
+  return area;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const core::ProgramFolders& folders, const QString& images_folder)
-    : board_(new BoardWidget(this)), status_label_(new QLabel(this)) {
+    : board_(new BoardWidget), strip_(new StripWidget(board_)), status_label_(new QLabel(this)) {
   setWindowTitle("Brantic");
   setWindowIcon(QIcon(":/images/brantic-32.png"));
   setAcceptDrops(true);
-  setCentralWidget(board_);
+  setCentralWidget(board_and_strip(strip_, board_));
   // A long status line is cut rather than widening the window.
   status_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(status_label_, 1);
@@ -230,11 +245,22 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (height() == proportioned_height_) return;
   proportioned_height_ = height();
-  const int width_for_height = board_->height() * 7 / 6 + (width() - board_->width());
+  // The area under the strip is the board's: the area is laid out at once, the board later.
+  const QWidget* area = centralWidget();
+  const int board_height = area->height() - (strip_->isHidden() ? 0 : core::STRIP_HEIGHT);
+  const int width_for_height = board_height * 7 / 6 + (width() - area->width());
   if (width_for_height != width()) resize(width_for_height, height());
 }
 
+void MainWindow::show_strip(bool shown) {
+  if (strip_->isHidden() != shown) return;
+  strip_->setVisible(shown);
+  // Before the window is first shown, its start size includes the strip already.
+  if (isVisible()) resize(width(), height() + (shown ? core::STRIP_HEIGHT : -core::STRIP_HEIGHT));
+}
+
 void MainWindow::relay_status() {
+  core::relay_column_marks(state_, platform_);
   if (const auto line = status_relay_.changed_line(state_.status)) {
     status_label_->setText(QString::fromStdString(*line));
   }

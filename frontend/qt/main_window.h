@@ -14,6 +14,7 @@
 #include "frontend/game_state.h"
 #include "frontend/qt/board_widget.h"
 #include "frontend/qt/qt_platform.h"
+#include "frontend/qt/strip_widget.h"
 
 namespace brantic::qt {
 
@@ -27,6 +28,10 @@ class MainWindow : public QMainWindow {
 
   core::GameState& state() { return state_; }
   BoardWidget* board() const { return board_; }
+  StripWidget* strip() const { return strip_; }
+  // Shows or hides the analysis strip; the window grows or shrinks by its height, so that the
+  // board keeps its size.
+  void show_strip(bool shown);
   QLabel* status_label() const { return status_label_; }
   // The menu item or toolbar button of the command, or null.
   QAction* menu_action(int command) const;
@@ -66,6 +71,7 @@ class MainWindow : public QMainWindow {
   core::GameState state_;
   QtPlatform platform_{*this};
   BoardWidget* board_;
+  StripWidget* strip_;
   QLabel* status_label_;
   QTimer status_timer_;
   core::StatusRelay status_relay_;

@@ -38,7 +38,8 @@ constexpr MenuEntry EVALUATION_MENU[] = {{"Evaluation", 0},
                                          {"Dumb", CMD_EVAL_DUMB}};
 constexpr char OPTIONS_TITLE[] = "&Options";
 constexpr MenuEntry OPTIONS_ITEMS[] = {{"2 Players", CMD_TWO_PLAYERS},
-                                       {"Randomize", CMD_RANDOMIZE}};
+                                       {"Randomize", CMD_RANDOMIZE},
+                                       {"Show Analysis\tV", CMD_SHOW_ANALYSIS}};
 constexpr MenuEntry HELP_MENU[] = {{"&Help", 0},
                                    {"&Help", CMD_HELP},
                                    {"Brantic Homepage", CMD_HOMEPAGE},
@@ -46,19 +47,36 @@ constexpr MenuEntry HELP_MENU[] = {{"&Help", 0},
                                    {"&About", CMD_ABOUT}};
 
 struct KeyCommand {
-  Qt::Key key;
+  QKeyCombination key;
   int command;
 };
 
-// CMD_SPARE_OPTION has a key and no menu item.
-constexpr std::array<KeyCommand, 8> KEYS = {{{Qt::Key_N, CMD_NEW_GAME},
-                                             {Qt::Key_Q, CMD_QUIT},
-                                             {Qt::Key_P, CMD_PLAY},
-                                             {Qt::Key_H, CMD_HELP},
-                                             {Qt::Key_A, CMD_ABOUT},
-                                             {Qt::Key_B, CMD_SPARE_OPTION},
-                                             {Qt::Key_Left, CMD_BACK},
-                                             {Qt::Key_Right, CMD_FORWARD}}};
+// CMD_SPARE_OPTION has a key and no menu item. Keys 1 to 7, on the main row and on the keypad, drop
+// a stone in their column.
+constexpr std::array<KeyCommand, 23> KEYS = {
+    {{Qt::Key_N, CMD_NEW_GAME},
+     {Qt::Key_Q, CMD_QUIT},
+     {Qt::Key_P, CMD_PLAY},
+     {Qt::Key_H, CMD_HELP},
+     {Qt::Key_A, CMD_ABOUT},
+     {Qt::Key_B, CMD_SPARE_OPTION},
+     {Qt::Key_Left, CMD_BACK},
+     {Qt::Key_Right, CMD_FORWARD},
+     {Qt::Key_V, CMD_SHOW_ANALYSIS},
+     {Qt::Key_1, COLUMN_COMMANDS[0]},
+     {Qt::Key_2, COLUMN_COMMANDS[1]},
+     {Qt::Key_3, COLUMN_COMMANDS[2]},
+     {Qt::Key_4, COLUMN_COMMANDS[3]},
+     {Qt::Key_5, COLUMN_COMMANDS[4]},
+     {Qt::Key_6, COLUMN_COMMANDS[5]},
+     {Qt::Key_7, COLUMN_COMMANDS[6]},
+     {Qt::KeypadModifier | Qt::Key_1, COLUMN_COMMANDS[0]},
+     {Qt::KeypadModifier | Qt::Key_2, COLUMN_COMMANDS[1]},
+     {Qt::KeypadModifier | Qt::Key_3, COLUMN_COMMANDS[2]},
+     {Qt::KeypadModifier | Qt::Key_4, COLUMN_COMMANDS[3]},
+     {Qt::KeypadModifier | Qt::Key_5, COLUMN_COMMANDS[4]},
+     {Qt::KeypadModifier | Qt::Key_6, COLUMN_COMMANDS[5]},
+     {Qt::KeypadModifier | Qt::Key_7, COLUMN_COMMANDS[6]}}};
 
 struct MenuKey {
   int command;

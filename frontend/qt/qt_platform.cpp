@@ -83,6 +83,14 @@ void QtPlatform::set_toolbar_image(int command, core::ToolbarImage image) {
   window_.set_toolbar_image(command, image);
 }
 
+void QtPlatform::show_analysis_strip(bool shown) {
+  window_.show_strip(shown);
+}
+
+void QtPlatform::show_column_marks(const core::ColumnMarks& marks) {
+  window_.strip()->show_marks(marks);
+}
+
 void QtPlatform::quit() {
   QCoreApplication::exit(0);
 }

@@ -7,6 +7,7 @@
 #include "engine/data_folder.h"
 #include "frontend/board/stone_layout.h"
 #include "frontend/win32/bmp_check.h"
+#include "frontend/win32/strip_view.h"
 #include "frontend/win32/window_frame.h"
 
 namespace brantic::win32 {
@@ -95,6 +96,7 @@ void draw_board(HWND window, BoardView& view, const core::BoardGrid& grid) {
   // The band is repainted (with the dark grey brush of creation) every time: the toolbar may not
   // cover all of it, and nothing drawn for an earlier size may stay there.
   PatBlt(view.back_dc, 0, 0, view.screen_width, TOOLBAR_HEIGHT, PATCOPY);
+  draw_strip(view);
   // A client area no higher than the band (minimized, or set so by a program) has no board;
   // drawing with a negative height would mirror it up into the band.
   if (view.board_width <= 0 || view.board_height <= 0) {
@@ -105,15 +107,16 @@ void draw_board(HWND window, BoardView& view, const core::BoardGrid& grid) {
   SetStretchBltMode(view.image_dc, HALFTONE);
   // The background stays selected afterwards; each stone restores it.
   SelectObject(view.image_dc, view.images.background);
-  StretchBlt(view.back_dc, 0, TOOLBAR_HEIGHT, view.board_width, view.board_height, view.image_dc, 0,
-             0, core::BACKGROUND_SOURCE_SIZE, core::BACKGROUND_SOURCE_SIZE, SRCCOPY);
+  const int board_top = TOOLBAR_HEIGHT + view.strip_height;
+  StretchBlt(view.back_dc, 0, board_top, view.board_width, view.board_height, view.image_dc, 0, 0,
+             core::BACKGROUND_SOURCE_SIZE, core::BACKGROUND_SOURCE_SIZE, SRCCOPY);
 
   // The status bar covers the background's foot, as high as a caption button.
   core::for_each_stone(grid, view.board_width, view.board_height, GetSystemMetrics(SM_CYSIZE),
                        [&](const core::PlacedStone& stone) {
                          HBITMAP image =
                              stone.colour == 1 ? view.images.yellowstone : view.images.redstone;
-                         draw_stone(view, image, stone.x, TOOLBAR_HEIGHT + stone.y, stone.size);
+                         draw_stone(view, image, stone.x, board_top + stone.y, stone.size);
                        });
   InvalidateRect(window, nullptr, FALSE);
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/board/board_grid.h"
+#include "frontend/board/column_marks.h"
 
 namespace brantic::win32 {
 
@@ -24,7 +25,9 @@ struct BoardView {
   int screen_width = 0;
   int screen_height = 0;
   int board_width = 0;   // client width from the last WM_SIZE
-  int board_height = 0;  // client height below the toolbar band from the last WM_SIZE
+  int board_height = 0;  // client height below the toolbar band and the strip from the last WM_SIZE
+  int strip_height = 0;  // the analysis strip's between the band and the board, 0 when hidden
+  core::ColumnMarks marks;  // what the strip shows
   BoardImages images;
 };
 
@@ -41,8 +44,8 @@ void create_drawing_surfaces(HWND window, BoardView& view);
 // Deletes the back buffer's context; nothing is drawn into it afterwards.
 void delete_back_buffer(BoardView& view);
 
-// Paints the toolbar band dark grey and the background and the stones below it into the back
-// buffer, then invalidates the window.
+// Paints the toolbar band dark grey, the analysis strip when shown, and the background and the
+// stones below them into the back buffer, then invalidates the window.
 void draw_board(HWND window, BoardView& view, const core::BoardGrid& grid);
 
 // Copies the whole back buffer to the window.

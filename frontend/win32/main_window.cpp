@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/data_folder.h"
+#include "frontend/actions/board_analysis.h"
 #include "frontend/game_flow.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/shell_codes.h"
@@ -51,7 +52,7 @@ LRESULT on_size(App& app, HWND window, WPARAM wparam, LPARAM lparam) {
   BoardView& view = app.shell.view;
   int part_edge = LOWORD(lparam);
   view.board_width = part_edge;
-  view.board_height = HIWORD(lparam) - TOOLBAR_HEIGHT;
+  view.board_height = HIWORD(lparam) - TOOLBAR_HEIGHT - view.strip_height;
   SendMessageA(app.shell.status_bar, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&part_edge));
   SendMessageA(app.shell.status_bar, WM_SIZE, wparam, lparam);
   SendMessageA(app.shell.toolbar, WM_SIZE, wparam, lparam);
@@ -69,8 +70,10 @@ LRESULT on_notify(const NMHDR& header) {
   return 0;
 }
 
-// Copies the engine's status line to the status bar when it has changed.
+// Copies the engine's status line to the status bar when it has changed, and the analysis'
+// latest values to the strip.
 LRESULT on_timer(App& app) {
+  core::relay_column_marks(app.state, app.platform);
   if (const auto line = app.shell.status_relay.changed_line(app.state.status)) {
     set_status_bar_text(app.shell.status_bar, line->c_str());
   }
@@ -79,24 +82,25 @@ LRESULT on_timer(App& app) {
 
 // The width follows the height, keeping the board's proportions; the window keeps a minimum
 // height so that the width stays positive.
-LRESULT on_sizing(WPARAM edge, RECT& rect) {
-  if (rect.bottom - rect.top < MIN_WINDOW_HEIGHT) {
+LRESULT on_sizing(WPARAM edge, RECT& rect, int strip_height) {
+  const int min_height = MIN_WINDOW_HEIGHT + strip_height;
+  if (rect.bottom - rect.top < min_height) {
     bool top_edge = edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
     if (top_edge) {
-      rect.top = rect.bottom - MIN_WINDOW_HEIGHT;
+      rect.top = rect.bottom - min_height;
     } else {
-      rect.bottom = rect.top + MIN_WINDOW_HEIGHT;
+      rect.bottom = rect.top + min_height;
     }
   }
-  rect.right = proportional_right(rect.left, rect.top, rect.bottom);
+  rect.right = proportional_right(rect.left, rect.top, rect.bottom, strip_height);
   return 0;
 }
 
 // The least size for every change of size, dragged or set by a program: the system applies it to
 // both through this message.
-LRESULT on_get_min_max_info(MINMAXINFO& limits) {
+LRESULT on_get_min_max_info(MINMAXINFO& limits, int strip_height) {
   limits.ptMinTrackSize.x = proportional_right(0, 0, MIN_WINDOW_HEIGHT);
-  limits.ptMinTrackSize.y = MIN_WINDOW_HEIGHT;
+  limits.ptMinTrackSize.y = MIN_WINDOW_HEIGHT + strip_height;
   return 0;
 }
 
@@ -136,9 +140,10 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
       core::handle_click(app.state, app.platform, LOWORD(lparam), app.shell.view.board_width);
       return 0;
     case WM_SIZING:
-      return on_sizing(wparam, *reinterpret_cast<RECT*>(lparam));
+      return on_sizing(wparam, *reinterpret_cast<RECT*>(lparam), app.shell.view.strip_height);
     case WM_GETMINMAXINFO:
-      return on_get_min_max_info(*reinterpret_cast<MINMAXINFO*>(lparam));
+      return on_get_min_max_info(*reinterpret_cast<MINMAXINFO*>(lparam),
+                                 app.shell.view.strip_height);
     case WM_DROPFILES:
       return on_drop_files(app, reinterpret_cast<HDROP>(wparam));
     case WM_ENGINE_RESULT:

@@ -5,10 +5,12 @@
 
 #include <memory>
 
+#include "frontend/board/strip_layout.h"
 #include "frontend/win32/about_box.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/file_dialogs.h"
 #include "frontend/win32/shell_codes.h"
+#include "frontend/win32/strip_view.h"
 
 namespace brantic::win32 {
 
@@ -56,6 +58,25 @@ void Win32Platform::clear_status_bar() {
 
 void Win32Platform::set_toolbar_image(int command, core::ToolbarImage image) {
   SendMessageA(shell_.toolbar, TB_CHANGEBITMAP, command, MAKELPARAM(toolbar_image_index(image), 0));
+}
+
+void Win32Platform::show_analysis_strip(bool shown) {
+  BoardView& view = shell_.view;
+  const int height = shown ? core::STRIP_HEIGHT : 0;
+  if (view.strip_height == height) return;
+  const int growth = height - view.strip_height;
+  view.strip_height = height;
+  // The window grows by the strip, so that the board keeps its size.
+  RECT frame;
+  GetWindowRect(shell_.main_window, &frame);
+  SetWindowPos(shell_.main_window, nullptr, 0, 0, frame.right - frame.left,
+               frame.bottom - frame.top + growth, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Platform::show_column_marks(const core::ColumnMarks& marks) {
+  shell_.view.marks = marks;
+  draw_strip(shell_.view);
+  InvalidateRect(shell_.main_window, nullptr, FALSE);
 }
 
 void Win32Platform::quit() {

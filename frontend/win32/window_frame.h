@@ -27,9 +27,10 @@ inline WindowOrigin window_origin(int screen_width, int screen_height) {
           (screen_height - (WINDOW_HEIGHT - TOOLBAR_HEIGHT)) / 2};
 }
 
-// The right edge that keeps the board's 7 : 6 proportion for a window of this height.
-inline int proportional_right(int left, int top, int bottom) {
-  return left + 7 * (bottom - top - WINDOW_CHROME_HEIGHT) / 6;
+// The right edge that keeps the board's 7 : 6 proportion for a window of this height, with a
+// strip of strip_height above the board.
+inline int proportional_right(int left, int top, int bottom, int strip_height = 0) {
+  return left + 7 * (bottom - top - WINDOW_CHROME_HEIGHT - strip_height) / 6;
 }
 
 }  // namespace brantic::win32

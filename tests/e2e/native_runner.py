@@ -113,6 +113,7 @@ class NativeSession(Session):
     def __init__(self, root, run_folder):
         super().__init__(root)
         self.program = os.path.join(os.path.abspath(run_folder), "brantic")
+        self.cli = os.path.join(os.path.abspath(run_folder), os.pardir, "cli", "brantic-cli")
         runtime = os.path.join(root, "runtime")
         os.makedirs(runtime, mode=0o700)
         self.env = dict(os.environ, DISPLAY=self.x.display, QT_QPA_PLATFORM="xcb",
@@ -122,6 +123,10 @@ class NativeSession(Session):
         except BaseException:
             self.x.stop()
             raise
+
+    def cli_command(self):
+        """The command-line program of the same build, and its environment."""
+        return [self.cli], self.env
 
     def start(self, files=None, arguments=(), environment=None, pipes=()):
         """A run in a new folder holding the given files and named pipes."""

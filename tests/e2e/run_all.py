@@ -19,11 +19,12 @@ import program_folder_test
 import release_test
 import runner
 import settings_test
+import show_analysis_test
 import window_test
 from wine_runner import WineSession
 
 MODULES = [settings_test, play_test, end_of_game_test, analysis_test, files_test,
-           modal_test, program_folder_test, window_test, images_test,
+           show_analysis_test, modal_test, program_folder_test, window_test, images_test,
            help_test, release_test]
 
 if __name__ == "__main__":

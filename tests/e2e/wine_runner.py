@@ -159,6 +159,11 @@ class WineSession(Session):
             self.x.stop()
             raise
 
+    def cli_command(self):
+        """The command-line program cross-built beside the game, run under Wine, and its
+        environment."""
+        return ["wine", os.path.join(self.build_folder, "cli", "brantic-cli.exe")], self.wine.env
+
     def windows_tool(self, name):
         """Cross-builds one of the small Windows programs beside this file (name.c) once per
         session; it runs under the session's Wine."""

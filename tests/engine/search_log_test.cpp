@@ -11,6 +11,7 @@
 
 #include "engine/data_folder.h"
 #include "engine/learn_file.h"
+#include "engine/search_options.h"
 #include "scratch_folder.h"
 
 namespace brantic {
@@ -79,6 +80,24 @@ TEST_F(SearchLogTest, ResetEmptiesAndAppendsFollow) {
   EXPECT_EQ(log_text(), "");
   log_mark("-");
   EXPECT_EQ(log_text(), "-");
+}
+
+// A quiet search that comes first in a run leaves the emptying to the next search that logs.
+TEST_F(SearchLogTest, AQuietSearchWritesNothingAndLeavesTheEmptyingToTheNext) {
+  log_mark("+");
+  search_options.quiet = true;
+  log_reset();
+  log_mark("-");
+  learn_append({1, 2, YELLOW}, 0);
+  log_catch_up();
+  search_options.quiet = false;
+  EXPECT_EQ(log_text(), "+");
+  EXPECT_FALSE(std::filesystem::exists(LEARN_FILE));
+  log_catch_up();
+  EXPECT_EQ(log_text(), "");
+  log_mark("+");
+  log_catch_up();
+  EXPECT_EQ(log_text(), "+");
 }
 
 TEST_F(SearchLogTest, AnUnopenableLogIsSkipped) {

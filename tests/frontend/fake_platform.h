@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frontend/board/board_grid.h"
+#include "frontend/board/column_marks.h"
 #include "frontend/game_state.h"
 #include "frontend/platform.h"
 
@@ -44,6 +45,8 @@ class FakePlatform : public Platform {
   void set_toolbar_image(int command, ToolbarImage image) override {
     toolbar_images[command] = image;
   }
+  void show_analysis_strip(bool shown) override { strip_shown = shown; }
+  void show_column_marks(const ColumnMarks& marks) override { marks_shown.push_back(marks); }
   void quit() override { ++quits; }
   std::optional<std::string> open_file_dialog() override;
   std::optional<std::string> save_file_dialog() override;
@@ -69,6 +72,8 @@ class FakePlatform : public Platform {
   std::vector<BoardGrid> drawn;
   int status_bar_clears = 0;
   std::map<int, ToolbarImage> toolbar_images;
+  bool strip_shown = false;
+  std::vector<ColumnMarks> marks_shown;
   int quits = 0;
   std::vector<std::string> documents;
   int workers_started = 0;

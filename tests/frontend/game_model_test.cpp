@@ -1,14 +1,17 @@
-// Drives the game through long random sessions of clicks, commands, dialogs, message boxes and
-// engine replies, and checks after every step that the board, the record and the colours still
-// agree. A failure names its seed and the shortest sequence of steps that still fails.
+// Drives the game through long random sessions of clicks, keys, commands, dialogs, message boxes
+// and engine replies, and checks after every step that the board, the record and the colours
+// still agree, and that the marks above the board describe the board shown. A failure names its
+// seed and the shortest sequence of steps that still fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "frontend/actions/board_analysis.h"
 #include "frontend/command_ids.h"
 #include "frontend/files/game_file.h"
 #include "frontend/game_flow.h"
@@ -61,10 +64,15 @@ MoveList record_in(const std::string& file) {
   return record;
 }
 
+int position_hash(const std::array<int, CELLS>& cells) {
+  int hash = 0;
+  for (int i = 0; i < CELLS; ++i) hash += (i + 1) * (cells[i] + 2);
+  return hash;
+}
+
 // A playable column that depends on the position alone, so that every session is reproducible.
 int model_finder(const EngineRequest& request, StatusText&, const std::atomic<int>&) {
-  int hash = 0;
-  for (int i = 0; i < CELLS; ++i) hash += (i + 1) * (request.cells[i] + 2);
+  const int hash = position_hash(request.cells);
   for (int k = 0; k < COLUMNS; ++k) {
     const int column = (hash + k) % COLUMNS;
     if (request.cells[column * ROWS + ROWS - 1] == 0) return column;
@@ -72,7 +80,26 @@ int model_finder(const EngineRequest& request, StatusText&, const std::atomic<in
   return 10;
 }
 
+// Values that depend on the position alone; a run reports one pass, then its end.
+ValuesUpdate model_values(const std::array<int, CELLS>& cells, int depth, bool finished) {
+  ValuesUpdate update{depth, {}, finished};
+  for (int c = 0; c < COLUMNS; ++c) {
+    const int kind = (position_hash(cells) + c) % 3;
+    update.values[c] = kind == 0 ? -990 : kind == 1 ? 990 : 0;
+  }
+  return update;
+}
+
+void model_values_finder(const AnalysisRequest& request, const std::atomic<int>&,
+                         const ValuesReport& report) {
+  report(model_values(request.cells, 1, false));
+  report(model_values(request.cells, 3, true));
+}
+
 std::string command_name(int command) {
+  const auto key = std::find(COLUMN_COMMANDS.begin(), COLUMN_COMMANDS.end(), command);
+  if (key != COLUMN_COMMANDS.end())
+    return "key " + std::to_string(key - COLUMN_COMMANDS.begin() + 1);
   switch (command) {
     case CMD_NEW_GAME:
       return "New Game";
@@ -86,6 +113,8 @@ std::string command_name(int command) {
       return "About";
     case CMD_HELP:
       return "Help (fails)";
+    case CMD_SHOW_ANALYSIS:
+      return "Show Analysis";
     default:
       return "command " + std::to_string(command);
   }
@@ -158,17 +187,20 @@ Step random_inner_step(std::mt19937& random) {
 }
 
 Step random_option(std::mt19937& random) {
-  static constexpr int OPTIONS[] = {
-      CMD_BEGINNER,   CMD_INTERMEDIATE, CMD_EXPERT,      CMD_MASTER,    CMD_GAME_THEORETIC_VALUES,
-      CMD_SEARCH_WIN, CMD_EVAL_DUMB,    CMD_TWO_PLAYERS, CMD_RANDOMIZE, CMD_SPARE_OPTION};
+  static constexpr int OPTIONS[] = {CMD_BEGINNER,     CMD_INTERMEDIATE,          CMD_EXPERT,
+                                    CMD_MASTER,       CMD_GAME_THEORETIC_VALUES, CMD_SEARCH_WIN,
+                                    CMD_EVAL_DUMB,    CMD_TWO_PLAYERS,           CMD_RANDOMIZE,
+                                    CMD_SPARE_OPTION, CMD_SHOW_ANALYSIS};
   return {Kind::command, OPTIONS[random() % std::size(OPTIONS)]};
 }
 
 Step random_step(std::mt19937& random) {
   const int roll = static_cast<int>(random() % 100);
   Step step{Kind::posted};
-  if (roll < 30) {
+  if (roll < 24) {
     step = {Kind::click, static_cast<int>(random() % COLUMNS)};
+  } else if (roll < 30) {
+    step = {Kind::command, COLUMN_COMMANDS[random() % COLUMNS]};
   } else if (roll < 45) {
     step = {Kind::posted};
   } else if (roll < 60) {
@@ -218,9 +250,11 @@ struct Fault {
 // One session from a fresh start in its own directory.
 class ModelRun {
  public:
-  ModelRun() {
+  explicit ModelRun(bool show_analysis) {
     write_game_files();
+    if (show_analysis) std::ofstream("vx.ini") << "1 1 0 1";
     state.move_finder = model_finder;
+    state.analysis.finder = model_values_finder;
     platform.document_opening = {DocumentResult::not_found, 2};
     platform.during_message_box = [this] { run_inside(); };
     platform.during_open_dialog = [this] { run_inside(); };
@@ -301,6 +335,8 @@ class ModelRun {
         break;
     }
     for (const EngineResult& result : platform.take_engine_results()) pending_.push_back(result);
+    // The shell's timer.
+    relay_column_marks(state, platform);
   }
 
   void save(bool named) {
@@ -355,6 +391,31 @@ class ModelRun {
     if (state.thinking && check_end(state.grid.cells) != GAME_GOES_ON) {
       return "the engine searches a finished position";
     }
+    return check_marks();
+  }
+
+  // The marks describe the board shown, with a human to move, or there are none.
+  std::optional<std::string> check_marks() const {
+    const ColumnMarks& shown = state.analysis.shown;
+    const ColumnMarks last =
+        platform.marks_shown.empty() ? ColumnMarks{} : platform.marks_shown.back();
+    if (last != shown) return "the strip does not show the marks the game holds";
+    const bool play_pending = std::find(platform.posted.begin(), platform.posted.end(), CMD_PLAY) !=
+                              platform.posted.end();
+    const bool human_to_move = analysis_option_on(state.settings) && !state.thinking &&
+                               !play_pending && check_end(state.grid.cells) == GAME_GOES_ON;
+    if (shown == ColumnMarks{}) {
+      if (human_to_move) return "no marks while a human is to move";
+      return std::nullopt;
+    }
+    if (!analysis_option_on(state.settings)) return "marks with Show Analysis off";
+    if (state.thinking) return "marks while the engine thinks";
+    const BoardGrid& grid = state.grid;
+    if (shown != undecided_marks(grid) &&
+        shown != marks_from_values(model_values(grid.cells, 1, false), grid) &&
+        shown != marks_from_values(model_values(grid.cells, 3, true), grid)) {
+      return "the marks describe a position other than the one shown";
+    }
     return std::nullopt;
   }
 
@@ -369,20 +430,20 @@ class ModelRun {
   int saves_ = 0;
 };
 
-std::optional<Fault> run_session(const std::vector<Step>& steps) {
-  return ModelRun().run(steps);
+std::optional<Fault> run_session(const std::vector<Step>& steps, bool show_analysis) {
+  return ModelRun(show_analysis).run(steps);
 }
 
 // Cuts the session after its failing step, then leaves out steps and injected input one at a
 // time for as long as the session still fails.
-std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault) {
+std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, bool show_analysis) {
   steps.resize(fault.step + 1);
   for (bool shorter = true; shorter;) {
     shorter = false;
     for (std::size_t i = 0; i < steps.size();) {
       std::vector<Step> candidate = steps;
       candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(i));
-      if (run_session(candidate)) {
+      if (run_session(candidate, show_analysis)) {
         steps = std::move(candidate);
         shorter = true;
       } else {
@@ -393,7 +454,7 @@ std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault) {
       for (std::size_t j = 0; j < steps[i].inside.size();) {
         std::vector<Step> candidate = steps;
         candidate[i].inside.erase(candidate[i].inside.begin() + static_cast<std::ptrdiff_t>(j));
-        if (run_session(candidate)) {
+        if (run_session(candidate, show_analysis)) {
           steps = std::move(candidate);
           shorter = true;
         } else {
@@ -408,18 +469,26 @@ std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault) {
 constexpr unsigned SESSIONS = 300;
 constexpr int SESSION_LENGTH = 150;
 
-TEST(GameModel, RandomSessionsKeepBoardRecordAndColoursInStep) {
+void run_sessions(bool show_analysis) {
   for (unsigned seed = 1; seed <= SESSIONS; ++seed) {
     const std::vector<Step> steps = random_session(seed, SESSION_LENGTH);
-    const std::optional<Fault> fault = run_session(steps);
+    const std::optional<Fault> fault = run_session(steps, show_analysis);
     if (!fault) continue;
-    const std::vector<Step> shortest = shrink(steps, *fault);
-    const std::optional<Fault> shortest_fault = run_session(shortest);
+    const std::vector<Step> shortest = shrink(steps, *fault, show_analysis);
+    const std::optional<Fault> shortest_fault = run_session(shortest, show_analysis);
     FAIL() << "seed " << seed << ", step " << fault->step + 1 << ": " << fault->what
            << "\nshortest failing sequence (" << shortest.size() << " steps, "
            << (shortest_fault ? shortest_fault->what : "no longer fails") << "):\n"
            << describe(shortest);
   }
+}
+
+TEST(GameModel, RandomSessionsKeepBoardRecordAndColoursInStep) {
+  run_sessions(false);
+}
+
+TEST(GameModel, RandomSessionsWithShowAnalysisOnKeepTheMarksOnTheBoardShown) {
+  run_sessions(true);
 }
 
 }  // namespace

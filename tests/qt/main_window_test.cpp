@@ -14,6 +14,7 @@
 #include <memory>
 #include <thread>
 
+#include "frontend/board/strip_layout.h"
 #include "frontend/command_ids.h"
 #include "frontend/qt/program_paths.h"
 #include "tests/qt/recording_window.h"
@@ -84,6 +85,7 @@ class MainWindowTest : public QObject {
                                   "&Options/Evaluation/Dumb",
                                   "&Options/2 Players",
                                   "&Options/Randomize",
+                                  "&Options/Show Analysis\tV",
                                   "&Help/&Help",
                                   "&Help/Brantic Homepage",
                                   "&Help/Brantic Tutorial",
@@ -134,6 +136,46 @@ class MainWindowTest : public QObject {
       expected.push_back(command);
     }
     QCOMPARE(window.commands, expected);
+  }
+
+  void keysOneToSevenOnTheMainRowAndTheKeypadSendTheirColumns() {
+    RecordingWindow& window = start(false);
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    std::vector<int> expected;
+    for (const Qt::KeyboardModifiers modifier : {Qt::NoModifier, Qt::KeypadModifier}) {
+      for (int column = 0; column < COLUMNS; ++column) {
+        QTest::keyClick(window.board(), static_cast<Qt::Key>(Qt::Key_1 + column), modifier);
+        expected.push_back(COLUMN_COMMANDS[column]);
+      }
+    }
+    QTest::keyClick(window.board(), Qt::Key_V);
+    expected.push_back(CMD_SHOW_ANALYSIS);
+    QCOMPARE(window.commands, expected);
+  }
+
+  // The strip comes between the toolbar and the board; the board keeps its size and place in
+  // the window's width, and a press still drops into the column under it.
+  void showAnalysisGrowsTheWindowByTheStrip() {
+    RecordingWindow& window = start(true);
+    window.state().analysis.finder = [](const core::AnalysisRequest&, const std::atomic<int>&,
+                                        const core::ValuesReport&) {};
+    const QSize window_size = window.size();
+    const QSize board_size = window.board()->size();
+    QVERIFY(window.strip()->isHidden());
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_COMPARE(window.height(), window_size.height() + core::STRIP_HEIGHT);
+    QVERIFY(window.menu_action(CMD_SHOW_ANALYSIS)->isChecked());
+    QVERIFY(window.strip()->isVisible());
+    QCOMPARE(window.board()->size(), board_size);
+    QCOMPARE(window.width(), window_size.width());
+    const QPoint strip_foot = window.strip()->mapTo(&window, QPoint(0, core::STRIP_HEIGHT));
+    QCOMPARE(window.board()->mapTo(&window, QPoint(0, 0)), strip_foot);
+    QCOMPARE(window.strip()->marks(), core::undecided_marks(core::BoardGrid{}));
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_COMPARE(window.size(), window_size);
+    QCOMPARE(window.board()->size(), board_size);
+    QCOMPARE(window.strip()->marks(), core::ColumnMarks{});
   }
 
   void toolbarHasElevenEntriesWithTheirCommandsAndTooltips() {

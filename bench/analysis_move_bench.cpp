@@ -1,0 +1,142 @@
+// The engine's moves through a game's positions with Show Analysis off and on. With it on, a
+// values analysis of each position runs first and is stopped after a while, as the game stops
+// it when the engine's turn starts. The engine's moves must not differ: the same column at the
+// same depth after the same number of nodes, in about the same time. Each search is ended at a
+// fixed depth, so that the comparison does not hang on the clock. Prints a table and exits 1 on
+// any difference.
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bench/bench_setup.h"
+#include "engine/move_finder.h"
+#include "engine/search.h"
+#include "engine/status_text.h"
+#include "engine/values_analysis.h"
+
+namespace {
+
+using namespace brantic;
+
+// One game's positions in order, each with the engine to move.
+constexpr const char* POSITIONS[] = {
+    "4",
+    "435",
+    "4453",
+    "1234567",
+    "4342744643",
+    "263354465331",
+    "45654552557667",
+    "6676451545544432",
+    "544533533552454464",
+    "54237464445425567212",
+};
+
+constexpr int STOP_DEPTH = 15;
+constexpr int ROUNDS = 3;
+constexpr auto ANALYSIS_TIME = std::chrono::milliseconds(100);
+
+struct Move {
+  int column;
+  int depth;
+  std::uint64_t nodes;
+  double seconds;
+};
+
+// Ends the search once the line of the stop depth is out: the next iteration's first node sees
+// the flag, whatever the clock.
+struct DepthStop {
+  std::atomic<int>* flag;
+  std::string prefix;
+};
+
+void stop_at_depth(const char* line, void* context) {
+  auto& stop = *static_cast<DepthStop*>(context);
+  if (std::string(line).rfind(stop.prefix, 0) == 0) stop.flag->store(1);
+}
+
+Move engine_move(const std::array<int, 42>& grid, int colour) {
+  std::atomic<int> abort{0};
+  StatusText status;
+  DepthStop stop{&abort, "depth " + std::to_string(STOP_DEPTH) + "/"};
+  status_listen(status, stop_at_depth, &stop);
+  const auto start = std::chrono::steady_clock::now();
+  const int column = findmove(grid.data(), colour, 1e9, &status, &abort, 0, 0, 0, 0, 0);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return {column, last_search.depth, node_count, seconds};
+}
+
+// A values analysis of the position, stopped from another thread after a while.
+void interrupted_analysis(const std::array<int, 42>& grid, int colour) {
+  std::atomic<int> abort{0};
+  std::thread stopper([&abort] {
+    std::this_thread::sleep_for(ANALYSIS_TIME);
+    abort = 1;
+  });
+  analyse_values(grid.data(), colour, 0, abort, nullptr, nullptr);
+  stopper.join();
+}
+
+std::vector<Move> play_through(bool analysis) {
+  std::fill(std::begin(killers), std::end(killers), Bitboard{0});
+  root_best_move = 0;
+  std::vector<Move> moves;
+  for (const char* position : POSITIONS) {
+    int colour;
+    const auto grid = bench::grid_from_moves(position, colour);
+    if (analysis) interrupted_analysis(grid, colour);
+    moves.push_back(engine_move(grid, colour));
+  }
+  return moves;
+}
+
+}  // namespace
+
+int main() {
+  const auto dir = bench::enter_bench_folder("brantic-analysis-move-bench");
+  init_tables();
+  std::printf("engine moves to depth %d, Show Analysis off and on (analysis stopped after %d ms)\n",
+              STOP_DEPTH, static_cast<int>(ANALYSIS_TIME.count()));
+  std::printf("%-22s %6s %6s %12s %9s %9s\n", "position", "column", "depth", "nodes", "off s",
+              "on s");
+  // Alternating rounds, so that the machine's load falls on both alike; the first round of each
+  // is the reference the others must match.
+  std::vector<std::vector<Move>> off, on;
+  for (int round = 0; round < ROUNDS; ++round) {
+    off.push_back(play_through(false));
+    on.push_back(play_through(true));
+  }
+  bool same = true;
+  double off_total = 0, on_total = 0;
+  for (std::size_t i = 0; i < std::size(POSITIONS); ++i) {
+    const Move& reference = off[0][i];
+    bool equal = true;
+    double off_seconds = 0, on_seconds = 0;
+    for (int round = 0; round < ROUNDS; ++round) {
+      for (const Move& move : {off[round][i], on[round][i]})
+        equal = equal && move.column == reference.column && move.depth == reference.depth &&
+                move.nodes == reference.nodes;
+      off_seconds += off[round][i].seconds / ROUNDS;
+      on_seconds += on[round][i].seconds / ROUNDS;
+    }
+    same = same && equal;
+    off_total += off_seconds;
+    on_total += on_seconds;
+    std::printf("%-22s %6d %6d %12" PRIu64 " %9.3f %9.3f%s\n", POSITIONS[i], reference.column + 1,
+                reference.depth, reference.nodes, off_seconds, on_seconds,
+                equal ? "" : "   DIFFERENT with analysis on");
+  }
+  std::printf("total: %.3f s off, %.3f s on (mean of %d rounds); moves %s\n", off_total, on_total,
+              ROUNDS, same ? "identical" : "DIFFER");
+  std::filesystem::current_path(std::filesystem::temp_directory_path());
+  std::filesystem::remove_all(dir);
+  return same ? 0 : 1;
+}

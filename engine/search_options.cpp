@@ -1,0 +1,7 @@
+#include "engine/search_options.h"
+
+namespace brantic {
+
+SearchOptions search_options;
+
+}  // namespace brantic

@@ -1,0 +1,106 @@
+#include "frontend/actions/board_analysis.h"
+
+#include <climits>
+
+#include "frontend/command_ids.h"
+
+namespace brantic::core {
+
+namespace {
+
+void show_marks(GameState& state, Platform& platform, const ColumnMarks& marks) {
+  if (marks == state.analysis.shown) return;
+  state.analysis.shown = marks;
+  platform.show_column_marks(marks);
+}
+
+bool analysed(const AnalysisState& analysis, const GameState& state) {
+  return analysis.active && analysis.grid.cells == state.grid.cells &&
+         analysis.colour == state.human_colour;
+}
+
+void start_analysis(GameState& state, Platform& platform) {
+  AnalysisState& analysis = state.analysis;
+  // The engine's tables are process-wide: a search still ending must be over first.
+  platform.join_worker();
+  analysis.abort = 0;
+  analysis.run = analysis.run == INT_MAX ? 1 : analysis.run + 1;
+  {
+    const std::lock_guard lock(analysis.mailbox.mutex);
+    analysis.mailbox.current_run = analysis.run;
+    analysis.mailbox.update.reset();
+  }
+  const AnalysisRequest request{state.grid.cells, state.human_colour, state.settings.Evaluation};
+  const ValuesFinder finder = analysis.finder;
+  const std::atomic<int>& abort = analysis.abort;
+  AnalysisMailbox* mailbox = &analysis.mailbox;
+  const int run = analysis.run;
+  const bool started = platform.start_worker([finder, request, &abort, mailbox, run] {
+    finder(request, abort, [mailbox, run](const ValuesUpdate& update) {
+      const std::lock_guard lock(mailbox->mutex);
+      if (mailbox->current_run == run) mailbox->update = update;
+    });
+  });
+  if (!started) return abort_analysis(state);
+  analysis.active = true;
+  analysis.grid = state.grid;
+  analysis.colour = state.human_colour;
+  show_marks(state, platform, undecided_marks(state.grid));
+}
+
+}  // namespace
+
+bool analysis_option_on(const Settings& settings) {
+  return settings.show_analysis != 0;
+}
+
+void update_analysis(GameState& state, Platform& platform) {
+  const bool wanted = analysis_option_on(state.settings) && !state.thinking &&
+                      check_end(state.grid.cells) == GAME_GOES_ON;
+  if (!wanted) return stop_analysis(state, platform);
+  if (analysed(state.analysis, state)) return;
+  stop_analysis(state, platform);
+  start_analysis(state, platform);
+}
+
+void stop_analysis(GameState& state, Platform& platform) {
+  abort_analysis(state);
+  show_marks(state, platform, {});
+}
+
+void stop_analysis_if_moved(GameState& state, Platform& platform) {
+  if (state.analysis.active && state.analysis.grid.cells != state.grid.cells)
+    stop_analysis(state, platform);
+}
+
+void abort_analysis(GameState& state) {
+  AnalysisState& analysis = state.analysis;
+  analysis.active = false;
+  analysis.abort = 1;
+  const std::lock_guard lock(analysis.mailbox.mutex);
+  analysis.mailbox.current_run = 0;
+  analysis.mailbox.update.reset();
+}
+
+void relay_column_marks(GameState& state, Platform& platform) {
+  std::optional<ValuesUpdate> update;
+  {
+    const std::lock_guard lock(state.analysis.mailbox.mutex);
+    update.swap(state.analysis.mailbox.update);
+  }
+  if (!update || !state.analysis.active) return;
+  show_marks(state, platform, marks_from_values(*update, state.analysis.grid));
+}
+
+void toggle_show_analysis(GameState& state, Platform& platform) {
+  state.settings.show_analysis = !analysis_option_on(state.settings);
+  show_stored_analysis_option(state, platform);
+}
+
+void show_stored_analysis_option(GameState& state, Platform& platform) {
+  const bool on = analysis_option_on(state.settings);
+  platform.check_menu_item(CMD_SHOW_ANALYSIS, on);
+  platform.show_analysis_strip(on);
+}
+
+}  // namespace brantic::core

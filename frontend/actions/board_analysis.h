@@ -1,0 +1,36 @@
+// The analysis as a view of the board: while Show Analysis is on and a human is to move, the
+// engine worker values every column of the shown position, and the strip above the board shows
+// the marks. Every function runs on the window thread.
+#pragma once
+
+#include "frontend/game_state.h"
+#include "frontend/platform.h"
+
+namespace brantic::core {
+
+bool analysis_option_on(const Settings& settings);
+
+// Starts an analysis of the shown position when the option is on, the engine is not thinking
+// and no current run is for that position; stops it when the option is off or the engine
+// thinks. Called once each event's handler is done.
+void update_analysis(GameState& state, Platform& platform);
+
+// Stops the run, lets none of its results in any more and clears the marks.
+void stop_analysis(GameState& state, Platform& platform);
+
+// Stops the run when the board no longer shows its position; called before each redraw.
+void stop_analysis_if_moved(GameState& state, Platform& platform);
+
+// Tells the run to stop and lets none of its results in, touching no window: for the end.
+void abort_analysis(GameState& state);
+
+// From the shell's timer: shows the current run's latest values.
+void relay_column_marks(GameState& state, Platform& platform);
+
+// Show Analysis: the option, its check mark and the strip.
+void toggle_show_analysis(GameState& state, Platform& platform);
+
+// At start, after the settings are read: the stored option's check mark and strip.
+void show_stored_analysis_option(GameState& state, Platform& platform);
+
+}  // namespace brantic::core

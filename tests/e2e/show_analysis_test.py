@@ -1,0 +1,200 @@
+"""Show Analysis: the marks above the board, read back from screenshots and compared with the
+command-line program's values for the same position; a move played with the keyboard."""
+
+import os
+import subprocess
+
+from base import (EMPTY_BOARD, ENGINE_TIMEOUT, TestFailure, game_file_text, stones, wait_for,
+                  xdotool)
+
+# The strip as the program lays it out (frontend/board/strip_layout.h).
+STRIP_HEIGHT = 48
+MARK_TOP = 3
+MARK_MAX = 34
+HINT_GAP = 2
+
+BACKGROUND = (64, 64, 64)
+HINT_FRAME = (240, 228, 66)
+FILLS = {"win": (0, 114, 178), "draw": (220, 220, 220), "loss": (230, 159, 0)}
+RING = (170, 170, 170)
+
+# Yellow to move has a win in column 4, a draw in column 6 and losses in columns 2, 3 and 7;
+# columns 1 and 5 are full. The winning column is the hint.
+KNOWN_POSITION = "4571732513143615714355572263174"
+# The win, played with the key on the main row.
+KEY_MOVE = 3
+
+
+def near(colour, reference, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour, reference))
+
+
+def is_blue(colour):
+    return colour[2] > 120 and colour[0] < 100 and colour[1] < 140
+
+
+def board_edges(image):
+    """The board's top row and its left and right ends: the first row that is blue almost from
+    one side to the other (a win's disc in the strip is blue too, but narrow)."""
+    for y in range(image.height):
+        blue = [x for x in range(image.width) if is_blue(image.pixel(x, y))]
+        if len(blue) > image.width * 4 // 5:
+            return y, blue[0], blue[-1] + 1
+    return None
+
+
+def read_mark(image, box_x, box_y, size):
+    """The mark in this box: its kind from the colour below its text, the shape checked at the
+    box's corner (only a square fills it) and at its left edge (where a ring's line runs); the
+    hint's frame above it."""
+    cx, cy = box_x + size // 2, box_y + size // 2
+    low = image.average(cx, box_y + size * 3 // 4 + 1, 1)
+    corner = image.pixel(box_x + 2, box_y + size - 3)
+    side = image.average(box_x + 1, cy, 0)
+    hint = near(image.pixel(cx, box_y - HINT_GAP), HINT_FRAME)
+    for kind, fill in FILLS.items():
+        if near(low, fill):
+            square = near(corner, fill)
+            if square != (kind == "draw"):
+                return f"{kind}-with-the-wrong-shape", hint
+            return kind, hint
+    if near(low, BACKGROUND) and near(side, RING) and near(corner, BACKGROUND):
+        return "?", hint
+    if near(low, BACKGROUND) and near(side, BACKGROUND):
+        return "none", hint
+    return f"unknown{low}", hint
+
+
+def read_marks(image):
+    """The seven marks ('win', 'draw', 'loss', '?', 'none') and the hint's column (or None)."""
+    edges = board_edges(image)
+    if edges is None:
+        return None
+    top, left, right = edges
+    column_width = (right - left) // 7
+    size = min(column_width - 4, MARK_MAX)
+    marks, hints = [], []
+    for c in range(7):
+        x = left + c * column_width + (column_width - size) // 2
+        kind, hint = read_mark(image, x, top - STRIP_HEIGHT + MARK_TOP, size)
+        marks.append(kind)
+        if hint:
+            hints.append(c)
+    return marks, hints[0] if len(hints) == 1 else (hints or None)
+
+
+def oracle_marks(session, moves):
+    """The marks brantic-cli --mode values gives for the position: a full column has none."""
+    command, env = session.cli_command()
+    result = subprocess.run([*command, "--mode", "values", "--quiet", moves], env=env,
+                            capture_output=True, text=True, timeout=300, check=False)
+    fields = result.stdout.split()
+    if result.returncode != 0 or len(fields) != 8 or fields[0] != moves:
+        raise TestFailure(f"brantic-cli answered {result.stdout!r} {result.stderr!r}")
+    return ["none" if cell == "full" else cell for cell in fields[1:]]
+
+
+def wait_for_marks(game, what, expected, timeout=ENGINE_TIMEOUT):
+    """Polls the screen until the marks are the expected ones and a win (else a draw) carries
+    the hint; returns the screenshot."""
+    best = "win" if "win" in expected else "draw" if "draw" in expected else None
+    last = []
+
+    def shown():
+        image = game.screenshot()
+        last[:] = [read_marks(image)]
+        if last[0] is None:
+            return None
+        marks, hint = last[0]
+        hint_ok = hint is None if best is None else isinstance(hint, int) and expected[hint] == best
+        return image if marks == expected and hint_ok else None
+    try:
+        return wait_for(what, timeout, shown, interval=0.5)
+    except TestFailure:
+        keep_screenshot(game, "failed-" + what.replace(" ", "-").replace("'", ""))
+        raise TestFailure(f"{what}: the strip shows {last and last[0]}, expected {expected} "
+                          f"with the hint on a {best}") from None
+
+
+def keep_screenshot(game, name):
+    """With BRANTIC_E2E_SCREENS set, a copy of the window goes into that folder."""
+    folder = os.environ.get("BRANTIC_E2E_SCREENS")
+    if not folder:
+        return
+    os.makedirs(folder, exist_ok=True)
+    subprocess.run(["import", "-window", game.window, os.path.join(folder, name + ".png")],
+                   env=game.env, timeout=60, check=False)
+
+
+def engine_column(before, after, own):
+    """The column of the engine's stone: the one that grew other than by the own move."""
+    grown = [c for c in range(7)
+             if len(after[c].rstrip(".")) > len(before[c].rstrip(".")) + (c == own)]
+    if len(grown) != 1:
+        raise TestFailure(f"no single engine move between {before} and {after}")
+    return grown[0]
+
+
+def check_marks_on_a_known_position(session, shell_name):
+    """Show Analysis with its key: the window grows by the strip and the board keeps its size;
+    the marks of a loaded position as brantic-cli gives them; a move with key 4 and the
+    engine's reply, and the marks of the new position; Back, and the move with the keypad's 4;
+    the marks at the least and at a large size."""
+    game = session.start(files={"known.vx": game_file_text([int(m) - 1 for m in KNOWN_POSITION])})
+    game.calibrate()
+    width, height = game.geometry()
+    game.key("v")
+    wait_for("the window to grow by the strip", 30,
+             lambda: game.geometry() == (width, height + STRIP_HEIGHT))
+    game.calibrate()
+    wait_for_marks(game, "the empty board's marks", ["?"] * 7, timeout=30)
+
+    game.load_game("known.vx")
+    game.wait_for_board("the empty board after loading", EMPTY_BOARD, timeout=30)
+    game.key(*(["Right"] * len(KNOWN_POSITION)))
+    before = game.wait_for_board("the loaded position",
+                                 lambda b: stones(b) == len(KNOWN_POSITION), timeout=60)
+    wait_for_marks(game, "the marks of the loaded position",
+                   oracle_marks(session, KNOWN_POSITION))
+    keep_screenshot(game, f"{shell_name}-known-position")
+
+    game.key(str(KEY_MOVE + 1))
+    after = game.wait_for_board("the key's stone and the engine's reply",
+                                lambda b: stones(b) == len(KNOWN_POSITION) + 2)
+    moves = KNOWN_POSITION + str(KEY_MOVE + 1) + str(engine_column(before, after, KEY_MOVE) + 1)
+    expected = oracle_marks(session, moves)
+    wait_for_marks(game, "the marks after the key's move", expected)
+    keep_screenshot(game, f"{shell_name}-after-key-move")
+
+    # Back over both moves, and the same move with the keypad's key (with Num Lock on).
+    game.key("Left", "Left")
+    game.wait_for_board("the position again after Back", before, timeout=30)
+    wait_for_marks(game, "the marks after Back", oracle_marks(session, KNOWN_POSITION))
+    game.key("Num_Lock", f"KP_{KEY_MOVE + 1}", "Num_Lock")
+    after = game.wait_for_board("the keypad's stone and the engine's reply",
+                                lambda b: stones(b) == len(KNOWN_POSITION) + 2)
+    moves = KNOWN_POSITION + str(KEY_MOVE + 1) + str(engine_column(before, after, KEY_MOVE) + 1)
+    expected = oracle_marks(session, moves)
+    wait_for_marks(game, "the marks after the keypad's move", expected)
+
+    # The least board, 7 x 24 wide, and a large one; the frame keeps what it has around them.
+    image = game.screenshot()
+    top, left, right = board_edges(image)
+    frame_width = image.width - (right - left)
+    frame_height = image.height - (right - left) * 6 // 7
+    for name, board_width in (("least", 7 * 24), ("large", 7 * 80)):
+        size = (frame_width + board_width, frame_height + board_width * 6 // 7)
+        xdotool(game.env, "windowsize", game.window, *map(str, size))
+        wait_for(f"the {name} window", 30, lambda: game.geometry() != (width, height))
+        try:
+            wait_for_marks(game, f"the marks in the {name} window", expected, timeout=30)
+        finally:
+            keep_screenshot(game, f"{shell_name}-{name}-window")
+    game.close()
+
+
+def check_show_analysis(session):
+    check_marks_on_a_known_position(session, "windows")
+
+
+SCENARIOS = [("show analysis", check_show_analysis)]
