@@ -1,0 +1,12 @@
+// The browser program's entry point. It runs on a worker of the page (the window thread); the
+// page has mounted the browser's storage at /data and serves the help pages from help/.
+#include "engine/data_folder.h"
+#include "frontend/web/window_thread.h"
+
+int main() {
+  const brantic::ProgramFolders folders{"/data", "help"};
+  brantic::set_data_folder(folders.data);
+  brantic::web::WindowThread window(folders);
+  window.run();
+  return 0;
+}
