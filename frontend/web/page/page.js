@@ -108,14 +108,18 @@ const BranticPage = (() => {
     }
   }
 
-  // Opens to the right, or to the left where the right would leave the viewport.
+  // Opens to the right; where that would leave the viewport, to the left, and where that would
+  // too (a phone), below its item.
   function openSubmenu(item) {
     closeSubmenusBeside(item);
     item.classList.add("open");
     const popup = item.querySelector(".popup");
-    popup.classList.remove("leftward");
-    if (popup.getBoundingClientRect().right > document.documentElement.clientWidth) {
-      popup.classList.add("leftward");
+    const width = document.documentElement.clientWidth;
+    for (const place of ["rightward", "leftward", "below"]) {
+      popup.classList.remove("leftward", "below");
+      if (place !== "rightward") popup.classList.add(place);
+      const box = popup.getBoundingClientRect();
+      if (box.left >= 0 && box.right <= width) return;
     }
   }
 
