@@ -173,6 +173,45 @@ async function withoutStorage(env, browser) {
   await game.waitForBoard("the engine's answer", (b) => stones(b) === 2, ENGINE_TIMEOUT);
 }
 
+// The engine's move that comes while a box is up is held, and applied once when it closes.
+async function replyHeldUnderBox(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "Levels", "Expert");
+  await game.clickColumn(3);
+  await game.key("a");
+  await game.waitForDialog("About Brantic");
+  await game.page.evaluate(() => {
+    window.drawsUnderBox = 0;
+    const draw = BranticPage.drawBoard;
+    BranticPage.drawBoard = (cells) => {
+      if (document.querySelector("dialog[open]")) window.drawsUnderBox += 1;
+      draw(cells);
+    };
+  });
+  // Expert thinks for three seconds; its move comes while the box is up.
+  await sleep(5000);
+  expect(await game.page.evaluate(() => window.drawsUnderBox) === 0,
+         "the board changed under the box");
+  await game.pressButton("OK");
+  await game.waitForBoard("the held move", (b) => stones(b) === 2);
+  await sleep(1000);
+  expect(stones(await game.board()) === 2, "the held move was applied more than once");
+}
+
+// A file that is no game leaves an empty board and a game that goes on.
+async function badDrop(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "2 Players");
+  await game.clickColumn(1);
+  await game.waitForBoard("a stone", boardWith({ 1: "Y" }));
+  await game.drop("picture.vx", "\x89PNG not a game");
+  await game.waitForBoard("the emptied board", EMPTY_BOARD);
+  const box = await game.dialog();
+  if (box) await game.pressButton("OK");
+  await game.clickColumn(4);
+  await game.waitForBoard("a stone after the bad file", boardWith({ 4: "Y" }));
+}
+
 async function aboutAndHelp(env, browser) {
   const game = await Game.open(browser.context, env.url);
   await game.key("a");
@@ -190,6 +229,18 @@ async function aboutAndHelp(env, browser) {
   expect(help.url().endsWith("/help/help.htm"), `Help opened ${help.url()}`);
   expect((await help.locator("body").textContent()).length > 100, "the help page is empty");
   await help.close();
+}
+
+// Quit ends the game in the tab; a reload starts it again with the settings kept.
+async function quit(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "Levels", "Master");
+  await sleep(1500);
+  await game.key("q");
+  await game.page.locator("#ended").waitFor({ state: "visible", timeout: 5000 });
+  await game.page.getByRole("button", { name: "Start again" }).click();
+  await game.waitForStart();
+  await waitFor("the kept level", 5000, () => game.checked("Master"));
 }
 
 async function phone(env, browser) {
@@ -220,6 +271,9 @@ export const SCENARIOS = [
   ["play aborts a long search", playAbortsLongSearch],
   ["a reload keeps the settings", reloadKeepsSettings],
   ["the game runs without storage", withoutStorage],
+  ["the engine's move waits for a box", replyHeldUnderBox],
+  ["a bad file dropped", badDrop],
   ["the about box and a help page", aboutAndHelp],
+  ["quit", quit],
   ["a phone", phone, PHONE],
 ];
