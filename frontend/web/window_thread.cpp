@@ -54,10 +54,11 @@ PageEvent WindowThread::run_until_reply() {
 
 std::optional<PageEvent> WindowThread::next_event() {
   std::optional<PageEvent> event = page_events().pop_until(next_relay_);
-  if (!event) {
+  // Checked after every event too, so that a stream of events cannot hold the status line back.
+  const auto now = std::chrono::steady_clock::now();
+  if (now >= next_relay_) {
     relay_status();
     next_relay_ += STATUS_RELAY_PERIOD;
-    const auto now = std::chrono::steady_clock::now();
     if (next_relay_ < now) next_relay_ = now + STATUS_RELAY_PERIOD;
   }
   return event;

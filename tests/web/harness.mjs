@@ -159,12 +159,20 @@ export class Game {
     }
   }
 
-  // Whether the menu item has its check mark.
-  async checked(item) {
-    const entry = this.page.locator("#menubar li", {
+  menuEntry(item) {
+    return this.page.locator("#menubar li", {
       has: this.page.locator(":scope > .label").getByText(item, { exact: true }),
     });
-    return (await entry.getAttribute("aria-checked")) === "true";
+  }
+
+  // Whether the menu item has its check mark.
+  async checked(item) {
+    return (await this.menuEntry(item).getAttribute("aria-checked")) === "true";
+  }
+
+  // Whether the menu item is greyed.
+  async greyed(item) {
+    return (await this.menuEntry(item).getAttribute("aria-disabled")) === "true";
   }
 
   async status() {

@@ -139,13 +139,14 @@ async function playAbortsLongSearch(env, browser) {
   await game.menu("Options", "Levels", "Infinite");
   await game.clickColumn(3);
   await waitFor("the search", ENGINE_TIMEOUT, async () => (await game.status()).startsWith("depth"));
-  // Menus open while the engine thinks.
-  await game.page.locator("#menubar .menu-title", { hasText: "Help" }).click();
-  await game.page.locator("#menubar .open > .popup").waitFor({ state: "visible", timeout: 2000 });
+  // Menus open while the engine thinks, with New Game greyed; a click on it does nothing.
+  await game.menu("Command", "New Game");
+  expect(await game.greyed("New Game"), "New Game is not greyed while the engine thinks");
   await game.key("Escape");
   expect(stones(await game.board()) === 1, "the engine moved without a time limit");
   await game.key("p");
   await game.waitForBoard("the engine's move after Play", (b) => stones(b) === 2, 5000);
+  expect(!(await game.greyed("New Game")), "New Game stays greyed after the move");
 }
 
 async function reloadKeepsSettings(env, browser) {
