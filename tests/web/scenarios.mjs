@@ -113,6 +113,35 @@ async function saveLoadDrop(env, browser) {
   await game.waitForBoard("the dropped game", WIN_POSITION);
 }
 
+// Where the browser lets the page write files, Save asks for the file with the system's picker
+// and writes the game into it; the picker is stood in for here, as headless shows none.
+async function saveThroughFilePicker(env, browser) {
+  await browser.context.addInitScript(() => {
+    window.pickedFile = { name: "picked.vx", written: null, options: null };
+    window.showSaveFilePicker = async (options) => {
+      window.pickedFile.options = options;
+      return {
+        name: window.pickedFile.name,
+        createWritable: async () => ({
+          write: async (data) => { window.pickedFile.written = new TextDecoder().decode(data); },
+          close: async () => {},
+        }),
+      };
+    };
+  });
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "2 Players");
+  await game.clickColumn(6);
+  await game.waitForBoard("a stone", boardWith({ 6: "Y" }));
+  await game.menu("File", "Save Game");
+  const picked = await waitFor("the written file", 5000, () =>
+    game.page.evaluate(() => window.pickedFile.written !== null && window.pickedFile));
+  expect(picked.written === gameFileText([6]), `the picked file holds ${picked.written}`);
+  expect(picked.options.types[0].accept["application/octet-stream"][0] === ".vx",
+         "the picker is not filtered to .vx");
+  await waitFor("Game saved!", 5000, async () => (await game.status()) === "Game saved!");
+}
+
 const VALUE_OF_CELL = { loss: "loss", win: "win", "-": "full", "=": "draw", "?": "?" };
 
 async function gameTheoreticValues(env, browser) {
@@ -268,6 +297,7 @@ export const SCENARIOS = [
   ["back, forward and new game", backForwardNewGame],
   ["two players", twoPlayers],
   ["save, load and drop", saveLoadDrop],
+  ["save through the file picker", saveThroughFilePicker],
   ["game theoretic values", gameTheoreticValues],
   ["play aborts a long search", playAbortsLongSearch],
   ["a reload keeps the settings", reloadKeepsSettings],
