@@ -258,8 +258,10 @@ const BranticPage = (() => {
   }
 
   // ---- Board
-  const geometry = { background: 346, stone: 100, foot: 18 };
+  // The program gives the geometry at start (board_image_geometry.h).
+  const geometry = { background: 0, stone: 0, foot: 0 };
   const images = { background: null, yellow: null, red: null };
+  let stoneImages = {};
   let cells = new Array(42).fill(0);
   let boardWidth = 0;
   let firstBoardAt = null;
@@ -291,12 +293,19 @@ const BranticPage = (() => {
     return Promise.all(["background", "yellowstone", "redstone", "stonemask"].map(load))
       .then(([background, yellow, red, mask]) => {
         images.background = background;
-        if (mask) {
-          images.yellow = yellow && sprite(yellow, mask);
-          images.red = red && sprite(red, mask);
-        }
-        redraw();
+        stoneImages = { yellow, red, mask };
+        makeSprites();
       });
+  }
+
+  // Once both the stone images and their geometry are there.
+  function makeSprites() {
+    const { yellow, red, mask } = stoneImages;
+    if (mask && geometry.stone) {
+      images.yellow = yellow && sprite(yellow, mask);
+      images.red = red && sprite(red, mask);
+    }
+    redraw();
   }
 
   // The largest 7 : 6 board, with the background's foot below it, in the board area.
@@ -335,7 +344,9 @@ const BranticPage = (() => {
         if (stone) context.drawImage(stone, c * size, (5 - r) * step, size, size);
       }
     }
-    if (images.background && running && firstBoardAt === null) firstBoardAt = performance.now();
+    if (images.background && geometry.background && running && firstBoardAt === null) {
+      firstBoardAt = performance.now();
+    }
   }
 
   function drawBoard(newCells) {
@@ -375,7 +386,6 @@ const BranticPage = (() => {
 
   // ---- Game files
   let saveHandle = null;
-  let saveName = "";
 
   // A file the page was given, in the page's file system: the name without folders, in a folder
   // of its own that holds nothing else.
@@ -428,7 +438,7 @@ const BranticPage = (() => {
     const box = $("save-box");
     const input = box.querySelector("input");
     showDialog(box, (value) => {
-      saveName = input.value.replace(/[/\\]/g, "_");
+      const saveName = input.value.replace(/[/\\]/g, "_");
       if (value === "save" && saveName) reply(1, saveName);
       else reply(0);
     }, true);
@@ -556,7 +566,7 @@ const BranticPage = (() => {
   return {
     setBoardGeometry(background, stone, foot) {
       Object.assign(geometry, { background, stone, foot });
-      redraw();
+      makeSprites();
     },
     addToolbarButton,
     setToolbarImage,
