@@ -208,6 +208,8 @@ async function replyHeldUnderBox(env, browser) {
   const game = await Game.open(browser.context, env.url);
   await game.menu("Options", "Levels", "Expert");
   await game.clickColumn(3);
+  // A box that comes before the engine's turn has started refuses the turn's Play.
+  await waitFor("the search", ENGINE_TIMEOUT, async () => (await game.status()) !== "");
   await game.key("a");
   await game.waitForDialog("About Brantic");
   await game.page.evaluate(() => {
@@ -218,8 +220,13 @@ async function replyHeldUnderBox(env, browser) {
       draw(cells);
     };
   });
-  // Expert thinks for three seconds; its move comes while the box is up.
-  await sleep(5000);
+  // Expert thinks for three seconds; its move comes while the box is up, after the last line.
+  let last = { text: null, since: Date.now() };
+  await waitFor("the search to end under the box", ENGINE_TIMEOUT, async () => {
+    const text = await game.status();
+    if (text !== last.text) last = { text, since: Date.now() };
+    return Date.now() - last.since > 1500;
+  });
   expect(await game.page.evaluate(() => window.drawsUnderBox) === 0,
          "the board changed under the box");
   await game.pressButton("OK");
