@@ -68,9 +68,12 @@ void publish_normal_line(int depth, int value, double elapsed) {
   publish(line);
 }
 
+// A depth cut short by the abort flag proved nothing, unless it found a win before.
 void publish_search_win_line(int depth, int value, double elapsed) {
   char line[STATUS_TEXT_SIZE];
-  if (value > DECIDED_SCORE)
+  if (value <= DECIDED_SCORE && aborted())
+    std::snprintf(line, sizeof line, "stopped: depth %i/%i time %.2fs", depth, max_ply, elapsed);
+  else if (value > DECIDED_SCORE)
     std::snprintf(line, sizeof line, "depth %i/%i time %.2fs: win found: %i", depth, max_ply,
                   elapsed, shown_move);
   else

@@ -1,7 +1,5 @@
 #include "frontend/board_grid.h"
 
-#include <cstdlib>
-
 namespace brantic {
 
 namespace {
@@ -18,10 +16,21 @@ constexpr LineScan LINE_SCANS[] = {
     {0, 3, 3, 5, 5},
 };
 
-bool line_complete(const std::array<int, CELLS>& cells, int first, int step) {
-  int sum = 0;
-  for (int k = 0; k < 4; ++k) sum += cells[first + k * step];
-  return std::abs(sum) == 4;
+// Four cells from first on whose stones add up to sum: 4 yellow, -4 red.
+bool line_adds_up(const std::array<int, CELLS>& cells, int first, int step, int sum) {
+  for (int k = 0; k < 4; ++k) sum -= cells[first + k * step];
+  return sum == 0;
+}
+
+bool any_line_adds_up(const std::array<int, CELLS>& cells, int sum) {
+  for (const LineScan& scan : LINE_SCANS) {
+    for (int c = scan.first_column; c <= scan.last_column; ++c) {
+      for (int r = scan.first_row; r <= scan.last_row; ++r) {
+        if (line_adds_up(cells, c * ROWS + r, scan.step, sum)) return true;
+      }
+    }
+  }
+  return false;
 }
 
 // A column 0..6 that is not full.
@@ -32,14 +41,12 @@ bool column_playable(const BoardGrid& grid, int column) {
 
 }  // namespace
 
+bool has_four_in_a_line(const std::array<int, CELLS>& cells, int colour) {
+  return any_line_adds_up(cells, 4 * colour);
+}
+
 int check_end(const std::array<int, CELLS>& cells) {
-  for (const LineScan& scan : LINE_SCANS) {
-    for (int c = scan.first_column; c <= scan.last_column; ++c) {
-      for (int r = scan.first_row; r <= scan.last_row; ++r) {
-        if (line_complete(cells, c * ROWS + r, scan.step)) return FOUR_IN_A_LINE;
-      }
-    }
-  }
+  if (has_four_in_a_line(cells, 1) || has_four_in_a_line(cells, -1)) return FOUR_IN_A_LINE;
   for (int cell : cells) {
     if (cell == 0) return GAME_GOES_ON;
   }

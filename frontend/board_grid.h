@@ -22,6 +22,9 @@ struct BoardGrid {
   std::array<int, COLUMNS> heights{};
 };
 
+// Whether four stones of this colour (+1 or -1) stand in a line.
+bool has_four_in_a_line(const std::array<int, CELLS>& cells, int colour);
+
 // 1 for four stones of one colour in a line, else 2 for a full board, else 0.
 int check_end(const std::array<int, CELLS>& cells);
 

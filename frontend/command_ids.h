@@ -27,6 +27,8 @@ constexpr int CMD_TWO_PLAYERS = 11852;
 constexpr int CMD_INFINITE = 11853;
 constexpr int CMD_SEARCH_WIN = 11854;
 constexpr int CMD_RANDOMIZE = 11855;
+// Posted by the window to itself: loads the file dropped while a dialog or box was up.
+constexpr int CMD_LOAD_HELD_DROP = 11856;
 constexpr int CMD_EVAL_SMART = 12000;
 constexpr int CMD_EVAL_AVERAGE = 12001;
 constexpr int CMD_EVAL_DUMB = 12002;

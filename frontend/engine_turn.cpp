@@ -5,6 +5,7 @@
 
 #include "frontend/board_actions.h"
 #include "frontend/command_ids.h"
+#include "frontend/finished_position.h"
 #include "frontend/game_flow.h"
 #include "frontend/modal_calls.h"
 
@@ -37,6 +38,9 @@ void play(GameState& state, Platform& platform) {
     state.abort_flag = 1;
     return;
   }
+  // A position with four in a line or a full board, reached through the record, is played no
+  // further.
+  if (game_is_over(state.grid)) return;
   // The engine's tables are process-wide: a cancelled search must be over before the next.
   platform.join_worker();
   negate_colours(state);
@@ -63,6 +67,8 @@ void cancel_engine_turn(GameState& state, Platform& platform) {
   if (!state.thinking) return;
   state.abort_flag = 1;
   next_turn(state);
+  // Its lines no longer reach the status line, and the last one must not stay there.
+  status_publish(state.status, "");
   negate_colours(state);
   state.thinking = 0;
   platform.enable_menu_item(CMD_NEW_GAME, true);

@@ -8,10 +8,12 @@
 namespace brantic {
 
 // Play: stops a running search (its move is still played), or starts a turn for the side to
-// move. If the worker cannot be started, the colours and thinking stay as they were.
+// move; at four in a line or a full board it does nothing. If the worker cannot be started, the
+// colours and thinking stay as they were.
 void play(GameState& state, Platform& platform);
 
-// Stops a running search and forgets its move; the human is again the side to move.
+// Stops a running search, forgets its move and blanks its status line; the human is again the
+// side to move.
 void cancel_engine_turn(GameState& state, Platform& platform);
 
 }  // namespace brantic

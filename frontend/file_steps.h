@@ -8,13 +8,24 @@ namespace brantic {
 
 enum class NewFile { created, exists, failed };
 
-// Creates path, which must not exist yet, holding text. exists: a file or folder of that name
-// is already there. failed: anything else; nothing is left behind.
+// Creates path, which must not exist yet, holding text; on POSIX readable by its owner alone
+// until keep_attributes has given it its final mode. exists: a file or folder of that name is
+// already there. failed: anything else; nothing is left behind.
 NewFile write_new_file(const std::string& path, const std::string& text);
 using NewFileWriter = NewFile (*)(const std::string& path, const std::string& text);
 
-// An existing file whose read-only mark (the owner's write permission on POSIX) is set.
+// The file that writing to path changes: on POSIX the end of a chain of symbolic links (which
+// need not exist yet); elsewhere path itself.
+std::string final_target(const std::string& path);
+
+// An existing file that this user may not write, or (POSIX) that no one may: it has no write
+// permission at all. On Windows, its read-only mark.
 bool is_read_only_file(const std::string& path);
+
+// Gives replacement what it needs to take original's place (POSIX): original's permission bits,
+// owner and group, as far as this user may set them; the default mode for new files when there
+// is no original. Nothing on Windows.
+void keep_attributes(const std::string& original, const std::string& replacement);
 
 // Renames from to to, replacing a file that is there.
 bool move_over(const std::string& from, const std::string& to);

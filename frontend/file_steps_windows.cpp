@@ -35,11 +35,17 @@ NewFile write_new_file(const std::string& path, const std::string& text) {
   return NewFile::failed;
 }
 
+std::string final_target(const std::string& path) {
+  return path;
+}
+
 bool is_read_only_file(const std::string& path) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) &&
          (attributes & FILE_ATTRIBUTE_READONLY);
 }
+
+void keep_attributes(const std::string&, const std::string&) {}
 
 bool move_over(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);

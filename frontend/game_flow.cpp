@@ -7,6 +7,7 @@
 #include "frontend/command_ids.h"
 #include "frontend/engine_turn.h"
 #include "frontend/file_commands.h"
+#include "frontend/finished_position.h"
 #include "frontend/help_links.h"
 #include "frontend/modal_calls.h"
 #include "frontend/option_commands.h"
@@ -21,20 +22,24 @@ void new_game(GameState& state, Platform& platform) {
   state.engine_colour = -1;
   state.human_colour = 1;
   clear_record(state.record);
+  status_publish(state.status, "");
+}
+
+// After a step through the record the status line describes the position reached.
+void show_step(GameState& state, Platform& platform) {
+  negate_colours(state);
+  redraw(state, platform);
+  status_publish(state.status, position_status(state.grid).c_str());
 }
 
 void back(GameState& state, Platform& platform) {
   cancel_engine_turn(state, platform);
-  if (!step_back(state.record, state.grid)) return;
-  negate_colours(state);
-  redraw(state, platform);
+  if (step_back(state.record, state.grid)) show_step(state, platform);
 }
 
 void forward(GameState& state, Platform& platform) {
   cancel_engine_turn(state, platform);
-  if (!step_forward(state.record, state.grid, state.human_colour)) return;
-  negate_colours(state);
-  redraw(state, platform);
+  if (step_forward(state.record, state.grid, state.human_colour)) show_step(state, platform);
 }
 
 // Position of the command in a menu group, or -1.
@@ -69,6 +74,8 @@ void run_command(GameState& state, Platform& platform, int command) {
       return load_game_command(state, platform);
     case CMD_SAVE_GAME:
       return save_game_command(state, platform);
+    case CMD_LOAD_HELD_DROP:
+      return load_held_drop(state, platform);
     case CMD_TWO_PLAYERS:
       return toggle_two_players(state, platform);
     case CMD_RANDOMIZE:
@@ -104,8 +111,9 @@ void handle_click(GameState& state, Platform& platform, int x, int board_width) 
   if (modal_is_up(state)) return;
   const int column =
       board_width > 0 && x >= 0 ? static_cast<int>(x * 1LL * COLUMNS / board_width) : -1;
+  const bool refused = state.thinking || game_is_over(state.grid);
   const int result =
-      state.thinking ? DROP_REFUSED : drop_and_draw(state, platform, column, state.human_colour);
+      refused ? DROP_REFUSED : drop_and_draw(state, platform, column, state.human_colour);
   if (result != DROP_REFUSED) {
     record_move(state.record, column);
     if (result != GAME_GOES_ON) {

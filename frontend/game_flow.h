@@ -12,7 +12,7 @@ namespace brantic {
 void handle_command(GameState& state, Platform& platform, int command);
 
 // A left-button press at client x; board_width is the client width from the last resize.
-// Refused while a dialog or message box is up.
+// Refused while a dialog or message box is up, and at four in a line or a full board.
 void handle_click(GameState& state, Platform& platform, int x, int board_width);
 
 // The engine's column for the given turn, as posted by the worker; stale turns are ignored.

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/status_text.h"
@@ -22,11 +24,19 @@ constexpr int EVALUATION_COUNT = 3;
 // Thinking time per level, in tenths of a second.
 constexpr std::array<int, LEVEL_COUNT> level_times = {0, 8, 30, 300, 8600000, 86000000, 86000000};
 
-// The values kept in "vx.ini", in file order.
+// A value as read from "vx.ini": the number and the text it was read from.
+struct ReadValue {
+  int value = 0;
+  std::string text;
+};
+
+// The values kept in "vx.ini", in file order, and how the file gave them: a value the program
+// cannot hold (beyond int) is written back in its own text as long as it is not changed.
 struct Settings {
   int Level = 1;
   int spare_option = 1;
   int Evaluation = 0;
+  std::array<std::optional<ReadValue>, 3> read{};
 };
 
 // An engine result that arrived while a dialog or message box was up.
@@ -51,9 +61,11 @@ struct GameState {
   int randomize = 0;
   // Numbers engine turns; a result carrying an older number belongs to a cancelled turn.
   int turn = 0;
-  // Dialogs and message boxes now up, and the engine results that came in under them.
+  // Dialogs and message boxes now up, and the engine results and the last file dropped while
+  // they were.
   int modal_depth = 0;
   std::vector<HeldReply> held_replies;
+  std::optional<std::string> held_drop;
   // Written by the engine and the commands, copied to the status bar by the shell's timer.
   StatusText status;
   // Lets only the current turn's worker write into status.

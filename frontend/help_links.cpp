@@ -66,6 +66,16 @@ void open_help_link(GameState& state, Platform& platform, int command) {
   modal_message_box(state, platform, help_link_message(pages_folder, command, code), "Error !");
 }
 
+void report_open_failure(GameState& state, Platform& platform, const std::string& target,
+                         int code) {
+  const std::string& pages_folder = state.folders.pages;
+  for (int command : {CMD_HELP, CMD_TUTORIAL, CMD_HOMEPAGE}) {
+    if (target != path_in_folder(pages_folder, page_name(command))) continue;
+    modal_message_box(state, platform, help_link_message(pages_folder, command, code), "Error !");
+    return;
+  }
+}
+
 void show_about_box(GameState& state, Platform& platform) {
   const std::optional<int> error = modal_show_about(state, platform);
   if (!error) return;

@@ -15,6 +15,10 @@ std::string homepage_url(const std::string& pages_folder);
 // reported in a message box.
 void open_help_link(GameState& state, Platform& platform, int command);
 
+// The box of open_help_link for a failure the shell learns of only after open_document has
+// returned, as when a launcher finds no viewer; target is the path open_document was given.
+void report_open_failure(GameState& state, Platform& platform, const std::string& target, int code);
+
 // Shows the About box; a failure is reported with the system's error code.
 void show_about_box(GameState& state, Platform& platform);
 

@@ -3,19 +3,23 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/command_ids.h"
 #include "frontend/game_flow.h"
 
 namespace brantic {
 
 namespace {
 
-// Replies that came in while the last modal call was up, in the order they came.
-void apply_held_replies(GameState& state, Platform& platform) {
+// Replies that came in while the last modal call was up, in the order they came. A file dropped
+// meanwhile is loaded once the handler that opened the call has finished (an end-of-game box
+// empties the board after it closes), through a command posted for it.
+void apply_held_input(GameState& state, Platform& platform) {
   while (!modal_is_up(state) && !state.held_replies.empty()) {
     const HeldReply reply = state.held_replies.front();
     state.held_replies.erase(state.held_replies.begin());
     apply_engine_move(state, platform, reply.column, reply.turn);
   }
+  if (!modal_is_up(state) && state.held_drop) platform.post_command(CMD_LOAD_HELD_DROP);
 }
 
 template <typename Call>
@@ -23,7 +27,7 @@ auto run_modal(GameState& state, Platform& platform, Call call) {
   ++state.modal_depth;
   auto result = call();
   --state.modal_depth;
-  apply_held_replies(state, platform);
+  apply_held_input(state, platform);
   return result;
 }
 

@@ -1,6 +1,7 @@
 // The platform's modal calls. While one is up, the window's own message loop is not running
 // but the system's modal loop still delivers input and the engine's reply to the window; the
-// game refuses that input and holds the reply until the last dialog or box has closed.
+// game refuses that input and holds the reply and a dropped file until the last dialog or box
+// has closed.
 #pragma once
 
 #include <optional>
@@ -11,7 +12,7 @@
 
 namespace brantic {
 
-// True while a dialog or message box is up: clicks, commands and drops are then refused.
+// True while a dialog or message box is up: clicks and commands are then refused.
 bool modal_is_up(const GameState& state);
 
 std::optional<std::string> modal_open_file_dialog(GameState& state, Platform& platform);

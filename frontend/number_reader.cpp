@@ -33,8 +33,12 @@ int read_digits(std::istream& in, int base, long long& magnitude) {
 
 }  // namespace
 
-std::optional<int> read_int(std::istream& in) {
+void skip_white_space(std::istream& in) {
   while (is_space(in.peek())) in.get();
+}
+
+std::optional<int> read_int(std::istream& in) {
+  skip_white_space(in);
   bool negative = false;
   if (in.peek() == '+' || in.peek() == '-') negative = in.get() == '-';
   long long magnitude = 0;

@@ -43,8 +43,10 @@ ReplaceResult in_place(const std::string& path, const std::string& text) {
 
 }  // namespace
 
-ReplaceResult replace_file(const std::string& path, const std::string& text,
+ReplaceResult replace_file(const std::string& named_path, const std::string& text,
                            NewFileWriter write_new) {
+  // A link stays a link: its target is the file replaced, in the target's folder.
+  const std::string path = final_target(named_path);
   if (is_read_only_file(path)) return ReplaceResult::read_only;
   const std::size_t folder = folder_length(path);
   const std::string name = path.substr(folder);
@@ -56,6 +58,7 @@ ReplaceResult replace_file(const std::string& path, const std::string& text,
     const std::string temporary = path.substr(0, folder) + temporary_name;
     switch (write_new(temporary, text)) {
       case NewFile::created:
+        keep_attributes(path, temporary);
         if (move_over(temporary, path)) return ReplaceResult::replaced;
         remove_file(temporary);
         return ReplaceResult::failed;

@@ -9,11 +9,12 @@ namespace brantic {
 
 enum class ReplaceResult { replaced, read_only, failed };
 
-// Writes text to a new file of a unique name beside path, as long as path's own name, then
-// moves it over path. Where no new file can be made there, an existing path is written in
-// place instead. A read-only path is left alone. On failure path is unchanged (unless the
-// write in place failed half-way) and no temporary file is left. write_new is the step that
-// makes the new file; tests replace it.
+// Writes text to a new file of a unique name beside the file path names (through symbolic
+// links), as long as that file's own name, gives it the old file's permissions, owner and
+// group, then moves it over the old file. Where no new file can be made there, an existing file
+// is written in place instead. A read-only file is left alone. On failure the file is unchanged
+// (unless the write in place failed half-way) and no temporary file is left. write_new is the
+// step that makes the new file; tests replace it.
 ReplaceResult replace_file(const std::string& path, const std::string& text,
                            NewFileWriter write_new = write_new_file);
 

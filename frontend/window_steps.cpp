@@ -37,15 +37,29 @@ void on_create(GameState& state, Platform& platform) {
   reselect_settings(state.settings, platform);
 }
 
+bool on_close(GameState& state, Platform& platform) {
+  if (modal_is_up(state)) return false;
+  stop_engine(state, platform);
+  const std::string path = path_in_folder(state.folders.data, SETTINGS_FILE_NAME);
+  const ReplaceResult result = save_settings(path, state.settings);
+  if (result == ReplaceResult::replaced) return true;
+  std::string message = "Brantic could not save the settings to\n" + path;
+  if (result == ReplaceResult::read_only) message += "\nThe file is read-only.";
+  modal_message_box(state, platform, message, "Error !");
+  return true;
+}
+
 void on_destroy(GameState& state, Platform& platform) {
   stop_engine(state, platform);
-  save_settings(path_in_folder(state.folders.data, SETTINGS_FILE_NAME), state.settings);
   platform.quit();
 }
 
 void on_drop_file(GameState& state, Platform& platform, const std::string& path) {
-  if (modal_is_up(state)) return;
-  load_dropped_file(state, platform, path);
+  if (modal_is_up(state)) {
+    state.held_drop = path;
+    return;
+  }
+  load_game(state, platform, path);
 }
 
 void stop_engine(GameState& state, Platform& platform) {

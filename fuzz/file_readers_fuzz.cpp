@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "frontend/game_file.h"
@@ -17,11 +16,9 @@ void check(bool condition) {
 
 void fuzz_settings(const std::string& text) {
   brantic::Settings settings;
-  std::istringstream in(text);
-  brantic::read_settings(in, settings);
+  brantic::read_settings(text, settings);
   brantic::Settings again{0, 0, 0};
-  std::istringstream written(brantic::settings_text(settings));
-  brantic::read_settings(written, again);
+  brantic::read_settings(brantic::settings_text(settings), again);
   check(brantic::settings_text(again) == brantic::settings_text(settings));
 }
 
@@ -29,6 +26,7 @@ void replay(brantic::MoveList& record) {
   brantic::BoardGrid grid;
   int colour = 1;
   while (brantic::step_forward(record, grid, colour)) colour = -colour;
+  check(record.current == record.count);
   brantic::check_end(grid.cells);
   while (brantic::step_back(record, grid)) {
   }
@@ -37,17 +35,18 @@ void replay(brantic::MoveList& record) {
   for (int height : grid.heights) check(height == 0);
 }
 
+// A text taken as a game replays in full, and what is written of it is taken back unchanged.
 void fuzz_game_file(const std::string& text) {
   brantic::MoveList record;
   brantic::clear_record(record);
-  std::istringstream in(text);
-  brantic::read_moves(in, record);
-  record.count = brantic::recorded_length(record);
+  if (!brantic::read_game(text, record).loaded) {
+    for (int move : record.moves) check(move == brantic::NO_RECORDED_MOVE);
+    return;
+  }
   replay(record);
   brantic::MoveList again;
-  std::istringstream written(brantic::game_text(record));
-  brantic::read_moves(written, again);
-  check(again.moves == record.moves);
+  check(brantic::read_game(brantic::game_text(record), again).loaded);
+  check(again.moves == record.moves && again.count == record.count);
 }
 
 }  // namespace

@@ -129,11 +129,12 @@ void MainWindow::apply_engine_result(int column, int turn) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!destroyed_) {
-    destroyed_ = true;
-    status_timer_.stop();
-    on_destroy(state_, platform_);
-  }
+  if (destroyed_) return event->accept();
+  // While the window is still up, so that a box about the settings has its owner.
+  if (!on_close(state_, platform_)) return event->ignore();
+  destroyed_ = true;
+  status_timer_.stop();
+  on_destroy(state_, platform_);
   event->accept();
 }
 
@@ -145,7 +146,11 @@ void MainWindow::dropEvent(QDropEvent* event) {
   const QString path = dropped_file(event->mimeData());
   if (path.isEmpty()) return;
   event->acceptProposedAction();
-  on_drop_file(state_, platform_, path.toStdString());
+  // Loaded once the drop has been answered: a box about the file must not keep the drag's
+  // source waiting for the end of the drop.
+  const std::string file = path.toStdString();
+  QMetaObject::invokeMethod(
+      this, [this, file] { on_drop_file(state_, platform_, file); }, Qt::QueuedConnection);
 }
 
 // The width follows the height, as when the Windows program's frame is dragged; a window

@@ -3,13 +3,14 @@
 #include <sys/resource.h>
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QUrl>
+#include <QProcess>
+#include <QStandardPaths>
 #include <system_error>
 
+#include "frontend/help_links.h"
 #include "frontend/qt/about_box.h"
 #include "frontend/qt/main_window.h"
 
@@ -21,6 +22,9 @@ namespace {
 constexpr int OPENED = 33;
 constexpr int FILE_NOT_FOUND = 2;
 constexpr int NO_VIEWER = 31;
+
+// The launcher's exit code when it found nothing that opens the document.
+constexpr int LAUNCHER_FOUND_NO_VIEWER = 3;
 
 // How much nicer than the window thread the engine worker runs.
 constexpr int WORKER_NICENESS = 1;
@@ -94,7 +98,23 @@ std::optional<std::string> QtPlatform::save_file_dialog() {
 int QtPlatform::open_document(const std::string& target) {
   const QString path = QString::fromStdString(target);
   if (!QFileInfo::exists(path)) return FILE_NOT_FOUND;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path)) ? OPENED : NO_VIEWER;
+  const QString launcher = QStandardPaths::findExecutable("xdg-open");
+  if (launcher.isEmpty()) return NO_VIEWER;
+  // The launcher runs as long as the viewer it starts, so its verdict comes later. A process the
+  // window no longer needs must outlive it: it is never given a parent that would end it.
+  auto* process = new QProcess;
+  process->setProcessChannelMode(QProcess::ForwardedChannels);
+  QObject::connect(process, &QProcess::finished, &window_,
+                   [this, process, target](int code, QProcess::ExitStatus status) {
+                     process->deleteLater();
+                     if (status == QProcess::NormalExit && code == LAUNCHER_FOUND_NO_VIEWER) {
+                       report_open_failure(window_.state(), *this, target, NO_VIEWER);
+                     }
+                   });
+  process->start(launcher, {path});
+  if (process->waitForStarted()) return OPENED;
+  delete process;
+  return NO_VIEWER;
 }
 
 std::optional<int> QtPlatform::show_about() {

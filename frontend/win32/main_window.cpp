@@ -16,7 +16,7 @@ namespace brantic {
 
 namespace {
 
-// Longest dropped path that is read; a longer one is ignored rather than cut.
+// Longest dropped path that is read, in characters; a longer one is ignored rather than cut.
 constexpr UINT MAX_DROPPED_PATH = 255;
 
 App* app_of(HWND window) {
@@ -30,6 +30,13 @@ LRESULT on_create(App& app, HWND window) {
   app.shell.menu = GetMenu(window);
   brantic::on_create(app.state, app.platform);
   load_bitmaps(window, app.shell.view.images, path_in_folder(app.state.folders.data, "bmp"));
+  return 0;
+}
+
+// The settings are written while the window is still there, so that a failure can be shown in
+// a box it owns; then the window is destroyed as usual.
+LRESULT on_close(App& app, HWND window) {
+  if (brantic::on_close(app.state, app.platform)) DestroyWindow(window);
   return 0;
 }
 
@@ -95,10 +102,12 @@ LRESULT on_get_min_max_info(MINMAXINFO& limits) {
 }
 
 LRESULT on_drop_files(App& app, HDROP drop) {
-  char path[MAX_DROPPED_PATH + 1] = "";
-  const UINT length = DragQueryFileA(drop, 0, nullptr, 0);
-  const bool usable = length > 0 && length <= MAX_DROPPED_PATH &&
-                      DragQueryFileA(drop, 0, path, sizeof(path)) == length;
+  // The limit counts characters; in the UTF-8 code page one may take several bytes.
+  const UINT characters = DragQueryFileW(drop, 0, nullptr, 0);
+  const UINT bytes = DragQueryFileA(drop, 0, nullptr, 0);
+  std::string path(bytes, '\0');
+  const bool usable = characters > 0 && characters <= MAX_DROPPED_PATH && bytes > 0 &&
+                      DragQueryFileA(drop, 0, path.data(), bytes + 1) == bytes;
   DragFinish(drop);
   if (usable) on_drop_file(app.state, app.platform, path);
   return 0;
@@ -108,6 +117,8 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
   switch (message) {
     case WM_CREATE:
       return on_create(app, window);
+    case WM_CLOSE:
+      return on_close(app, window);
     case WM_DESTROY:
       return on_destroy(app);
     case WM_SIZE:

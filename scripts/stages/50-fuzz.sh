@@ -5,7 +5,8 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BRANTIC_FUZZ_BUILD:-$root/build/fuzz}
 mkdir -p "$build/corpus"
 sources=()
-for name in number_reader settings_file game_file replace_file file_steps_posix move_list board_grid; do
+for name in number_reader settings_file game_file replace_file file_steps_posix small_file_posix \
+  move_list board_grid; do
   sources+=("$root/frontend/$name.cpp")
 done
 # The readers' path rules come from the engine's folder code.

@@ -9,11 +9,20 @@ export WINEPREFIX="$build/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,m
 
 cmake -S "$root/tools" -B "$root/build/assets" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$root/build/assets" -j2
+
+# One wineserver for the whole stage: the prefix's server ends a few seconds after its last client
+# and a client starting then can race it ("recvmsg: Connection reset by peer"). Up before the
+# first client, it ends with the stage.
+mkdir -p "$build"
+wineboot --init >/dev/null 2>&1 || true
+wineserver -w
+wineserver -p
+trap 'wineserver -k; wineserver -w' EXIT
+
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DBRANTIC_BENCH=OFF -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
   -DBRANTIC_ASSET_TOOL="$root/build/assets/make_assets"
 cmake --build "$build" -j2 --target engine_tests frontend_tests frontend_flow_tests frontend_thread_tests cli_tests brantic-cli
-wineboot --init >/dev/null 2>&1 || true
 
 status=0
 for suite in tests/engine/engine_tests tests/frontend/frontend_tests tests/frontend/frontend_flow_tests \

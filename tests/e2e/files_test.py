@@ -3,7 +3,8 @@
 import os
 
 from harness import (EMPTY_BOARD, EXIT_TIMEOUT, TOOLBAR_BUTTON_Y, WINDOW_TIMEOUT, TestFailure,
-                     drop_file, game_file_text, read_text, toolbar_button_x, wait_for)
+                     close_error_box, drop_file, game_file_text, read_text, toolbar_button_x,
+                     wait_for)
 from play_test import board_with, search_over
 
 # Options > 2 Players: the third menu of the bar, its third item.
@@ -103,6 +104,24 @@ def check_dropped_file_loads(session):
     game.close()
 
 
+def check_non_latin_name_loads_and_drops(session):
+    """A game file whose name is outside the Windows code page loads through the Open dialog and
+    through a drop."""
+    name = "игра.vx"
+    game = session.start(files={name: game_file_text([3, 3, 4])})
+    game.calibrate()
+    position = board_with({3: "YR", 4: "Y"})
+    game.load_game(name)
+    game.key("Right", "Right", "Right")
+    game.wait_for_board("the loaded game replayed", position, timeout=30)
+    game.key("n")
+    game.wait_for_board("the empty board after New Game", EMPTY_BOARD, timeout=30)
+    drop_file(game, name)
+    game.key("Right", "Right", "Right")
+    game.wait_for_board("the dropped game replayed", position, timeout=30)
+    game.close()
+
+
 def long_name(game, length):
     """A file name in nested folders of the run's folder whose full path as Wine shows it has
     the given length; the folders are made."""
@@ -122,14 +141,15 @@ def long_name(game, length):
 
 
 def check_unusual_names_round_trip(session):
-    """A game saved under a name with accented letters, and one at a full path of 250
-    characters, are written as they were played and load back into the same game."""
+    """A game saved under names with accented, Greek, Cyrillic and Japanese letters, and one at
+    a full path of 250 characters, is written as it was played and loads back into the same
+    game."""
     game = session.start()
     game.calibrate()
     play_two_player_moves(game, [3, 3, 4])
     position = board_with({3: "YR", 4: "Y"})
     game.wait_for_board("three stones", position, timeout=30)
-    for name in ["partie-été.vx", long_name(game, 250)]:
+    for name in ["partie-été.vx", "Ωmega-игра.vx", "日本.vx", long_name(game, 250)]:
         game.save_game(name)
         saved = wait_for(f"the game saved as {name}", EXIT_TIMEOUT, lambda: game.read(name))
         if saved != game_file_text([3, 3, 4]):
@@ -169,9 +189,30 @@ def check_failed_save_says_so(session):
     game.close()
 
 
+def check_refused_files_keep_the_game(session):
+    """A binary file chosen in the Open dialog and a dropped folder are refused in the box
+    "Error !"; the game on the board stays as it was and goes on."""
+    game = session.start(files={"binary.vx": "\x7fELF\x02\x01\x00\xff"})
+    os.mkdir(game.file("folder.vx"))
+    game.calibrate()
+    play_two_player_moves(game, [0, 0])
+    position = board_with({0: "YR"})
+    game.wait_for_board("two stones", position, timeout=30)
+    game.load_game("binary.vx")
+    close_error_box(game)
+    drop_file(game, "folder.vx")
+    close_error_box(game)
+    game.wait_for_board("the game as it was", position, timeout=30)
+    game.click_column(1)
+    game.wait_for_board("the game going on", board_with({0: "YR", 1: "Y"}), timeout=30)
+    game.close()
+
+
 SCENARIOS = [("save into another folder", check_save_into_another_folder),
              ("save and load", check_save_and_load),
              ("overwrite asks", check_overwrite_asks),
              ("dropped file loads", check_dropped_file_loads),
+             ("non-latin name loads and drops", check_non_latin_name_loads_and_drops),
              ("unusual names round trip", check_unusual_names_round_trip),
-             ("failed save says so", check_failed_save_says_so)]
+             ("failed save says so", check_failed_save_says_so),
+             ("refused files keep the game", check_refused_files_keep_the_game)]

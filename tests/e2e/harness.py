@@ -119,22 +119,35 @@ class XServer:
 
 
 class Wine:
-    """A fresh Wine prefix; without Mono and Gecko, which would ask to be installed."""
+    """A fresh Wine prefix; without Mono and Gecko, which would ask to be installed. Its
+    wineserver stays up for the whole session: one that ends a few seconds after its last
+    client can race the next one ("recvmsg: Connection reset by peer")."""
 
     def __init__(self, prefix, display):
         self.env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=", DISPLAY=display)
         subprocess.run(["wineboot", "-i"], env=self.env, timeout=BOOT_TIMEOUT,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=False)
-        subprocess.run(["wineserver", "-w"], env=self.env, timeout=BOOT_TIMEOUT, check=False)
+        self.server("-w", timeout=BOOT_TIMEOUT)
+        self.server("-p")
+
+    def server(self, option, timeout=60):
+        subprocess.run(["wineserver", option], env=self.env, timeout=timeout, check=False,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
     def start(self, program, folder):
         return subprocess.Popen(["wine", program], cwd=folder, env=self.env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
+    def end_programs(self):
+        """Ends every program of the prefix, and its server with them; a new one stays up."""
+        self.stop()
+        self.server("-p")
+
     def stop(self):
-        subprocess.run(["wineserver", "-k"], env=self.env, timeout=60, check=False,
-                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        """Ends the programs and the server, and waits until the server is gone."""
+        self.server("-k")
+        self.server("-w")
 
 
 def xdotool(env, *args):
@@ -262,11 +275,21 @@ class Game:
         in the prefix across runs; a full path does not depend on it."""
         return "Z:" + self.file(name).replace("/", "\\")
 
+    def enter_file_name(self, dialog, title, name):
+        """Puts the full path of a file of this run's folder into a file dialog: typed, or,
+        when it holds letters outside the keyboard map, set into the name box from outside."""
+        path = self.windows_path(name)
+        if path.isascii():
+            self.type_text(dialog, path)
+        else:
+            self.session.run_windows_tool("window_probe", "file-name", title,
+                                          path.encode().hex())
+
     def load_game(self, name):
-        """File > Load Game, the file's path typed into the Open dialog and Enter."""
+        """File > Load Game, the file's path entered into the Open dialog and Enter."""
         self.menu(FILE_MENU, LOAD_GAME_ITEM)
         dialog = self.wait_for_window("^Open$")
-        self.type_text(dialog, self.windows_path(name))
+        self.enter_file_name(dialog, "Open", name)
         self.key("Return", window=dialog)
         wait_for("the Open dialog to close", WINDOW_TIMEOUT, lambda: self.window_gone(dialog))
 
@@ -286,11 +309,11 @@ class Game:
         wait_for("the file dialog to close", WINDOW_TIMEOUT, lambda: self.window_gone(dialog))
 
     def save_game(self, name):
-        """File > Save Game and the file's path typed into the Save dialog; returns the
+        """File > Save Game and the file's path entered into the Save dialog; returns the
         dialog."""
         self.menu(FILE_MENU, SAVE_GAME_ITEM)
         dialog = self.wait_for_window("^Save As$")
-        self.type_text(dialog, self.windows_path(name))
+        self.enter_file_name(dialog, "Save As", name)
         self.key("Return", window=dialog)
         return dialog
 
@@ -377,7 +400,7 @@ class Game:
         """Ends whatever this run left running: every program of the test's Wine prefix."""
         still_shown = xdotool(self.wine.env, "search", "--onlyvisible", "--name", WINDOW_TITLE)
         if self.process.poll() is None or still_shown:
-            self.wine.stop()
+            self.wine.end_programs()
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait()
@@ -453,13 +476,15 @@ class Session:
             raise TestFailure(f"{name} failed: " + result.stderr.strip())
         return result.stdout.strip()
 
-    def new_folder(self):
+    def new_folder(self, suffix=""):
         self.folders += 1
-        return os.path.join(self.root, f"game{self.folders}")
+        return os.path.join(self.root, f"game{self.folders}{suffix}")
 
-    def start(self, settings=None, files=None):
-        """A run of the program in a new folder holding bmp/ and the given files."""
-        game = Game(self, self.program, self.new_folder(), settings, files, self.bmp)
+    def start(self, settings=None, files=None, folder_suffix=""):
+        """A run of the program in a new folder holding bmp/ and the given files; the folder's
+        name ends in folder_suffix."""
+        game = Game(self, self.program, self.new_folder(folder_suffix), settings, files,
+                    self.bmp)
         self.games.append(game)
         return game
 
@@ -499,6 +524,13 @@ def run_scenarios(session, scenarios):
     finally:
         session.stop()
     return failures
+
+
+def close_error_box(game):
+    """Waits for the box "Error !" and closes it with Enter."""
+    box = game.wait_for_window("^Error !$")
+    game.key("Return", window=box)
+    wait_for("the error box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
 
 
 def drop_file(game, name):

@@ -12,8 +12,8 @@ DROPPED_POSITION = board_with({3: "YR", 4: "Y"})
 
 
 def check_drop_under_end_of_game_box(session):
-    """A game dropped while "game over" is up is either refused, and the finished game is kept
-    for saving, or it survives the box: its moves step through afterwards."""
+    """A game dropped while "game over" is up is held and loaded once the box has closed: its
+    moves step through afterwards."""
     game = session.start(files={"dropped.vx": game_file_text(DROPPED)})
     game.calibrate()
     replay(game, WIN_AT_ONCE, WIN_POSITION)
@@ -24,15 +24,7 @@ def check_drop_under_end_of_game_box(session):
     wait_for("the message box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
     game.wait_for_board("the empty board after the game", EMPTY_BOARD, timeout=30)
     game.key("Right", "Right", "Right")
-    if stays_for(3, lambda: game.board() == EMPTY_BOARD):
-        # Refused: the record is still the finished game.
-        game.save_game("after.vx")
-        saved = wait_for("the saved game", EXIT_TIMEOUT, lambda: game.read("after.vx"))
-        if saved != game_file_text(WIN_AT_ONCE + [0]):
-            raise TestFailure(f"the dropped game cannot be stepped through, and the record "
-                              f"saved holds {saved!r}")
-    else:
-        game.wait_for_board("the dropped game replayed", DROPPED_POSITION, timeout=30)
+    game.wait_for_board("the dropped game replayed", DROPPED_POSITION, timeout=30)
     game.close()
 
 

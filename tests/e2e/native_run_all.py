@@ -17,8 +17,8 @@ import types
 
 import harness
 from end_of_game_test import WIN_AT_ONCE, WIN_POSITION, see_engine_win
-from harness import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, drop_file,
-                     game_file_text, read_text, run_scenarios, wait_for, xdotool)
+from harness import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, close_error_box,
+                     drop_file, game_file_text, read_text, run_scenarios, wait_for, xdotool)
 from play_test import board_with
 
 WINDOW_TITLE = "^Brantic$"
@@ -43,12 +43,12 @@ class NativeGame(harness.Game):
     """One run of the native program in a folder of its own; the screen and input methods are
     the Wine harness's."""
 
-    def __init__(self, session, folder, arguments=()):
+    def __init__(self, session, folder, arguments=(), environment=None):
         self.session = session
         self.folder = folder
         self.data = os.path.join(folder, "data", "brantic")
         os.makedirs(folder, exist_ok=True)
-        env = dict(session.env, XDG_DATA_HOME=os.path.join(folder, "data"))
+        env = dict(session.env, XDG_DATA_HOME=os.path.join(folder, "data"), **(environment or {}))
         self.wine = types.SimpleNamespace(env=env)
         self.cells = None
         wait_for("earlier windows to close", EXIT_TIMEOUT,
@@ -122,14 +122,17 @@ class NativeSession:
 
     tool = harness.Session.tool
 
-    def start(self, files=None, arguments=()):
+    def start(self, files=None, arguments=(), environment=None, pipes=()):
+        """A run in a new folder holding the given files and named pipes."""
         self.folders += 1
         folder = os.path.join(self.root, f"game{self.folders}")
         os.makedirs(folder)
         for name, text in (files or {}).items():
             with open(os.path.join(folder, name), "w", encoding="latin-1", newline="") as f:
                 f.write(text)
-        game = NativeGame(self, folder, [os.path.join(folder, a) for a in arguments])
+        for name in pipes:
+            os.mkfifo(os.path.join(folder, name))
+        game = NativeGame(self, folder, [os.path.join(folder, a) for a in arguments], environment)
         self.games.append(game)
         return game
 
@@ -242,12 +245,69 @@ def check_command_line_file_and_closing(session):
         raise TestFailure("vx.ini was written into the working folder")
 
 
+def check_help_without_viewer(session):
+    """With nothing on the system that opens a page (no browser, no application for HTML),
+    Help (key H) says so in the box "Error !", as any other failure to open a page does."""
+    nothing = os.path.join(session.root, "nothing")
+    os.makedirs(nothing, exist_ok=True)
+    game = session.start(environment={"BROWSER": "no-such-browser", "XDG_DATA_DIRS": nothing,
+                                      "XDG_CONFIG_DIRS": nothing})
+    game.key("h")
+    box = game.wait_for_window("^Error !$")
+    game.key("Return", window=box)
+    wait_for("the message box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
+    game.close()
+
+
+def check_refused_files_keep_the_game(session):
+    """A named pipe dropped on the board and a binary file chosen in the Open dialog are refused
+    in the box "Error !" without the window waiting on the pipe; the game stays and goes on."""
+    game = session.start(files={"binary.vx": "\x7fELF\x02\x01\x00\xff"}, pipes=["pipe.vx"])
+    game.calibrate()
+    play_two_players(game, [0, 0])
+    position = board_with({0: "YR"})
+    drop_file(game, "pipe.vx")
+    close_error_box(game)
+    game.load_game("binary.vx")
+    close_error_box(game)
+    game.wait_for_board("the game as it was", position, timeout=30)
+    game.click_column(1)
+    game.wait_for_board("the game going on", board_with({0: "YR", 1: "Y"}), timeout=30)
+
+
+def check_command_line_pipe_is_refused(session):
+    """A named pipe given on the command line is refused in a box; the empty board then plays."""
+    game = session.start(arguments=["pipe.vx"], pipes=["pipe.vx"])
+    close_error_box(game)
+    game.calibrate()
+    game.click_column(3)
+    game.wait_for_board("a move on the empty board", lambda b: harness.stones(b) >= 1)
+
+
+def check_unwritable_settings_are_said(session):
+    """A folder where vx.ini belongs: closing says so in the box "Error !" while the main window
+    is still there, and the program ends once the box is closed."""
+    game = session.start()
+    os.makedirs(os.path.join(game.data, "vx.ini"))
+    subprocess.run([session.tool("wm_close"), game.window], env=game.wine.env, timeout=30,
+                   check=True)
+    box = game.wait_for_window("^Error !$")
+    if game.window_gone(game.window):
+        raise TestFailure("the main window went before the box was closed")
+    game.key("Return", window=box)
+    wait_for("the program to end", EXIT_TIMEOUT, lambda: game.process.poll() is not None)
+
+
 SCENARIOS = [("engine wins", check_engine_wins),
              ("back forward new", check_back_forward_new),
              ("two players save and load", check_two_players_save_and_load),
              ("overwrite asks", check_overwrite_asks),
              ("dropped file loads", check_dropped_file_loads),
-             ("command line file and closing", check_command_line_file_and_closing)]
+             ("command line file and closing", check_command_line_file_and_closing),
+             ("help without viewer", check_help_without_viewer),
+             ("refused files keep the game", check_refused_files_keep_the_game),
+             ("command line pipe is refused", check_command_line_pipe_is_refused),
+             ("unwritable settings are said", check_unwritable_settings_are_said)]
 
 
 def main():

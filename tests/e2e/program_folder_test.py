@@ -30,4 +30,16 @@ def check_files_stay_in_program_folder(session):
         raise TestFailure(f"the program wrote {sorted(os.listdir(sub))} into sub")
 
 
-SCENARIOS = [("files stay in the program's folder", check_files_stay_in_program_folder)]
+def check_non_latin_program_folder(session):
+    """Started in a folder whose name is outside the Windows code page, the program plays, and
+    its search log and settings land in that folder."""
+    game = session.start(folder_suffix="-Ωmega-игра-日本")
+    game.click_column(3)
+    search_over(game)  # the search log is read from the program's folder
+    settings = game.settings_after_close()
+    if settings != "1 1 0":
+        raise TestFailure(f"vx.ini in the program's folder holds {settings!r}")
+
+
+SCENARIOS = [("files stay in the program's folder", check_files_stay_in_program_folder),
+             ("non-latin program folder", check_non_latin_program_folder)]

@@ -1,6 +1,8 @@
 """Settings: what "vx.ini" holds after a run, by the way the run starts and ends."""
 
-from harness import TestFailure, read_text
+import os
+
+from harness import TestFailure, close_error_box, read_text
 
 # Options > Randomize: the third menu of the bar, its fourth item.
 OPTIONS_MENU = 2
@@ -58,5 +60,19 @@ def check_quit_keeps_settings(session):
         raise TestFailure(f"Quit changed vx.ini to {settings!r}")
 
 
+def check_unwritable_settings_are_said(session):
+    """A folder where vx.ini belongs: closing says so in the box "Error !" while the main window
+    is still there, and the program ends once the box is closed."""
+    game = session.start()
+    os.mkdir(game.file("vx.ini"))
+    game.key("alt+F4")
+    box = game.wait_for_window("^Error !$")
+    if game.window_gone(game.window):
+        raise TestFailure("the main window went before the box was closed")
+    game.key("Return", window=box)
+    game.wait_for_exit()
+
+
 SCENARIOS = [("settings written on close", check_settings_on_close),
-             ("quit keeps the settings", check_quit_keeps_settings)]
+             ("quit keeps the settings", check_quit_keeps_settings),
+             ("unwritable settings are said", check_unwritable_settings_are_said)]

@@ -1,7 +1,12 @@
 /* Looks at the program's main window from another program, as the tests need it:
      window_probe size <width> <height>  sets the window's size (SetWindowPos) and prints the
                                          size it has afterwards as "width height";
-     window_probe status                 prints the text of the status bar.
+     window_probe status                 prints the text of the status bar;
+     window_probe file-name <title> <hex>  puts a file name into the name box of the file
+                                         dialog of that title; the name comes as the hex digits
+                                         of its UTF-8 bytes, which no locale can garble on the
+                                         way (typing letters outside the keyboard map is not
+                                         reliable under Wine).
    The status bar answers WM_GETTEXT with its first part, which the system carries across
    processes. */
 #include <stdio.h>
@@ -33,7 +38,34 @@ static int print_status(HWND window) {
   return 0;
 }
 
+static int set_file_name(const char* title, const char* hex) {
+  HWND dialog = FindWindowA("#32770", title);
+  if (!dialog) {
+    fprintf(stderr, "no dialog %s\n", title);
+    return 1;
+  }
+  char utf8[2048] = "";
+  size_t length = strlen(hex) / 2;
+  if (length >= sizeof utf8) return 1;
+  for (size_t i = 0; i < length; ++i) {
+    unsigned byte = 0;
+    sscanf(hex + 2 * i, "%2x", &byte);
+    utf8[i] = (char)byte;
+  }
+  wchar_t name[2048];
+  if (!MultiByteToWideChar(CP_UTF8, 0, utf8, -1, name, 2048)) return 1;
+  /* The name box is a combo box (cmb13) in newer dialogs, an edit box (edt1) in older ones. */
+  HWND box = GetDlgItem(dialog, 0x47c);
+  if (!box) box = GetDlgItem(dialog, 0x480);
+  if (!box || !SendMessageW(box, WM_SETTEXT, 0, (LPARAM)name)) {
+    fprintf(stderr, "no file name box\n");
+    return 1;
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 4 && strcmp(argv[1], "file-name") == 0) return set_file_name(argv[2], argv[3]);
   HWND window = FindWindowA("MyWin", NULL);
   if (!window) {
     fprintf(stderr, "no main window\n");
@@ -43,6 +75,8 @@ int main(int argc, char** argv) {
     return set_size(window, atoi(argv[2]), atoi(argv[3]));
   }
   if (argc == 2 && strcmp(argv[1], "status") == 0) return print_status(window);
-  fprintf(stderr, "usage: window_probe size <width> <height> | window_probe status\n");
+  fprintf(stderr,
+          "usage: window_probe size <width> <height> | window_probe status | "
+          "window_probe file-name <title> <hex>\n");
   return 2;
 }

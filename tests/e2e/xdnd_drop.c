@@ -38,6 +38,18 @@ static void send_message(Atom type, long l1, long l2, long l3, long l4) {
 }
 
 /* Hands the URI list to whoever asks for the drag's selection. */
+/* The path as a file URI line, its bytes outside the unreserved set percent-encoded as a file
+   manager sends them. */
+static void file_uri(const char* path, char* uri, size_t size) {
+  size_t used = (size_t)snprintf(uri, size, "file://");
+  for (const unsigned char* p = (const unsigned char*)path; *p && used + 6 < size; ++p) {
+    const int plain = (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') ||
+                      (*p >= '0' && *p <= '9') || strchr("/-._~", *p);
+    used += (size_t)snprintf(uri + used, size - used, plain ? "%c" : "%%%02X", *p);
+  }
+  snprintf(uri + used, size - used, "\r\n");
+}
+
 static void answer_request(const XSelectionRequestEvent* request, const char* uris) {
   XEvent reply;
   memset(&reply, 0, sizeof reply);
@@ -96,8 +108,8 @@ int main(int argc, char** argv) {
   }
   target = (Window)strtoul(argv[1], NULL, 0);
   const long x = atol(argv[2]), y = atol(argv[3]);
-  char uris[4200];
-  snprintf(uris, sizeof uris, "file://%s\r\n", argv[4]);
+  char uris[13000];
+  file_uri(argv[4], uris, sizeof uris);
 
   xdnd_aware = XInternAtom(display, "XdndAware", False);
   xdnd_selection = XInternAtom(display, "XdndSelection", False);

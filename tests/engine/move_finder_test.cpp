@@ -281,6 +281,18 @@ TEST_F(MoveFinderTest, SearchWinWithoutWinRunsToTheEmptySquares) {
   }
 }
 
+// A depth cut short by Play proved nothing: here the flag is up from the start, so the first
+// depth is the one cut short.
+TEST_F(MoveFinderTest, SearchWinStoppedByAbortSaysStopped) {
+  abort_.store(1);
+  find_moves(DRAWN_12, 8600000.0, 1);
+  ASSERT_EQ(lines_.size(), 1u);
+  EXPECT_EQ(lines_[0].rfind("stopped: depth 1/", 0), 0u) << lines_[0];
+  EXPECT_EQ(lines_[0].find("win"), std::string::npos) << lines_[0];
+  EXPECT_TRUE(last_search.stopped);
+  abort_.store(0);
+}
+
 TEST_F(MoveFinderTest, SearchWinFindsAWin) {
   // No threat at the root; the oracle's only winning column is 2.
   const int result = find_moves("264211552556456411737344475", 8600000.0, 1);

@@ -135,8 +135,10 @@ struct Cancel {
 
 class CancelledSearches : public RealEngine, public testing::WithParamInterface<Cancel> {};
 
+// The status line keeps no line of the dropped search either.
 TEST_P(CancelledSearches, WriteNothingMoreOnTheStatusLine) {
   std::ofstream("game.vx") << "2 2";
+  platform.open_path = "game.vx";
   state.move_finder = reporting_finder;
   handle_command(state, platform, CMD_PLAY);
   wait_for_first_iteration();
@@ -146,6 +148,7 @@ TEST_P(CancelledSearches, WriteNothingMoreOnTheStatusLine) {
     on_drop_file(state, platform, "game.vx");
   }
   const std::string at_cancel = status_read(state.status);
+  EXPECT_EQ(at_cancel.find("depth"), std::string::npos) << at_cancel;
   platform.join_worker();
   EXPECT_EQ(status_read(state.status), at_cancel);
 }
@@ -233,7 +236,7 @@ TEST_F(RealEngine, LeavingGameTheoreticValuesDuringTheAnalysisPlaysItsColumn) {
 
 TEST_F(RealEngine, ClosingTheWindowStopsTheSearch) {
   start_long_search_after_click(3);
-  on_destroy(state, platform);
+  close_window();
   EXPECT_EQ(platform.quits, 1);
   std::ifstream in("vx.ini");
   std::string text;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,7 +16,9 @@
 #include "frontend/number_reader.h"
 #include "frontend/replace_file.h"
 #include "frontend/settings_file.h"
+#include "frontend/small_file.h"
 #include "tests/frontend/temp_directory.h"
+#include "tests/frontend/test_games.h"
 
 namespace brantic {
 namespace {
@@ -94,6 +100,40 @@ INSTANTIATE_TEST_SUITE_P(Texts, SettingsFile,
                                          SettingsCase{"empty", "", {1, 1, 0}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct WrittenBack {
+  const char* name;
+  const char* text;
+  const char* written;
+};
+
+class SettingsWrittenBack : public testing::TestWithParam<WrittenBack> {};
+
+// Values still as read go back in their own text, those beyond int included; missing ones are
+// written as they stand.
+TEST_P(SettingsWrittenBack, KeepTheTextOfValuesStillAsRead) {
+  Settings settings;
+  read_settings(GetParam().text, settings);
+  EXPECT_EQ(settings_text(settings), GetParam().written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SettingsWrittenBack,
+    testing::Values(WrittenBack{"beyond_int", "999999999999 1 0", "999999999999 1 0"},
+                    WrittenBack{"all_beyond_int", "-99999999999 4294967296 0x7fffffffff",
+                                "-99999999999 4294967296 0x7fffffffff"},
+                    WrittenBack{"hex_and_octal", "0x3\n00\t02", "0x3 00 02"},
+                    WrittenBack{"ends_early", "99999999999", "99999999999 1 0"},
+                    WrittenBack{"text_after", "7 1 0 comment", "7 1 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsText, AChangedValueIsWrittenInDecimal) {
+  Settings settings;
+  read_settings("999999999999 0x1 99999999999", settings);
+  settings.Level = 4;
+  settings.Evaluation = 2;
+  EXPECT_EQ(settings_text(settings), "4 0x1 2");
+}
+
 class Files : public testing::Test {
  protected:
   TempDirectory directory_;
@@ -104,12 +144,14 @@ TEST_F(Files, MissingOrUnopenableSettingsLeaveTheValues) {
   EXPECT_FALSE(load_settings("vx.ini", settings));
   std::filesystem::create_directory("folder");
   EXPECT_FALSE(load_settings("folder", settings));
+  ASSERT_EQ(::mkfifo("pipe", 0600), 0);
+  EXPECT_FALSE(load_settings("pipe", settings));
   EXPECT_EQ(settings_text(settings), "3 0 2");
 }
 
 TEST_F(Files, SettingsRoundTrip) {
   for (const Settings& settings : {Settings{}, Settings{9, 0, 2}, Settings{-4, 1, 7}}) {
-    ASSERT_TRUE(save_settings(SETTINGS_FILE_NAME, settings));
+    ASSERT_EQ(save_settings(SETTINGS_FILE_NAME, settings), ReplaceResult::replaced);
     Settings read{0, 0, 0};
     ASSERT_TRUE(load_settings(SETTINGS_FILE_NAME, read));
     EXPECT_EQ(file_text(SETTINGS_FILE_NAME), settings_text(settings));
@@ -131,7 +173,7 @@ TEST_F(Files, GameTextHoldsAll42EntriesEachFollowedByABlank) {
 struct GameFileCase {
   const char* name;
   std::string text;
-  std::vector<int> leading;  // expected first entries; the rest keep the earlier record
+  std::vector<int> leading;  // the expected first entries; every later one is -1
   int count;
 };
 
@@ -150,44 +192,141 @@ MoveList earlier_record() {
   return record;
 }
 
-TEST_P(GameFile, ReadsNumbersUpToTheFirstNonNumber) {
-  write_text("game.vx", GetParam().text);
-  MoveList record = earlier_record();
-  ASSERT_TRUE(load_game_file("game.vx", record));
-  MoveList expected = earlier_record();
-  for (std::size_t i = 0; i < GetParam().leading.size(); ++i) {
-    expected.moves[i] = GetParam().leading[i];
-  }
-  EXPECT_EQ(record.moves, expected.moves);
-  EXPECT_EQ(record.count, GetParam().count);
-  EXPECT_EQ(record.current, 0);
-}
-
 std::string numbers(int count, int value) {
   std::string text;
   for (int i = 0; i < count; ++i) text += std::to_string(value) + " ";
   return text;
 }
 
+// No entry of the earlier record survives a load.
+TEST_P(GameFile, ReplacesTheWholeRecord) {
+  write_text("game.vx", GetParam().text);
+  MoveList record = earlier_record();
+  record.current = 2;
+  const GameLoad load = load_game_file("game.vx", record);
+  ASSERT_TRUE(load.loaded) << load.reason;
+  std::array<int, CELLS> expected;
+  expected.fill(-1);
+  std::copy(GetParam().leading.begin(), GetParam().leading.end(), expected.begin());
+  EXPECT_EQ(record.moves, expected);
+  EXPECT_EQ(record.count, GetParam().count);
+  EXPECT_EQ(record.current, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Texts, GameFile,
-    testing::Values(GameFileCase{"three_moves_over_five", "3 3 4", {3, 3, 4}, 5},
-                    GameFileCase{"three_moves_and_end", "3 3 4 -1", {3, 3, 4, -1}, 3},
-                    GameFileCase{"no_minus_one", numbers(42, 2), std::vector<int>(42, 2), 42},
-                    GameFileCase{"more_than_42", numbers(50, 1) + "-1", std::vector<int>(42, 1),
-                                 42},
-                    GameFileCase{"text_in_the_middle", "0 1 x 2", {0, 1}, 5},
-                    GameFileCase{"no_numbers", "hello", {}, 5}, GameFileCase{"empty", "", {}, 5},
-                    GameFileCase{"out_of_range_values", "9 -7 -1", {9, -7, -1}, 2}),
+    Games, GameFile,
+    testing::Values(
+        GameFileCase{"three_moves", "3 3 4", {3, 3, 4}, 3},
+        GameFileCase{"three_moves_and_end", "3 3 4 -1", {3, 3, 4}, 3},
+        GameFileCase{"as_written", "3 3 4 " + numbers(39, -1), {3, 3, 4}, 3},
+        GameFileCase{"no_move", numbers(42, -1), {}, 0},
+        GameFileCase{"full_board",
+                     [] {
+                       std::string text;
+                       for (int column : DRAW_SEQUENCE) {
+                         text += std::to_string(column) + " ";
+                       }
+                       return text;
+                     }(),
+                     DRAW_SEQUENCE, 42},
+        GameFileCase{"more_than_42", numbers(3, 1) + numbers(39, -1) + "9 x", {1, 1, 1}, 3},
+        GameFileCase{"any_white_space", "\r\n\t2\v\f0x3\n\n-1\n", {2, 3}, 2},
+        GameFileCase{"hex_octal_and_signs", "0x6 05 +0 -0x1 00", {6, 5, 0, -1, 0}, 3},
+        GameFileCase{"moves_after_the_end", "0 -1 4 4", {0, -1, 4, 4}, 1},
+        GameFileCase{"moves_after_a_win", "0 1 0 1 0 1 0 2 2", {0, 1, 0, 1, 0, 1, 0, 2, 2}, 9},
+        GameFileCase{"column_overfilled", "0 0 0 0 0 0 0 1", {0, 0, 0, 0, 0, 0, 0, 1}, 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Files, UnopenableGameFileChangesNothing) {
+struct RefusedText {
+  const char* name;
+  std::string text;
+  const char* reason;
+};
+
+class RefusedTexts : public testing::TestWithParam<RefusedText> {};
+
+TEST_P(RefusedTexts, LeaveTheRecordAlone) {
   MoveList record = earlier_record();
-  EXPECT_FALSE(load_game_file("missing.vx", record));
-  std::filesystem::create_directory("folder.vx");
-  EXPECT_FALSE(load_game_file("folder.vx", record));
+  const GameLoad load = read_game(GetParam().text, record);
+  EXPECT_FALSE(load.loaded);
+  EXPECT_EQ(load.reason, GetParam().reason);
   EXPECT_EQ(record.moves, earlier_record().moves);
   EXPECT_EQ(record.count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, RefusedTexts,
+    testing::Values(
+        RefusedText{"empty", "", "It holds no numbers."},
+        RefusedText{"white_space", " \n\t ", "It holds no numbers."},
+        RefusedText{"words", "no numbers here", "It holds text that is not a number."},
+        RefusedText{"text_after_numbers", "3 3 4 x", "It holds text that is not a number."},
+        RefusedText{"comma", "3,3", "It holds text that is not a number."},
+        RefusedText{"binary",
+                    std::string("\x7f"
+                                "ELF\x02\x01\x00\x00",
+                                8),
+                    "It holds text that is not a number."},
+        RefusedText{"digit_then_binary", std::string("1\x00\xff", 3),
+                    "It holds text that is not a number."},
+        RefusedText{"column_seven", "3 7 4", "It holds 7, which is not a column."},
+        RefusedText{"below_minus_one", "-2", "It holds -2, which is not a column."},
+        RefusedText{"beyond_int", "99999999999", "It holds 2147483647, which is not a column."},
+        RefusedText{"out_of_range_after_the_end", "3 -1 12",
+                    "It holds 12, which is not a column."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UnreadableFile {
+  const char* name;
+  std::function<void()> make;  // makes "game.vx"
+  const char* reason;
+};
+
+class UnreadableFiles : public testing::TestWithParam<UnreadableFile> {
+ protected:
+  TempDirectory directory_;
+};
+
+// None of them is opened in a way that can wait: a pipe with no writer is refused at once.
+TEST_P(UnreadableFiles, AreRefusedWithTheirReason) {
+  GetParam().make();
+  MoveList record = earlier_record();
+  const GameLoad load = load_game_file("game.vx", record);
+  EXPECT_FALSE(load.loaded);
+  EXPECT_EQ(load.reason, GetParam().reason);
+  EXPECT_EQ(record.moves, earlier_record().moves);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnreadableFiles,
+    testing::Values(UnreadableFile{"missing", [] {}, "The file does not exist."},
+                    UnreadableFile{"folder", [] { std::filesystem::create_directory("game.vx"); },
+                                   "It is a folder."},
+                    UnreadableFile{"pipe", [] { ASSERT_EQ(::mkfifo("game.vx", 0600), 0); },
+                                   "It is not a regular file."},
+                    UnreadableFile{"device",
+                                   [] { std::filesystem::create_symlink("/dev/zero", "game.vx"); },
+                                   "It is not a regular file."},
+                    UnreadableFile{"dangling_link",
+                                   [] { std::filesystem::create_symlink("nowhere.vx", "game.vx"); },
+                                   "The file does not exist."},
+                    UnreadableFile{"too_large",
+                                   [] {
+                                     std::ofstream("game.vx") << "3 ";
+                                     std::filesystem::resize_file("game.vx", SMALL_FILE_LIMIT + 1);
+                                   },
+                                   "It is too large to be a game."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Files, FileThatCannotBeOpenedIsRefused) {
+  write_text("game.vx", "3 3 4");
+  std::filesystem::permissions("game.vx", std::filesystem::perms::none);
+  if (::access("game.vx", R_OK) == 0) GTEST_SKIP() << "this user reads any file";
+  MoveList record = earlier_record();
+  const GameLoad load = load_game_file("game.vx", record);
+  EXPECT_FALSE(load.loaded);
+  EXPECT_EQ(load.reason, "The file cannot be opened.");
+  EXPECT_EQ(record.moves, earlier_record().moves);
 }
 
 TEST_F(Files, ReplaceFileOverwritesAndLeavesNoTemporaryFile) {
@@ -284,7 +423,7 @@ TEST_F(Files, ReadOnlyTargetIsRefused) {
   make_read_only("locked.vx", true);
   EXPECT_EQ(replace_file("locked.vx", "new"), ReplaceResult::read_only);
   EXPECT_EQ(replace_file("locked.vx", "new", no_file_can_be_made), ReplaceResult::read_only);
-  EXPECT_FALSE(save_settings("locked.vx", Settings{}));
+  EXPECT_EQ(save_settings("locked.vx", Settings{}), ReplaceResult::read_only);
   make_read_only("locked.vx", false);
   EXPECT_EQ(file_text("locked.vx"), "old");
   EXPECT_EQ(names_in("."), (std::set<std::string>{"locked.vx"}));
@@ -309,7 +448,7 @@ TEST_P(SavedNames, LoadBackUnchanged) {
   const MoveList record = earlier_record();
   ASSERT_EQ(save_game_file(path, record), ReplaceResult::replaced);
   MoveList loaded;
-  ASSERT_TRUE(load_game_file(path, loaded));
+  ASSERT_TRUE(load_game_file(path, loaded).loaded);
   EXPECT_EQ(loaded.moves, record.moves);
 }
 

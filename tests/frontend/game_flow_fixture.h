@@ -23,6 +23,12 @@ class GameFlowTest : public testing::Test {
     settle(state, platform);
   }
 
+  // The window's close button: the settings are written, then the window is destroyed.
+  void close_window() {
+    ASSERT_TRUE(on_close(state, platform));
+    on_destroy(state, platform);
+  }
+
   void command(int id) {
     handle_command(state, platform, id);
     settle(state, platform);

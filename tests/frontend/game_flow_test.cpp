@@ -1,6 +1,11 @@
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "frontend/help_links.h"
@@ -34,7 +39,7 @@ TEST_F(Startup, WithoutSettingsFilePlaysIntermediateSmartAndWritesDefaultsOnClos
   EXPECT_TRUE(platform.checks[CMD_INTERMEDIATE]);
   EXPECT_TRUE(platform.checks[CMD_EVAL_SMART]);
   EXPECT_EQ(state.record.moves[0], -1);
-  on_destroy(state, platform);
+  close_window();
   EXPECT_EQ(file_text("vx.ini"), "1 1 0");
   EXPECT_EQ(platform.quits, 1);
 }
@@ -46,7 +51,7 @@ TEST_F(Startup, SettingsLiveInTheDataFolder) {
   start();
   EXPECT_EQ(state.settings.Level, 2);
   command(CMD_EVAL_DUMB);
-  on_destroy(state, platform);
+  close_window();
   EXPECT_EQ(file_text("data/vx.ini"), "2 1 2");
   EXPECT_FALSE(std::filesystem::exists("vx.ini"));
 }
@@ -56,7 +61,7 @@ TEST_F(Startup, ReadOnlySettingsFileIsLeftAsItIs) {
   std::filesystem::permissions("vx.ini", std::filesystem::perms::owner_read);
   start();
   command(CMD_EXPERT);
-  on_destroy(state, platform);
+  close_window();
   std::filesystem::permissions("vx.ini", std::filesystem::perms::owner_all);
   EXPECT_EQ(file_text("vx.ini"), "3 1 0");
 }
@@ -93,7 +98,7 @@ TEST_P(StoredSettingsTest, PostsAndChecksOnlyValuesInRange) {
   for (int command : GetParam().posted) EXPECT_TRUE(platform.checks[command]);
   EXPECT_EQ(state.time_limit, GetParam().time_limit);
   EXPECT_EQ(state.search_win, GetParam().search_win);
-  on_destroy(state, platform);
+  close_window();
   EXPECT_EQ(file_text("vx.ini"), GetParam().text);
 }
 
@@ -478,7 +483,7 @@ TEST_F(Options, RandomizeAlsoFlipsTheSpareOptionAndKeyBFlipsItAlone) {
   EXPECT_EQ(state.randomize, 0);
   EXPECT_FALSE(platform.checks[CMD_RANDOMIZE]);
   EXPECT_EQ(state.settings.spare_option, 0);
-  on_destroy(state, platform);
+  close_window();
   EXPECT_EQ(file_text("vx.ini"), "1 0 0");
 }
 
@@ -563,30 +568,99 @@ TEST_F(Options, AboutReportsOnlyAFailure) {
 
 class GameFiles : public GameFlowTest {};
 
-TEST_F(GameFiles, CancelledLoadEmptiesTheBoardAndForwardReplaysTheOldRecord) {
-  state.move_finder = scripted_finder({3});
-  start();
-  clicks({3, 4});
-  const int clears = platform.status_bar_clears;
-  command(CMD_LOAD_GAME);
-  EXPECT_EQ(stones(), 0);
-  EXPECT_EQ(state.record.count, 3);
-  EXPECT_EQ(platform.status_bar_clears, clears + 1);
-  EXPECT_EQ(status_read(state.status), "");
-  command(CMD_FORWARD);
-  EXPECT_EQ(stones(), 1);
+// What a player sees of a game: the board, the record with its position, the colours.
+struct GameSnapshot {
+  BoardGrid grid;
+  MoveList record;
+  int human_colour;
+  int engine_colour;
+  bool operator==(const GameSnapshot& other) const {
+    return grid.cells == other.grid.cells && grid.heights == other.grid.heights &&
+           record.moves == other.record.moves && record.current == other.record.current &&
+           record.count == other.record.count && human_colour == other.human_colour &&
+           engine_colour == other.engine_colour;
+  }
+};
+
+GameSnapshot snapshot(const GameState& state) {
+  return {state.grid, state.record, state.human_colour, state.engine_colour};
 }
 
-TEST_F(GameFiles, LoadingAFileThatCannotBeOpenedKeepsTheRecordAndSaysNothing) {
-  state.move_finder = scripted_finder({3});
-  start();
-  clicks({3, 4});
-  platform.open_path = "missing.vx";
+class GameFilesInPlay : public GameFlowTest {
+ protected:
+  // A game of four moves, stepped back once: red is to move, and Forward has a move to replay.
+  void SetUp() override {
+    state.move_finder = scripted_finder({4, 5});
+    start();
+    clicks({3, 3});
+    command(CMD_BACK);
+    status_publish(state.status, "Game saved!");
+  }
+};
+
+TEST_F(GameFilesInPlay, CancelledLoadLeavesTheGameAsItWas) {
+  const GameSnapshot before = snapshot(state);
   command(CMD_LOAD_GAME);
-  EXPECT_EQ(stones(), 0);
-  EXPECT_EQ(state.record.count, 3);
-  EXPECT_EQ(status_read(state.status), "");
+  EXPECT_EQ(snapshot(state), before);
+  EXPECT_EQ(status_read(state.status), "Game saved!");
+  EXPECT_TRUE(platform.messages.empty());
 }
+
+struct RefusedLoad {
+  const char* name;
+  std::function<void()> make;  // makes "game.vx"
+  const char* reason;
+};
+
+class RefusedLoads : public GameFilesInPlay,
+                     public testing::WithParamInterface<std::tuple<RefusedLoad, bool>> {};
+
+// Refused in a box naming the file; the game goes on exactly where it was.
+TEST_P(RefusedLoads, ShowTheReasonAndKeepTheGame) {
+  const auto& [load, dropped] = GetParam();
+  load.make();
+  const GameSnapshot before = snapshot(state);
+  if (dropped) {
+    on_drop_file(state, platform, "game.vx");
+  } else {
+    platform.open_path = "game.vx";
+    command(CMD_LOAD_GAME);
+  }
+  EXPECT_EQ(platform.messages,
+            (std::vector<Message>{
+                {std::string("Brantic could not load the game from\ngame.vx\n") + load.reason,
+                 "Error !"}}));
+  EXPECT_EQ(snapshot(state), before);
+  EXPECT_EQ(status_read(state.status), "Game saved!");
+  command(CMD_FORWARD);
+  EXPECT_EQ(state.grid.cells, grid_after({3, 4, 3, 5}).cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RefusedLoads,
+    testing::Combine(
+        testing::Values(RefusedLoad{"missing", [] {}, "The file does not exist."},
+                        RefusedLoad{"folder", [] { std::filesystem::create_directory("game.vx"); },
+                                    "It is a folder."},
+                        RefusedLoad{"pipe", [] { ASSERT_EQ(::mkfifo("game.vx", 0600), 0); },
+                                    "It is not a regular file."},
+                        RefusedLoad{"empty", [] { std::ofstream("game.vx"); },
+                                    "It holds no numbers."},
+                        RefusedLoad{"binary",
+                                    [] {
+                                      std::ofstream("game.vx") << std::string(
+                                          "\x7f"
+                                          "ELF\x02\0\xff",
+                                          7);
+                                    },
+                                    "It holds text that is not a number."},
+                        RefusedLoad{"not_a_column", [] { std::ofstream("game.vx") << "2 2 7"; },
+                                    "It holds 7, which is not a column."}),
+        testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) ? "_dropped" : "_loaded");
+    });
 
 TEST_F(GameFiles, ThreeMovesAfterNewGame) {
   std::ofstream("three.vx") << "3 3 4";
@@ -656,28 +730,121 @@ INSTANTIATE_TEST_SUITE_P(
                         "Brantic could not save the game to\nlocked.vx\nThe file is read-only."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GameFiles, DroppedFileWithoutNumbersKeepsTheFinishedGameReplayable) {
+// No move of the earlier game survives: the entries after the file's numbers are -1.
+TEST_F(GameFiles, DroppedGameReplacesTheWholeRecord) {
+  std::ofstream("game.vx") << "6 5 4 3";
   state.move_finder = scripted_finder({1, 1, 1});
   start();
   clicks({0, 0, 0, 0});
-  ASSERT_EQ(state.record.count, 0);
-  std::ofstream("words.txt") << "no numbers here";
-  on_drop_file(state, platform, "words.txt");
-  EXPECT_EQ(state.record.count, 7);
-  EXPECT_EQ(status_read(state.status), "");
-  for (int i = 0; i < 7; ++i) command(CMD_FORWARD);
-  EXPECT_EQ(stones(), 7);
-}
-
-TEST_F(GameFiles, DroppedGameReplacesTheRecord) {
-  std::ofstream("game.vx") << "6 5 4 3 -1";
-  state.move_finder = scripted_finder({3});
-  start();
-  clicks({3});
+  ASSERT_EQ(state.record.moves[6], 0);
   on_drop_file(state, platform, "game.vx");
   EXPECT_EQ(stones(), 0);
   EXPECT_EQ(state.record.count, 4);
-  EXPECT_EQ(state.record.moves[0], 6);
+  std::array<int, CELLS> expected;
+  expected.fill(-1);
+  std::copy_n(std::vector<int>{6, 5, 4, 3}.begin(), 4, expected.begin());
+  EXPECT_EQ(state.record.moves, expected);
+  for (int i = 0; i < 7; ++i) command(CMD_FORWARD);
+  EXPECT_EQ(state.grid.cells, grid_after({6, 5, 4, 3}).cells);
+}
+
+struct FinishedRecord {
+  const char* name;
+  std::vector<int> moves;
+  const char* status;
+};
+
+class FinishedRecords : public GameFlowTest, public testing::WithParamInterface<FinishedRecord> {};
+
+// Stepped onto four in a line or a full board, the game is over: only the record steps go on.
+TEST_P(FinishedRecords, PlayAndClicksDoNothingThereAndBackStillWorks) {
+  std::ofstream game("game.vx");
+  for (int column : GetParam().moves) game << column << ' ';
+  game.close();
+  start();
+  on_drop_file(state, platform, "game.vx");
+  for (std::size_t i = 0; i < GetParam().moves.size(); ++i) command(CMD_FORWARD);
+  EXPECT_EQ(status_read(state.status), GetParam().status);
+  const GameSnapshot finished = snapshot(state);
+  command(CMD_PLAY);
+  clicks({2});
+  command(CMD_TWO_PLAYERS);
+  clicks({2});
+  command(CMD_TWO_PLAYERS);
+  EXPECT_EQ(snapshot(state), finished);
+  EXPECT_EQ(platform.workers_started, 0);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(status_read(state.status), GetParam().status);
+
+  command(CMD_BACK);
+  EXPECT_EQ(status_read(state.status), "");
+  EXPECT_EQ(state.record.current, static_cast<int>(GetParam().moves.size()) - 1);
+  command(CMD_PLAY);
+  EXPECT_EQ(platform.workers_started, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, FinishedRecords,
+    testing::Values(
+        FinishedRecord{"yellow_line", {3, 3, 4, 4, 5, 5, 6}, "Yellow has four in a line."},
+        FinishedRecord{"red_line", {0, 1, 0, 1, 0, 1, 2, 1}, "Red has four in a line."},
+        FinishedRecord{"full_board", DRAW_SEQUENCE, "The board is full."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct UnwritableSettings {
+  const char* name;
+  std::function<void()> make;  // spoils "data/vx.ini"
+  const char* message;
+};
+
+class UnwritableSettingsFiles : public GameFlowTest,
+                                public testing::WithParamInterface<UnwritableSettings> {};
+
+// Said in a box while the window is still there; the file stays as it was.
+TEST_P(UnwritableSettingsFiles, AreNamedInABoxBeforeTheWindowGoes) {
+  std::filesystem::create_directory("data");
+  GetParam().make();
+  state.folders.data = "data";
+  start();
+  command(CMD_EXPERT);
+  int quits_under_the_box = -1;
+  platform.during_message_box = [&] { quits_under_the_box = platform.quits; };
+  close_window();
+  EXPECT_EQ(platform.messages, (std::vector<Message>{{GetParam().message, "Error !"}}));
+  EXPECT_EQ(quits_under_the_box, 0);
+  EXPECT_EQ(platform.quits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnwritableSettingsFiles,
+    testing::Values(UnwritableSettings{"folder_in_its_place",
+                                       [] { std::filesystem::create_directory("data/vx.ini"); },
+                                       "Brantic could not save the settings to\ndata/vx.ini"},
+                    UnwritableSettings{
+                        "read_only",
+                        [] {
+                          std::ofstream("data/vx.ini") << "1 1 0";
+                          std::filesystem::permissions("data/vx.ini",
+                                                       std::filesystem::perms::owner_read);
+                        },
+                        "Brantic could not save the settings to\ndata/vx.ini\nThe file is "
+                        "read-only."},
+                    UnwritableSettings{"folder_gone", [] { std::filesystem::remove("data"); },
+                                       "Brantic could not save the settings to\ndata/vx.ini"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Startup, WrittenSettingsSayNothing) {
+  start();
+  close_window();
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+// Values the program cannot hold go back as they were.
+TEST_F(Startup, SettingsBeyondIntAreWrittenBackUnchanged) {
+  std::ofstream("vx.ini") << "999999999999 1 0";
+  start();
+  close_window();
+  EXPECT_EQ(file_text("vx.ini"), "999999999999 1 0");
 }
 
 }  // namespace

@@ -34,17 +34,31 @@ struct Step {
   std::vector<Step> inside{};
 };
 
-// Files that loads and drops choose from; an index past the end cancels the Open dialog.
-const std::vector<std::string> GAME_FILES = {"three.vx", "draw.vx", "bad.vx", "words.vx",
-                                             "missing.vx"};
+// Files that loads and drops choose from; an index past the end cancels the Open dialog. The
+// games come first.
+const std::vector<std::string> GAME_FILES = {"three.vx", "draw.vx",  "won.vx",    "overfilled.vx",
+                                             "bad.vx",   "words.vx", "missing.vx"};
+constexpr int GAMES = 4;
 
 void write_game_files() {
   std::ofstream("three.vx") << "3 3 4";
   std::ofstream draw("draw.vx");
   for (int column : DRAW_SEQUENCE) draw << column << ' ';
+  // Yellow has four in a line after seven moves; the record goes on beyond.
+  std::ofstream("won.vx") << "3 3 4 4 5 5 6 6 2";
+  std::ofstream("overfilled.vx") << "0 0 0 0 0 0 0 2 -1";
   // Column 0 overfilled, then a column that does not exist.
   std::ofstream("bad.vx") << "0 0 0 0 0 0 0 9 2 -1";
   std::ofstream("words.vx") << "no numbers";
+}
+
+// The record a game file holds, as a successful load leaves it.
+MoveList record_in(const std::string& file) {
+  MoveList record;
+  std::ifstream in(file);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  read_game(text, record);
+  return record;
 }
 
 // A playable column that depends on the position alone, so that every session is reproducible.
@@ -220,7 +234,7 @@ class ModelRun {
     while (!platform.posted.empty()) perform({Kind::posted});
     for (std::size_t i = 0; i < steps.size(); ++i) {
       inside_ = &steps[i].inside;
-      perform(steps[i]);
+      perform_and_check_load(steps[i]);
       inside_ = nullptr;
       if (std::optional<std::string> broken = check()) return Fault{i, *broken};
     }
@@ -234,6 +248,26 @@ class ModelRun {
     inside_ = nullptr;
     if (!steps) return;
     for (const Step& step : *steps) perform(step);
+  }
+
+  // A load or drop with nothing happening under its boxes: a game replaces the whole record, any
+  // other file leaves the game exactly as it was.
+  void perform_and_check_load(const Step& step) {
+    const bool load = step.kind == Kind::load && step.value < static_cast<int>(GAME_FILES.size());
+    if ((!load && step.kind != Kind::drop) || !step.inside.empty()) return perform(step);
+    const BoardGrid grid = state.grid;
+    const MoveList record = state.record;
+    const int colour = state.human_colour;
+    perform(step);
+    if (step.value < GAMES) {
+      if (state.record.moves != record_in(GAME_FILES[step.value]).moves) {
+        step_fault_ = "a loaded game kept entries of the earlier record";
+      }
+    } else if (state.grid.cells != grid.cells || state.record.moves != record.moves ||
+               state.record.current != record.current || state.record.count != record.count ||
+               state.human_colour != colour) {
+      step_fault_ = "a refused file changed the game";
+    }
   }
 
   void perform(const Step& step) {
@@ -276,8 +310,8 @@ class ModelRun {
     handle_command(state, platform, CMD_SAVE_GAME);
     if (!named) return;
     MoveList loaded;
-    if (!load_game_file(path, loaded) || loaded.moves != chosen.moves) {
-      save_fault_ = "the saved file does not hold the record of the moment Save was chosen";
+    if (!load_game_file(path, loaded).loaded || loaded.moves != chosen.moves) {
+      step_fault_ = "the saved file does not hold the record of the moment Save was chosen";
     }
   }
 
@@ -299,7 +333,7 @@ class ModelRun {
   }
 
   std::optional<std::string> check() const {
-    if (save_fault_) return save_fault_;
+    if (step_fault_) return step_fault_;
     const MoveList& record = state.record;
     if (record.current < 0 || record.current > record.count || record.count > CELLS) {
       return "current " + std::to_string(record.current) + " or count " +
@@ -318,6 +352,9 @@ class ModelRun {
     const int side_to_move = record.current % 2 == 0 ? 1 : -1;
     const int moving = state.thinking ? state.engine_colour : state.human_colour;
     if (moving != side_to_move) return "the side to move has the wrong colour";
+    if (state.thinking && check_end(state.grid.cells) != GAME_GOES_ON) {
+      return "the engine searches a finished position";
+    }
     return std::nullopt;
   }
 
@@ -328,7 +365,7 @@ class ModelRun {
   const std::vector<Step>* inside_ = nullptr;
   std::vector<EngineResult> pending_;
   std::vector<EngineResult> delivered_;
-  std::optional<std::string> save_fault_;
+  std::optional<std::string> step_fault_;
   int saves_ = 0;
 };
 

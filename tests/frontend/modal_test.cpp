@@ -58,24 +58,49 @@ TEST_F(UnderModal, SaveDialogSavesTheRecordOfTheMomentSaveWasChosen) {
   platform.during_save_dialog = [this] { every_kind_of_input(); };
   command(CMD_SAVE_GAME);
   MoveList saved;
-  ASSERT_TRUE(load_game_file("saved.vx", saved));
+  ASSERT_TRUE(load_game_file("saved.vx", saved).loaded);
   EXPECT_EQ(saved.count, 2);
   EXPECT_EQ(saved.moves[0], 3);
   EXPECT_EQ(saved.moves[1], 4);
-  EXPECT_EQ(state.grid.cells, grid_after({3, 4}).cells);
+  // The file dropped meanwhile is loaded once the dialog has closed.
+  EXPECT_EQ(stones(), 0);
+  EXPECT_EQ(state.record.moves[0], 6);
+  EXPECT_EQ(state.record.count, 4);
 }
 
-TEST_F(UnderModal, DropUnderTheEndOfGameBoxIsRefused) {
+TEST_F(UnderModal, DropUnderTheEndOfGameBoxIsLoadedOnceTheBoxCloses) {
   state.move_finder = scripted_finder({1, 1, 1});
   start();
   platform.during_message_box = [this] { every_kind_of_input(); };
   clicks({0, 0, 0, 0});
   ASSERT_EQ(platform.messages, (std::vector<Message>{{"I lose", "game over"}}));
   EXPECT_EQ(stones(), 0);
-  EXPECT_EQ(state.record.count, 0);
-  EXPECT_EQ(state.record.moves[0], 0);
-  EXPECT_EQ(state.record.moves[1], 1);
+  EXPECT_EQ(state.record.count, 4);
+  EXPECT_EQ(state.record.moves[0], 6);
+  EXPECT_EQ(state.record.moves[4], -1);
   EXPECT_EQ(state.human_colour, 1);
+  EXPECT_FALSE(state.held_drop);
+}
+
+// Of the files dropped under a box the last one counts; a box the load itself raises holds the
+// next drop in the same way.
+TEST_F(UnderModal, LastDropUnderABoxWinsAndARefusalBoxHoldsTheNext) {
+  std::ofstream("second.vx") << "2 2";
+  start();
+  platform.during_about = [this] {
+    on_drop_file(state, platform, "missing.vx");
+    on_drop_file(state, platform, "dropped.vx");
+    on_drop_file(state, platform, "missing.vx");
+  };
+  platform.during_message_box = [this] {
+    platform.during_message_box = nullptr;
+    on_drop_file(state, platform, "second.vx");
+  };
+  command(CMD_ABOUT);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].text.find("missing.vx"), 37u);
+  EXPECT_EQ(state.record.count, 2);
+  EXPECT_EQ(state.record.moves[0], 2);
 }
 
 TEST_F(UnderModal, ReplyUnderTheAboutBoxIsPlayedOnceTheBoxCloses) {

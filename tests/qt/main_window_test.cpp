@@ -283,7 +283,9 @@ class MainWindowTest : public QObject {
     QVERIFY(enter.isAccepted());
     QDropEvent drop(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
     QApplication::sendEvent(&window, &drop);
-    QCOMPARE(window.state().record.count, 3);
+    QVERIFY(drop.isAccepted());
+    // Loaded once the drop has been answered.
+    QTRY_COMPARE(window.state().record.count, 3);
     QCOMPARE(window.state().record.moves[2], 4);
     QCOMPARE(window.state().record.current, 0);
   }
