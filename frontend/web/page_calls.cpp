@@ -57,8 +57,8 @@ void ask_save_name() {
   MAIN_THREAD_EM_ASM({ BranticPage.askSaveName(); });
 }
 
-void finish_save(const std::string& path) {
-  MAIN_THREAD_EM_ASM({ BranticPage.finishSave(UTF8ToString($0)); }, path.c_str());
+void finish_save(const std::string& name) {
+  MAIN_THREAD_EM_ASM({ BranticPage.finishSave(UTF8ToString($0)); }, name.c_str());
 }
 
 void open_document(const std::string& target) {

@@ -25,9 +25,9 @@ void show_about();
 void pick_file_to_open();
 void ask_save_name();
 
-// Hands the file written at path to the download or the file the person picked, then removes it;
-// a path that does not exist drops the pending save.
-void finish_save(const std::string& path);
+// Hands the file written under this name to the download or the file the person picked, then
+// removes it; a name with no file drops the pending save.
+void finish_save(const std::string& name);
 // Checks that the page exists and opens it in a new tab; the page posts a reply event with the
 // same codes as the desktop shells give.
 void open_document(const std::string& target);

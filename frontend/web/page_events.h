@@ -15,8 +15,8 @@ namespace brantic::web {
 enum class EventKind {
   command = 1,        // a: command id
   click = 2,          // a: x on the board, b: the board's width
-  drop = 3,           // text: the dropped file's path in the page's file system
-  reply = 4,          // a: answer code, text: a chosen path, if any
+  drop = 3,           // text: the dropped file's name in the current folder
+  reply = 4,          // a: answer code, text: a chosen file's name, if any
   engine_result = 5,  // a: column, b: turn (posted by the engine worker)
 };
 

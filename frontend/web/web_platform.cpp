@@ -9,13 +9,6 @@
 
 namespace brantic::web {
 
-namespace {
-
-// Where the page puts the files it is given and takes the saved game from.
-constexpr char SAVE_FOLDER[] = "/save/";
-
-}  // namespace
-
 WebPlatform::~WebPlatform() {
   join_worker();
 }
@@ -62,15 +55,13 @@ std::optional<std::string> WebPlatform::open_file_dialog() {
   return window_.run_until_reply().text;
 }
 
-// The page asks for the name (or lets the person pick the file); the game is written here in
-// the page's file system and handed over once the save has run.
+// The page asks for the name (or lets the person pick the file); the game is written under that
+// name in the current folder and handed over once the save has run.
 std::optional<std::string> WebPlatform::save_file_dialog() {
   page::ask_save_name();
   const std::optional<std::string> name = window_.run_until_reply().text;
-  if (!name) return std::nullopt;
-  const std::string path = SAVE_FOLDER + *name;
-  window_.expect_save(path);
-  return path;
+  if (name) window_.expect_save(*name);
+  return name;
 }
 
 // Not a modal call in the core: nothing else is handled while the page looks for the page.

@@ -25,8 +25,8 @@ class WindowThread {
   // Handles every event until the page answers the dialog it shows; returns the answer.
   PageEvent run_until_reply();
   void end_loop() { running_ = false; }
-  // The save dialog chose this path: the page takes the file once the command has run.
-  void expect_save(const std::string& path) { pending_save_ = path; }
+  // The save dialog chose this name: the page takes the file once the command has run.
+  void expect_save(const std::string& name) { pending_save_ = name; }
 
  private:
   // The next event, or nothing when the status relay is due first.

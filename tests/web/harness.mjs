@@ -96,8 +96,9 @@ export class Game {
   }
 
   async waitForStart() {
-    await waitFor("the first board", STEP_TIMEOUT,
-                  () => this.page.evaluate(() => BranticPage.firstBoardAt !== null));
+    // Until the page has loaded its script, there is no BranticPage to ask.
+    await waitFor("the first board", STEP_TIMEOUT, () => this.page.evaluate(() =>
+      typeof BranticPage !== "undefined" && BranticPage.firstBoardAt !== null).catch(() => false));
   }
 
   // Columns left to right, each bottom to top: "Y" yellow, "R" red, "." empty.

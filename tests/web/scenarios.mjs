@@ -235,18 +235,19 @@ async function replyHeldUnderBox(env, browser) {
   expect(stones(await game.board()) === 2, "the held move was applied more than once");
 }
 
-// A file that is no game leaves an empty board and a game that goes on.
+// A file that is no game is refused in a box that names it, and the game stays as it was.
 async function badDrop(env, browser) {
   const game = await Game.open(browser.context, env.url);
   await game.menu("Options", "2 Players");
   await game.clickColumn(1);
   await game.waitForBoard("a stone", boardWith({ 1: "Y" }));
-  await game.drop("picture.vx", "\x89PNG not a game");
-  await game.waitForBoard("the emptied board", EMPTY_BOARD);
-  const box = await game.dialog();
-  if (box) await game.pressButton("OK");
+  await game.drop("picture.vx", "\\x89PNG not a game");
+  const box = await game.waitForDialog("Error !");
+  expect(box.text.startsWith("Brantic could not load the game from\npicture.vx\n"),
+         `the refusal reads ${JSON.stringify(box.text)}`);
+  await game.pressButton("OK");
   await game.clickColumn(4);
-  await game.waitForBoard("a stone after the bad file", boardWith({ 4: "Y" }));
+  await game.waitForBoard("the game going on", boardWith({ 1: "Y", 4: "R" }));
 }
 
 async function aboutAndHelp(env, browser) {

@@ -38,6 +38,8 @@ const BranticPage = (() => {
   // The toolbar strip's backdrop, shown transparent.
   const STRIP_BACKDROP = [192, 192, 192];
   const STORAGE_WAIT_MS = 3000;
+  // The program's current folder: the game files given to it and the one it saves.
+  const FILES = "/files";
 
   const $ = (id) => document.getElementById(id);
   let running = false;
@@ -387,16 +389,16 @@ const BranticPage = (() => {
   // ---- Game files
   let saveHandle = null;
 
-  // A file the page was given, in the page's file system: the name without folders, in a folder
-  // of its own that holds nothing else.
-  function placeFile(folder, file) {
+  // A file the page was given, in the program's current folder (FILES), which holds nothing else:
+  // the program names it as the person does.
+  function placeFile(file) {
     return file.arrayBuffer().then((data) => {
-      for (const old of Module.FS.readdir(folder)) {
-        if (old !== "." && old !== "..") Module.FS.unlink(`${folder}/${old}`);
+      for (const old of Module.FS.readdir(FILES)) {
+        if (old !== "." && old !== "..") Module.FS.unlink(`${FILES}/${old}`);
       }
-      const path = `${folder}/${file.name.replace(/[/\\]/g, "_") || "game.vx"}`;
-      Module.FS.writeFile(path, new Uint8Array(data));
-      return path;
+      const name = file.name.replace(/[/\\]/g, "_") || "game.vx";
+      Module.FS.writeFile(`${FILES}/${name}`, new Uint8Array(data));
+      return name;
     });
   }
 
@@ -406,7 +408,7 @@ const BranticPage = (() => {
     picker.onchange = () => {
       const file = picker.files[0];
       if (!file) return reply(0);
-      placeFile("/load", file).then((path) => reply(1, path), () => reply(0));
+      placeFile(file).then((name) => reply(1, name), () => reply(0));
     };
     picker.oncancel = () => reply(0);
     try {
@@ -445,9 +447,10 @@ const BranticPage = (() => {
     input.select();
   }
 
-  function finishSave(path) {
+  function finishSave(name) {
     const handle = saveHandle;
     saveHandle = null;
+    const path = `${FILES}/${name}`;
     if (!Module.FS.analyzePath(path).exists) return;
     const data = Module.FS.readFile(path);
     Module.FS.unlink(path);
@@ -460,7 +463,7 @@ const BranticPage = (() => {
     const url = URL.createObjectURL(new Blob([data], { type: "application/octet-stream" }));
     const link = document.createElement("a");
     link.href = url;
-    link.download = path.slice(path.lastIndexOf("/") + 1);
+    link.download = name;
     document.body.append(link);
     link.click();
     link.remove();
@@ -471,7 +474,7 @@ const BranticPage = (() => {
     event.preventDefault();
     const file = event.dataTransfer.files[0];
     if (!file || !running) return;
-    placeFile("/drop", file).then((path) => post(EVENT.drop, 0, 0, path), () => {});
+    placeFile(file).then((name) => post(EVENT.drop, 0, 0, name), () => {});
   }
 
   function onDragOver(event) {
@@ -496,7 +499,7 @@ const BranticPage = (() => {
   let syncAgain = false;
 
   function mountStorage() {
-    for (const folder of ["/data", "/load", "/drop", "/save"]) Module.FS.mkdir(folder);
+    for (const folder of ["/data", FILES]) Module.FS.mkdir(folder);
     let waiting = true;
     const done = () => {
       if (!waiting) return;
