@@ -1,5 +1,5 @@
-// Command identifiers shared by the menu, the accelerators, the toolbar and the commands the
-// window posts to itself. Only the low 16 bits of a command message are looked at.
+// Command identifiers, the one vocabulary of the core and every shell, shared by the menu, the
+// accelerators, the toolbar and the commands the window posts to itself.
 #pragma once
 
 #include <array>
@@ -39,12 +39,5 @@ constexpr std::array<int, 7> LEVEL_COMMANDS = {
     CMD_INFINITE, CMD_GAME_THEORETIC_VALUES, CMD_SEARCH_WIN};
 constexpr std::array<int, 3> EVALUATION_COMMANDS = {CMD_EVAL_SMART, CMD_EVAL_AVERAGE,
                                                     CMD_EVAL_DUMB};
-
-// The toolbar's child identifier.
-constexpr int TOOLBAR_ID = 200;
-
-// Toolbar images of the two-player button: one person, two persons.
-constexpr int IMAGE_ONE_PLAYER = 3;
-constexpr int IMAGE_TWO_PLAYERS = 4;
 
 }  // namespace brantic

@@ -3,16 +3,17 @@
 #include <algorithm>
 #include <array>
 
-#include "frontend/board_actions.h"
+#include "frontend/actions/board_actions.h"
+#include "frontend/actions/engine_turn.h"
+#include "frontend/actions/file_commands.h"
+#include "frontend/actions/help_links.h"
+#include "frontend/actions/level_table.h"
+#include "frontend/actions/modal_calls.h"
+#include "frontend/actions/option_commands.h"
+#include "frontend/board/finished_position.h"
 #include "frontend/command_ids.h"
-#include "frontend/engine_turn.h"
-#include "frontend/file_commands.h"
-#include "frontend/finished_position.h"
-#include "frontend/help_links.h"
-#include "frontend/modal_calls.h"
-#include "frontend/option_commands.h"
 
-namespace brantic {
+namespace brantic::core {
 
 namespace {
 
@@ -94,7 +95,6 @@ const char* human_end_text(const GameState& state, int result) {
 
 void handle_command(GameState& state, Platform& platform, int command) {
   if (modal_is_up(state)) return;
-  command &= 0xFFFF;
   const int level = index_of(command, LEVEL_COMMANDS);
   const int evaluation = index_of(command, EVALUATION_COMMANDS);
   if (level >= 0) {
@@ -127,4 +127,4 @@ void handle_click(GameState& state, Platform& platform, int x, int board_width) 
   platform.invalidate(true);
 }
 
-}  // namespace brantic
+}  // namespace brantic::core

@@ -1,49 +1,21 @@
 // Everything the front end keeps about the game in progress, the options and the settings.
 #pragma once
 
-#include <array>
 #include <atomic>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/status_text.h"
-#include "frontend/board_grid.h"
-#include "frontend/engine_request.h"
-#include "frontend/move_list.h"
-#include "frontend/program_folders.h"
-#include "frontend/turn_status.h"
+#include "frontend/board/board_grid.h"
+#include "frontend/board/move_list.h"
+#include "frontend/engine_link/engine_request.h"
+#include "frontend/engine_link/held_reply.h"
+#include "frontend/engine_link/turn_status.h"
+#include "frontend/files/program_folders.h"
+#include "frontend/files/settings.h"
 
-namespace brantic {
-
-constexpr int LEVEL_COUNT = 7;
-constexpr int GAME_THEORETIC_VALUES_LEVEL = 5;
-constexpr int SEARCH_WIN_LEVEL = 6;
-constexpr int EVALUATION_COUNT = 3;
-
-// Thinking time per level, in tenths of a second.
-constexpr std::array<int, LEVEL_COUNT> level_times = {0, 8, 30, 300, 8600000, 86000000, 86000000};
-
-// A value as read from "vx.ini": the number and the text it was read from.
-struct ReadValue {
-  int value = 0;
-  std::string text;
-};
-
-// The values kept in "vx.ini", in file order, and how the file gave them: a value the program
-// cannot hold (beyond int) is written back in its own text as long as it is not changed.
-struct Settings {
-  int Level = 1;
-  int spare_option = 1;
-  int Evaluation = 0;
-  std::array<std::optional<ReadValue>, 3> read{};
-};
-
-// An engine result that arrived while a dialog or message box was up.
-struct HeldReply {
-  int column;
-  int turn;
-};
+namespace brantic::core {
 
 struct GameState {
   BoardGrid grid;
@@ -74,4 +46,4 @@ struct GameState {
   MoveFinder move_finder = run_findmove;
 };
 
-}  // namespace brantic
+}  // namespace brantic::core

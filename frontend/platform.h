@@ -1,15 +1,28 @@
-// What the game logic needs from the window system. The Windows shell implements it with
-// Win32 calls; tests use a recording fake. Every call is made on the window thread, except
-// post_engine_result, which the engine worker calls.
+// What the game logic needs from the window system. Each shell implements it: the Windows
+// program (frontend/win32/) with Win32 calls, the Linux program (frontend/qt/) with Qt, the browser
+// program (frontend/web/) with the page; tests use a recording fake. A shell plugs into the core
+// in three places: this interface, the window steps (window_steps.h: created, closing, a file
+// dropped) and the game flow (game_flow.h: commands as plain ids, clicks, engine results). Every
+// call is made on the window thread, except post_engine_result, which the engine worker calls.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
-namespace brantic {
+#include "frontend/toolbar.h"
+
+namespace brantic::core {
 
 struct BoardGrid;
+
+// What became of a request to open a help page or the homepage.
+enum class DocumentResult { opened, not_found, no_viewer, failed };
+
+struct DocumentOpening {
+  DocumentResult result;
+  int error_code;  // the system's number for the failure, shown in the error message
+};
 
 class Platform {
  public:
@@ -29,16 +42,16 @@ class Platform {
   virtual void draw_board(const BoardGrid& grid) = 0;
   // Blanks the status bar directly, leaving the status text and its relay copy alone.
   virtual void clear_status_bar() = 0;
-  // Gives the toolbar button with this command id the image with this index.
-  virtual void set_toolbar_image(int command, int image) = 0;
+  // Gives the toolbar button with this command id the picture of this tag.
+  virtual void set_toolbar_image(int command, ToolbarImage image) = 0;
   // Ends the message loop with exit code 0.
   virtual void quit() = 0;
   // Open dialog for a game file: the chosen path, or nothing when cancelled.
   virtual std::optional<std::string> open_file_dialog() = 0;
   // Save dialog for a game file: the chosen path, or nothing when cancelled.
   virtual std::optional<std::string> save_file_dialog() = 0;
-  // Opens a document or web address with its registered viewer; the shell's code (> 31 is success).
-  virtual int open_document(const std::string& target) = 0;
+  // Opens a document or web address with its registered viewer.
+  virtual DocumentOpening open_document(const std::string& target) = 0;
   // Shows the About box modally: nothing when it ran, the system's last error code when it failed.
   virtual std::optional<int> show_about() = 0;
   // Starts the engine worker thread (below normal priority) running work; false if it failed.
@@ -50,4 +63,4 @@ class Platform {
   virtual void post_engine_result(int column, int turn) = 0;
 };
 
-}  // namespace brantic
+}  // namespace brantic::core

@@ -1,13 +1,14 @@
 #include "frontend/window_steps.h"
 
 #include "engine/data_folder.h"
+#include "frontend/actions/engine_turn.h"
+#include "frontend/actions/file_commands.h"
+#include "frontend/actions/level_table.h"
+#include "frontend/actions/modal_calls.h"
 #include "frontend/command_ids.h"
-#include "frontend/engine_turn.h"
-#include "frontend/file_commands.h"
-#include "frontend/modal_calls.h"
-#include "frontend/settings_file.h"
+#include "frontend/files/settings_file.h"
 
-namespace brantic {
+namespace brantic::core {
 
 namespace {
 
@@ -29,7 +30,7 @@ void reselect_settings(const Settings& settings, Platform& platform) {
 
 }  // namespace
 
-void on_create(GameState& state, Platform& platform) {
+void window_created(GameState& state, Platform& platform) {
   platform.post_command(CMD_NEW_GAME);
   state.settings.spare_option = 1;
   state.settings.Level = 1;
@@ -37,7 +38,7 @@ void on_create(GameState& state, Platform& platform) {
   reselect_settings(state.settings, platform);
 }
 
-bool on_close(GameState& state, Platform& platform) {
+bool window_closing(GameState& state, Platform& platform) {
   if (modal_is_up(state)) return false;
   stop_engine(state, platform);
   const std::string path = path_in_folder(state.folders.data, SETTINGS_FILE_NAME);
@@ -49,12 +50,12 @@ bool on_close(GameState& state, Platform& platform) {
   return true;
 }
 
-void on_destroy(GameState& state, Platform& platform) {
+void window_destroyed(GameState& state, Platform& platform) {
   stop_engine(state, platform);
   platform.quit();
 }
 
-void on_drop_file(GameState& state, Platform& platform, const std::string& path) {
+void file_dropped(GameState& state, Platform& platform, const std::string& path) {
   if (modal_is_up(state)) {
     state.held_drop = path;
     return;
@@ -68,4 +69,4 @@ void stop_engine(GameState& state, Platform& platform) {
   platform.join_worker();
 }
 
-}  // namespace brantic
+}  // namespace brantic::core

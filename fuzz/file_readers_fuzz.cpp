@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "frontend/game_file.h"
-#include "frontend/settings_file.h"
+#include "frontend/files/game_file.h"
+#include "frontend/files/settings_file.h"
 
 namespace {
 
@@ -15,20 +15,20 @@ void check(bool condition) {
 }
 
 void fuzz_settings(const std::string& text) {
-  brantic::Settings settings;
-  brantic::read_settings(text, settings);
-  brantic::Settings again{0, 0, 0};
-  brantic::read_settings(brantic::settings_text(settings), again);
-  check(brantic::settings_text(again) == brantic::settings_text(settings));
+  brantic::core::Settings settings;
+  brantic::core::read_settings(text, settings);
+  brantic::core::Settings again{0, 0, 0};
+  brantic::core::read_settings(brantic::core::settings_text(settings), again);
+  check(brantic::core::settings_text(again) == brantic::core::settings_text(settings));
 }
 
-void replay(brantic::MoveList& record) {
-  brantic::BoardGrid grid;
+void replay(brantic::core::MoveList& record) {
+  brantic::core::BoardGrid grid;
   int colour = 1;
-  while (brantic::step_forward(record, grid, colour)) colour = -colour;
+  while (brantic::core::step_forward(record, grid, colour)) colour = -colour;
   check(record.current == record.count);
-  brantic::check_end(grid.cells);
-  while (brantic::step_back(record, grid)) {
+  brantic::core::check_end(grid.cells);
+  while (brantic::core::step_back(record, grid)) {
   }
   check(record.current == 0);
   for (int cell : grid.cells) check(cell == 0);
@@ -37,15 +37,15 @@ void replay(brantic::MoveList& record) {
 
 // A text taken as a game replays in full, and what is written of it is taken back unchanged.
 void fuzz_game_file(const std::string& text) {
-  brantic::MoveList record;
-  brantic::clear_record(record);
-  if (!brantic::read_game(text, record).loaded) {
-    for (int move : record.moves) check(move == brantic::NO_RECORDED_MOVE);
+  brantic::core::MoveList record;
+  brantic::core::clear_record(record);
+  if (!brantic::core::read_game(text, record).loaded) {
+    for (int move : record.moves) check(move == brantic::core::NO_RECORDED_MOVE);
     return;
   }
   replay(record);
-  brantic::MoveList again;
-  check(brantic::read_game(brantic::game_text(record), again).loaded);
+  brantic::core::MoveList again;
+  check(brantic::core::read_game(brantic::core::game_text(record), again).loaded);
   check(again.moves == record.moves && again.count == record.count);
 }
 

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/board/board_geometry.h"
 #include "tools/shapes.h"
 
 namespace brantic {
 
 namespace {
 
-// The program stretches 346 x 346 pixels of the background over the board area and draws
-// stone squares of cell_size = width / 7 at rows row_step = (height - 18) / 6 apart. The holes
-// follow that layout at the start size, where the board area is 336 x 300 pixels.
-constexpr double AREA_WIDTH = 336;
-constexpr double AREA_HEIGHT = 300;
-constexpr double CAPTION_BUTTON = 18;
-constexpr double CELL = 48;
-constexpr double ROW_STEP = (AREA_HEIGHT - CAPTION_BUTTON) / 6;
+// The program stretches the background's source square over the board area and draws stone
+// squares of cell_size apart at rows row_step apart; the holes follow that layout at the start
+// size of the board area.
+constexpr double AREA_WIDTH = core::START_BOARD_WIDTH;
+constexpr double AREA_HEIGHT = core::START_BOARD_HEIGHT;
+constexpr double CELL = core::cell_size(core::START_BOARD_WIDTH);
+constexpr double ROW_STEP = (AREA_HEIGHT - core::COVERED_FOOT) / 6.0;
 
 // Radii as fractions of a cell: the hole is a little wider than the stone it holds.
 constexpr double STONE_RADIUS = 0.445;

@@ -2,12 +2,14 @@
 // stones and the mask that cuts a stone's shape out of the board.
 #pragma once
 
+#include "frontend/board/board_geometry.h"
 #include "tools/image.h"
 
 namespace brantic {
 
-constexpr int BACKGROUND_SIZE = 346;
-constexpr int STONE_SIZE = 100;
+// The images are exactly the source squares the painters read of them.
+constexpr int BACKGROUND_SIZE = core::BACKGROUND_SOURCE_SIZE;
+constexpr int STONE_SIZE = core::STONE_SOURCE_SIZE;
 
 // The board, drawn so that its holes lie under the stones at the window's start size.
 Image board_background();

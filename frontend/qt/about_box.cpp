@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace brantic {
+namespace brantic::qt {
 
 namespace {
 
@@ -36,4 +36,4 @@ AboutBox::AboutBox(QWidget* parent)
 
 void AboutBox::reject() {}
 
-}  // namespace brantic
+}  // namespace brantic::qt

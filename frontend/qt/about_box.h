@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-namespace brantic {
+namespace brantic::qt {
 
 class AboutBox : public QDialog {
   Q_OBJECT
@@ -16,4 +16,4 @@ class AboutBox : public QDialog {
   void reject() override;
 };
 
-}  // namespace brantic
+}  // namespace brantic::qt

@@ -3,18 +3,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "frontend/win32/board_geometry.h"
+#include "frontend/board/stone_layout.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 namespace {
 
-const QColor DARK_GREY(64, 64, 64);
+using core::BACKGROUND_SOURCE_SIZE;
+using core::COVERED_FOOT;
+using core::STONE_SOURCE_SIZE;
 
-// On Windows the status bar covers this much of the background's foot and the rows are spaced
-// over the rest; here the status bar lies outside the board area, so the background reaches
-// this far below it.
-constexpr int COVERED_FOOT = 18;
+const QColor DARK_GREY(64, 64, 64);
 
 // The stone with the mask as its opacity: the mask is black on the stone and white around it,
 // and the stone black around its shape, so this is what the AND and OR of the Windows program
@@ -62,8 +61,8 @@ void BoardWidget::load_images(const QString& folder) {
   update();
 }
 
-void BoardWidget::show_grid(const BoardGrid& grid) {
-  cells_ = grid.cells;
+void BoardWidget::show_grid(const core::BoardGrid& grid) {
+  grid_ = grid;
   update();
 }
 
@@ -80,21 +79,20 @@ void BoardWidget::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), DARK_GREY);
   const BoardRect board = board_rect(width(), height());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // The status bar lies outside the board area here, so the background reaches the foot that
+  // the Windows status bar covers below it.
   if (!background_.isNull()) {
     painter.drawImage(QRect(board.x, board.y, board.width, board.height + COVERED_FOOT),
                       background_, QRect(0, 0, BACKGROUND_SOURCE_SIZE, BACKGROUND_SOURCE_SIZE));
   }
-  const int size = cell_size(board.width);
-  const int step = row_step(board.height + COVERED_FOOT, COVERED_FOOT);
-  for (int c = 0; c < COLUMNS; ++c) {
-    for (int r = 0; r < ROWS; ++r) {
-      const int v = cells_[c * ROWS + r];
-      const QImage* stone = v == 1 ? &yellow_sprite_ : v == -1 ? &red_sprite_ : nullptr;
-      if (!stone || stone->isNull()) continue;
-      painter.drawImage(QRect(board.x + c * size, board.y + (ROWS - 1 - r) * step, size, size),
-                        *stone);
-    }
-  }
+  core::for_each_stone(grid_, board.width, board.height + COVERED_FOOT, COVERED_FOOT,
+                       [&](const core::PlacedStone& stone) {
+                         const QImage& sprite = stone.colour == 1 ? yellow_sprite_ : red_sprite_;
+                         if (sprite.isNull()) return;
+                         painter.drawImage(
+                             QRect(board.x + stone.x, board.y + stone.y, stone.size, stone.size),
+                             sprite);
+                       });
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
@@ -103,4 +101,4 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
   emit pressed(static_cast<int>(event->position().x()) - board.x, board.width);
 }
 
-}  // namespace brantic
+}  // namespace brantic::qt

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <array>
 
-#include "frontend/board_grid.h"
+#include "frontend/board/board_grid.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 // The board area at start: 7 columns and 6 rows of 49 pixels.
 constexpr int BOARD_START_WIDTH = 343;
@@ -35,7 +35,7 @@ class BoardWidget : public QWidget {
   // cannot be read is left out of the drawing.
   void load_images(const QString& folder);
   // Keeps the cells to draw and repaints.
-  void show_grid(const BoardGrid& grid);
+  void show_grid(const core::BoardGrid& grid);
   bool images_loaded() const;
   QSize sizeHint() const override;
 
@@ -51,7 +51,7 @@ class BoardWidget : public QWidget {
   QImage background_;
   QImage yellow_sprite_;
   QImage red_sprite_;
-  std::array<int, CELLS> cells_{};
+  core::BoardGrid grid_;
 };
 
-}  // namespace brantic
+}  // namespace brantic::qt

@@ -5,19 +5,22 @@
 #include <QMimeData>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 #include "frontend/game_flow.h"
 #include "frontend/qt/menu_entries.h"
-#include "frontend/qt/toolbar_entries.h"
+#include "frontend/toolbar.h"
 #include "frontend/window_steps.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 namespace {
 
 // The strip's images with their grey backdrop made transparent.
 const QColor STRIP_BACKDROP(192, 192, 192);
+// Images of the program's strip (16 x 16 each, left to right).
+constexpr int STRIP_IMAGE_SIZE = 16;
 
 QPixmap strip_image(int index) {
   static const QPixmap strip = [] {
@@ -26,6 +29,37 @@ QPixmap strip_image(int index) {
     return pixmap;
   }();
   return strip.copy(index * STRIP_IMAGE_SIZE, 0, STRIP_IMAGE_SIZE, STRIP_IMAGE_SIZE);
+}
+
+// The toolbar picture of a tag: an image of the program's strip, or the desktop style's icon in
+// place of the standard New, Save, Open, Undo and Redo images.
+QIcon toolbar_icon(const QStyle& style, core::ToolbarImage image) {
+  using core::ToolbarImage;
+  switch (image) {
+    case ToolbarImage::new_game:
+      return style.standardIcon(QStyle::SP_FileIcon);
+    case ToolbarImage::save_game:
+      return style.standardIcon(QStyle::SP_DialogSaveButton);
+    case ToolbarImage::load_game:
+      return style.standardIcon(QStyle::SP_DialogOpenButton);
+    case ToolbarImage::back:
+      return style.standardIcon(QStyle::SP_ArrowBack);
+    case ToolbarImage::forward:
+      return style.standardIcon(QStyle::SP_ArrowForward);
+    case ToolbarImage::homepage:
+      return strip_image(1);
+    case ToolbarImage::play:
+      return strip_image(2);
+    case ToolbarImage::one_player:
+      return strip_image(3);
+    case ToolbarImage::two_players:
+      return strip_image(4);
+    case ToolbarImage::help:
+      return strip_image(6);
+    case ToolbarImage::separator:
+      break;
+  }
+  return {};
 }
 
 // The first local file among the dropped URLs, or empty.
@@ -55,7 +89,7 @@ void add_items(QMenu* menu, const MenuEntry (&entries)[N], std::map<int, QAction
 
 }  // namespace
 
-MainWindow::MainWindow(const ProgramFolders& folders, const QString& images_folder)
+MainWindow::MainWindow(const core::ProgramFolders& folders, const QString& images_folder)
     : board_(new BoardWidget(this)), status_label_(new QLabel(this)) {
   setWindowTitle("Brantic");
   setWindowIcon(QIcon(":/images/brantic-32.png"));
@@ -70,17 +104,17 @@ MainWindow::MainWindow(const ProgramFolders& folders, const QString& images_fold
   create_toolbar();
   connect(board_, &BoardWidget::pressed, this, &MainWindow::board_pressed);
   state_.folders = folders;
-  brantic::on_create(state_, platform_);
+  core::window_created(state_, platform_);
   board_->load_images(images_folder);
   platform_.draw_board(state_.grid);
   connect(&status_timer_, &QTimer::timeout, this, &MainWindow::relay_status);
-  status_timer_.start(STATUS_TIMER_PERIOD_MS);
+  status_timer_.start(core::STATUS_RELAY_PERIOD_MS);
   resize(sizeHint());
 }
 
 MainWindow::~MainWindow() {
   // A search still running must end before the state goes.
-  stop_engine(state_, platform_);
+  core::stop_engine(state_, platform_);
 }
 
 QAction* MainWindow::menu_action(int command) const {
@@ -93,14 +127,14 @@ QAction* MainWindow::toolbar_action(int command) const {
   return found == toolbar_actions_.end() ? nullptr : found->second;
 }
 
-void MainWindow::set_toolbar_image(int command, int image) {
-  if (QAction* action = toolbar_action(command)) action->setIcon(strip_image(image));
+void MainWindow::set_toolbar_image(int command, core::ToolbarImage image) {
+  if (QAction* action = toolbar_action(command)) action->setIcon(toolbar_icon(*style(), image));
 }
 
 void MainWindow::load_at_start(const std::string& path) {
-  // Queued behind New Game and the stored settings, which on_create has posted.
+  // Queued behind New Game and the stored settings, which window_created has posted.
   QMetaObject::invokeMethod(
-      this, [this, path] { on_drop_file(state_, platform_, path); }, Qt::QueuedConnection);
+      this, [this, path] { core::file_dropped(state_, platform_, path); }, Qt::QueuedConnection);
 }
 
 void MainWindow::post_engine_result(int column, int turn) {
@@ -112,29 +146,29 @@ void MainWindow::post_engine_result(int column, int turn) {
 }
 
 void MainWindow::deliver_engine_results() {
-  std::vector<HeldReply> results;
+  std::vector<core::HeldReply> results;
   {
     const std::lock_guard<std::mutex> lock(mailbox_mutex_);
     results.swap(mailbox_);
   }
-  for (const HeldReply& result : results) apply_engine_result(result.column, result.turn);
+  for (const core::HeldReply& result : results) apply_engine_result(result.column, result.turn);
 }
 
 void MainWindow::run_command(int command) {
-  handle_command(state_, platform_, command);
+  core::handle_command(state_, platform_, command);
 }
 
 void MainWindow::apply_engine_result(int column, int turn) {
-  apply_engine_move(state_, platform_, column, turn);
+  core::apply_engine_move(state_, platform_, column, turn);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (destroyed_) return event->accept();
   // While the window is still up, so that a box about the settings has its owner.
-  if (!on_close(state_, platform_)) return event->ignore();
+  if (!core::window_closing(state_, platform_)) return event->ignore();
   destroyed_ = true;
   status_timer_.stop();
-  on_destroy(state_, platform_);
+  core::window_destroyed(state_, platform_);
   event->accept();
 }
 
@@ -150,7 +184,7 @@ void MainWindow::dropEvent(QDropEvent* event) {
   // source waiting for the end of the drop.
   const std::string file = path.toStdString();
   QMetaObject::invokeMethod(
-      this, [this, file] { on_drop_file(state_, platform_, file); }, Qt::QueuedConnection);
+      this, [this, file] { core::file_dropped(state_, platform_, file); }, Qt::QueuedConnection);
 }
 
 // The width follows the height, as when the Windows program's frame is dragged; a window
@@ -164,14 +198,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::relay_status() {
-  const std::string line = status_read(state_.status);
-  if (line == shown_status_) return;
-  shown_status_ = line;
-  status_label_->setText(QString::fromStdString(line));
+  if (const auto line = status_relay_.changed_line(state_.status)) {
+    status_label_->setText(QString::fromStdString(*line));
+  }
 }
 
 void MainWindow::board_pressed(int x, int board_width) {
-  handle_click(state_, platform_, x, board_width);
+  core::handle_click(state_, platform_, x, board_width);
 }
 
 void MainWindow::create_menus() {
@@ -199,19 +232,17 @@ void MainWindow::create_toolbar() {
   toolbar->setFloatable(false);
   toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
   toolbar->setIconSize(QSize(STRIP_IMAGE_SIZE, STRIP_IMAGE_SIZE));
-  for (const ToolbarEntry& entry : TOOLBAR) {
-    if (entry.command == 0) {
+  for (const core::ToolbarButton& button : core::TOOLBAR) {
+    if (button.command == 0) {
       toolbar->addSeparator();
       continue;
     }
-    const QIcon icon = entry.strip_image == NO_STRIP_IMAGE ? style()->standardIcon(entry.stock)
-                                                           : QIcon(strip_image(entry.strip_image));
-    QAction* action = toolbar->addAction(icon, entry.tooltip);
-    action->setToolTip(entry.tooltip);
-    const int command = entry.command;
+    QAction* action = toolbar->addAction(toolbar_icon(*style(), button.image), button.tooltip);
+    action->setToolTip(button.tooltip);
+    const int command = button.command;
     connect(action, &QAction::triggered, this, [this, command] { run_command(command); });
     toolbar_actions_[command] = action;
   }
 }
 
-}  // namespace brantic
+}  // namespace brantic::qt

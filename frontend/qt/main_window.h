@@ -10,29 +10,28 @@
 #include <string>
 #include <vector>
 
+#include "frontend/engine_link/status_relay.h"
 #include "frontend/game_state.h"
 #include "frontend/qt/board_widget.h"
 #include "frontend/qt/qt_platform.h"
 
-namespace brantic {
-
-constexpr int STATUS_TIMER_PERIOD_MS = 100;
+namespace brantic::qt {
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
   // Folders as fixed at start; the board images are read from images_folder.
-  MainWindow(const ProgramFolders& folders, const QString& images_folder);
+  MainWindow(const core::ProgramFolders& folders, const QString& images_folder);
   ~MainWindow() override;
 
-  GameState& state() { return state_; }
+  core::GameState& state() { return state_; }
   BoardWidget* board() const { return board_; }
   QLabel* status_label() const { return status_label_; }
   // The menu item or toolbar button of the command, or null.
   QAction* menu_action(int command) const;
   QAction* toolbar_action(int command) const;
-  void set_toolbar_image(int command, int image);
+  void set_toolbar_image(int command, core::ToolbarImage image);
   // Worker thread: leaves the engine's column for the window thread and wakes it with a queued
   // call; no widget is touched here.
   void post_engine_result(int column, int turn);
@@ -62,21 +61,20 @@ class MainWindow : public QMainWindow {
   void create_keys();
   void create_toolbar();
 
-  GameState state_;
+  core::GameState state_;
   QtPlatform platform_{*this};
   BoardWidget* board_;
   QLabel* status_label_;
   QTimer status_timer_;
-  // The status line last given to the status bar.
-  std::string shown_status_;
+  core::StatusRelay status_relay_;
   std::map<int, QAction*> menu_actions_;
   std::map<int, QAction*> toolbar_actions_;
   // The results go through this locked mailbox, and the queued call carries nothing, so that
   // the hand-over is plain to the thread checker as well.
   std::mutex mailbox_mutex_;
-  std::vector<HeldReply> mailbox_;
+  std::vector<core::HeldReply> mailbox_;
   int proportioned_height_ = 0;
   bool destroyed_ = false;
 };
 
-}  // namespace brantic
+}  // namespace brantic::qt

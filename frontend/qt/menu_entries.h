@@ -6,7 +6,7 @@
 
 #include "frontend/command_ids.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 struct MenuEntry {
   const char* text;
@@ -47,7 +47,7 @@ struct KeyCommand {
   int command;
 };
 
-// Command 115 has a key and no menu item.
+// CMD_SPARE_OPTION has a key and no menu item.
 constexpr std::array<KeyCommand, 8> KEYS = {{{Qt::Key_N, CMD_NEW_GAME},
                                              {Qt::Key_Q, CMD_QUIT},
                                              {Qt::Key_P, CMD_PLAY},
@@ -57,4 +57,4 @@ constexpr std::array<KeyCommand, 8> KEYS = {{{Qt::Key_N, CMD_NEW_GAME},
                                              {Qt::Key_Left, CMD_BACK},
                                              {Qt::Key_Right, CMD_FORWARD}}};
 
-}  // namespace brantic
+}  // namespace brantic::qt

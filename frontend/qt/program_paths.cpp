@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-namespace brantic {
+namespace brantic::qt {
 
 namespace fs = std::filesystem;
 
@@ -60,4 +60,4 @@ std::string usage_text(const std::string& data_folder, const std::string& shared
          shared_folder + "\n";
 }
 
-}  // namespace brantic
+}  // namespace brantic::qt

@@ -3,7 +3,7 @@
 
 #include <string>
 
-namespace brantic {
+namespace brantic::qt {
 
 // $XDG_DATA_HOME/brantic when that is an absolute path, else $HOME/.local/share/brantic; empty
 // when neither variable gives a folder.
@@ -22,4 +22,4 @@ std::string executable_folder();
 // The text of --help: the usage and where every file is.
 std::string usage_text(const std::string& data_folder, const std::string& shared_folder);
 
-}  // namespace brantic
+}  // namespace brantic::qt

@@ -21,15 +21,15 @@ bool asks_for_help(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string data = brantic::data_folder_from_environment();
-  const std::string shared = brantic::shared_files_folder(brantic::executable_folder());
+  const std::string data = brantic::qt::data_folder_from_environment();
+  const std::string shared = brantic::qt::shared_files_folder(brantic::qt::executable_folder());
   // Before QApplication, so that the answer needs no display.
   if (asks_for_help(argc, argv)) {
-    std::fputs(brantic::usage_text(data, shared).c_str(), stdout);
+    std::fputs(brantic::qt::usage_text(data, shared).c_str(), stdout);
     return 0;
   }
   QApplication application(argc, argv);
-  if (!brantic::make_folder(data)) {
+  if (!brantic::qt::make_folder(data)) {
     const QString text =
         data.empty() ? "Neither XDG_DATA_HOME nor HOME is set."
                      : "Brantic could not create the folder\n" + QString::fromStdString(data);
@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   brantic::set_data_folder(data);
-  brantic::MainWindow window({data, shared},
-                             QString::fromStdString(brantic::path_in_folder(shared, "bmp")));
+  brantic::qt::MainWindow window({data, shared},
+                                 QString::fromStdString(brantic::path_in_folder(shared, "bmp")));
   // Qt has taken its own options out of the arguments; the first other one is a game file.
   const QStringList arguments = QApplication::arguments();
   if (arguments.size() > 1) window.load_at_start(arguments.at(1).toStdString());

@@ -10,16 +10,15 @@
 #include <QStandardPaths>
 #include <system_error>
 
-#include "frontend/help_links.h"
+#include "frontend/actions/help_links.h"
 #include "frontend/qt/about_box.h"
 #include "frontend/qt/main_window.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 namespace {
 
-// The codes open_help_link reads, as the Windows shell gives them.
-constexpr int OPENED = 33;
+// The error numbers shown for a page that cannot be opened, as the Windows program shows them.
 constexpr int FILE_NOT_FOUND = 2;
 constexpr int NO_VIEWER = 31;
 
@@ -70,7 +69,7 @@ void QtPlatform::invalidate(bool) {
   window_.board()->update();
 }
 
-void QtPlatform::draw_board(const BoardGrid& grid) {
+void QtPlatform::draw_board(const core::BoardGrid& grid) {
   window_.board()->show_grid(grid);
 }
 
@@ -78,7 +77,7 @@ void QtPlatform::clear_status_bar() {
   window_.status_label()->clear();
 }
 
-void QtPlatform::set_toolbar_image(int command, int image) {
+void QtPlatform::set_toolbar_image(int command, core::ToolbarImage image) {
   window_.set_toolbar_image(command, image);
 }
 
@@ -95,11 +94,12 @@ std::optional<std::string> QtPlatform::save_file_dialog() {
   return chosen(QFileDialog::getSaveFileName(&window_, "Save As", QString(), SAVE_FILTER));
 }
 
-int QtPlatform::open_document(const std::string& target) {
+core::DocumentOpening QtPlatform::open_document(const std::string& target) {
+  using core::DocumentResult;
   const QString path = QString::fromStdString(target);
-  if (!QFileInfo::exists(path)) return FILE_NOT_FOUND;
+  if (!QFileInfo::exists(path)) return {DocumentResult::not_found, FILE_NOT_FOUND};
   const QString launcher = QStandardPaths::findExecutable("xdg-open");
-  if (launcher.isEmpty()) return NO_VIEWER;
+  if (launcher.isEmpty()) return {DocumentResult::no_viewer, NO_VIEWER};
   // The launcher runs as long as the viewer it starts, so its verdict comes later. A process the
   // window no longer needs must outlive it: it is never given a parent that would end it.
   auto* process = new QProcess;
@@ -108,13 +108,14 @@ int QtPlatform::open_document(const std::string& target) {
                    [this, process, target](int code, QProcess::ExitStatus status) {
                      process->deleteLater();
                      if (status == QProcess::NormalExit && code == LAUNCHER_FOUND_NO_VIEWER) {
-                       report_open_failure(window_.state(), *this, target, NO_VIEWER);
+                       core::report_open_failure(window_.state(), *this, target,
+                                                 {DocumentResult::no_viewer, NO_VIEWER});
                      }
                    });
   process->start(launcher, {path});
-  if (process->waitForStarted()) return OPENED;
+  if (process->waitForStarted()) return {DocumentResult::opened, 0};
   delete process;
-  return NO_VIEWER;
+  return {DocumentResult::no_viewer, NO_VIEWER};
 }
 
 std::optional<int> QtPlatform::show_about() {
@@ -145,4 +146,4 @@ void QtPlatform::post_engine_result(int column, int turn) {
   window_.post_engine_result(column, turn);
 }
 
-}  // namespace brantic
+}  // namespace brantic::qt

@@ -9,14 +9,14 @@ void set_board_geometry(int background_size, int stone_size, int covered_foot) {
                      covered_foot);
 }
 
-void add_toolbar_button(const ToolbarButton& button) {
-  MAIN_THREAD_EM_ASM({ BranticPage.addToolbarButton($0, $1, $2, UTF8ToString($3)); },
-                     static_cast<int>(button.image), button.strip_index, button.command,
-                     button.tooltip);
+void add_toolbar_button(const core::ToolbarButton& button) {
+  MAIN_THREAD_EM_ASM({ BranticPage.addToolbarButton($0, $1, UTF8ToString($2)); },
+                     static_cast<int>(button.image), button.command,
+                     button.tooltip ? button.tooltip : "");
 }
 
-void set_toolbar_image(int command, int image) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setToolbarImage($0, $1); }, command, image);
+void set_toolbar_image(int command, core::ToolbarImage image) {
+  MAIN_THREAD_EM_ASM({ BranticPage.setToolbarImage($0, $1); }, command, static_cast<int>(image));
 }
 
 void check_menu_item(int command, bool checked) {
@@ -27,9 +27,9 @@ void enable_menu_item(int command, bool enabled) {
   MAIN_THREAD_EM_ASM({ BranticPage.enableMenuItem($0, $1); }, command, enabled);
 }
 
-void draw_board(const std::array<int, CELLS>& cells) {
+void draw_board(const std::array<int, core::CELLS>& cells) {
   MAIN_THREAD_EM_ASM({ BranticPage.drawBoard(HEAP32.slice($0 >> 2, ($0 >> 2) + $1)); },
-                     cells.data(), CELLS);
+                     cells.data(), core::CELLS);
 }
 
 void redraw() {

@@ -5,17 +5,17 @@
 #include <array>
 #include <string>
 
-#include "frontend/board_grid.h"
-#include "frontend/toolbar_table.h"
+#include "frontend/board/board_grid.h"
+#include "frontend/toolbar.h"
 
 namespace brantic::web::page {
 
 void set_board_geometry(int background_size, int stone_size, int covered_foot);
-void add_toolbar_button(const ToolbarButton& button);
-void set_toolbar_image(int command, int image);
+void add_toolbar_button(const core::ToolbarButton& button);
+void set_toolbar_image(int command, core::ToolbarImage image);
 void check_menu_item(int command, bool checked);
 void enable_menu_item(int command, bool enabled);
-void draw_board(const std::array<int, CELLS>& cells);
+void draw_board(const std::array<int, core::CELLS>& cells);
 void redraw();
 void set_status(const std::string& text);
 
@@ -28,8 +28,8 @@ void ask_save_name();
 // Hands the file written under this name to the download or the file the person picked, then
 // removes it; a name with no file drops the pending save.
 void finish_save(const std::string& name);
-// Checks that the page exists and opens it in a new tab; the page posts a reply event with the
-// same codes as the desktop shells give.
+// Checks that the page exists and opens it in a new tab; the page posts a reply event whose code
+// is a DocumentResult.
 void open_document(const std::string& target);
 // Copies the data folder to the browser's storage, in the background.
 void persist_data();

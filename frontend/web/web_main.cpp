@@ -9,7 +9,7 @@ int main() {
   // The page puts the game files it is given in /files and takes the saved one from there, so
   // that they go by the names the person knows them by.
   if (chdir("/files") != 0) return 1;
-  const brantic::ProgramFolders folders{"/data", "help"};
+  const brantic::core::ProgramFolders folders{"/data", "help"};
   brantic::set_data_folder(folders.data);
   brantic::web::WindowThread window(folders);
   window.run();

@@ -2,12 +2,20 @@
 
 #include <system_error>
 
-#include "frontend/board_grid.h"
+#include "frontend/board/board_grid.h"
 #include "frontend/web/page_calls.h"
 #include "frontend/web/page_events.h"
 #include "frontend/web/window_thread.h"
 
 namespace brantic::web {
+
+namespace {
+
+// The numbers the error message gives, as the desktop programs give them.
+constexpr int FILE_NOT_FOUND = 2;
+constexpr int NO_VIEWER = 31;
+
+}  // namespace
 
 WebPlatform::~WebPlatform() {
   join_worker();
@@ -34,7 +42,7 @@ void WebPlatform::invalidate(bool) {
   page::redraw();
 }
 
-void WebPlatform::draw_board(const BoardGrid& grid) {
+void WebPlatform::draw_board(const core::BoardGrid& grid) {
   page::draw_board(grid.cells);
 }
 
@@ -42,7 +50,7 @@ void WebPlatform::clear_status_bar() {
   page::set_status("");
 }
 
-void WebPlatform::set_toolbar_image(int command, int image) {
+void WebPlatform::set_toolbar_image(int command, core::ToolbarImage image) {
   page::set_toolbar_image(command, image);
 }
 
@@ -65,9 +73,18 @@ std::optional<std::string> WebPlatform::save_file_dialog() {
 }
 
 // Not a modal call in the core: nothing else is handled while the page looks for the page.
-int WebPlatform::open_document(const std::string& target) {
+core::DocumentOpening WebPlatform::open_document(const std::string& target) {
+  using core::DocumentResult;
   page::open_document(target);
-  return page_events().take_reply().a;
+  const auto result = static_cast<DocumentResult>(page_events().take_reply().a);
+  switch (result) {
+    case DocumentResult::opened:
+      return {result, 0};
+    case DocumentResult::not_found:
+      return {result, FILE_NOT_FOUND};
+    default:
+      return {DocumentResult::no_viewer, NO_VIEWER};
+  }
 }
 
 std::optional<int> WebPlatform::show_about() {

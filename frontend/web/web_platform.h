@@ -9,7 +9,7 @@ namespace brantic::web {
 
 class WindowThread;
 
-class WebPlatform : public Platform {
+class WebPlatform : public core::Platform {
  public:
   explicit WebPlatform(WindowThread& window) : window_(window) {}
   ~WebPlatform() override;
@@ -19,13 +19,13 @@ class WebPlatform : public Platform {
   void message_box(const std::string& text, const std::string& title) override;
   void post_command(int command) override;
   void invalidate(bool erase) override;
-  void draw_board(const BoardGrid& grid) override;
+  void draw_board(const core::BoardGrid& grid) override;
   void clear_status_bar() override;
-  void set_toolbar_image(int command, int image) override;
+  void set_toolbar_image(int command, core::ToolbarImage image) override;
   void quit() override;
   std::optional<std::string> open_file_dialog() override;
   std::optional<std::string> save_file_dialog() override;
-  int open_document(const std::string& target) override;
+  core::DocumentOpening open_document(const std::string& target) override;
   std::optional<int> show_about() override;
   bool start_worker(std::function<void()> work) override;
   void join_worker() override;

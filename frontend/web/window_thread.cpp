@@ -1,10 +1,11 @@
 #include "frontend/web/window_thread.h"
 
 #include "engine/data_folder.h"
-#include "frontend/board_image_geometry.h"
+#include "frontend/actions/engine_turn.h"
+#include "frontend/board/board_geometry.h"
+#include "frontend/files/settings_file.h"
 #include "frontend/game_flow.h"
-#include "frontend/settings_file.h"
-#include "frontend/toolbar_table.h"
+#include "frontend/toolbar.h"
 #include "frontend/web/page_calls.h"
 #include "frontend/window_steps.h"
 
@@ -12,25 +13,25 @@ namespace brantic::web {
 
 namespace {
 
-bool same_settings(const Settings& a, const Settings& b) {
+bool same_settings(const core::Settings& a, const core::Settings& b) {
   return a.Level == b.Level && a.spare_option == b.spare_option && a.Evaluation == b.Evaluation;
 }
 
 void build_page() {
-  using namespace board_image;
-  page::set_board_geometry(BACKGROUND_SOURCE_SIZE, STONE_SOURCE_SIZE, COVERED_FOOT);
-  for (const ToolbarButton& button : TOOLBAR_BUTTONS) page::add_toolbar_button(button);
+  page::set_board_geometry(core::BACKGROUND_SOURCE_SIZE, core::STONE_SOURCE_SIZE,
+                           core::COVERED_FOOT);
+  for (const core::ToolbarButton& button : core::TOOLBAR) page::add_toolbar_button(button);
 }
 
 }  // namespace
 
-WindowThread::WindowThread(const ProgramFolders& folders) {
+WindowThread::WindowThread(const core::ProgramFolders& folders) {
   state_.folders = folders;
 }
 
 void WindowThread::run() {
   build_page();
-  on_create(state_, platform_);
+  core::window_created(state_, platform_);
   // A browser tab closes without a last word to the program, so the settings are stored
   // whenever they change rather than only when the window goes.
   stored_settings_ = state_.settings;
@@ -39,7 +40,7 @@ void WindowThread::run() {
   while (running_) {
     if (std::optional<PageEvent> event = next_event()) dispatch(*event);
   }
-  stop_engine(state_, platform_);
+  core::stop_engine(state_, platform_);
   page::show_ended();
 }
 
@@ -67,16 +68,16 @@ std::optional<PageEvent> WindowThread::next_event() {
 void WindowThread::dispatch(const PageEvent& event) {
   switch (event.kind) {
     case EventKind::command:
-      handle_command(state_, platform_, event.a);
+      core::handle_command(state_, platform_, event.a);
       break;
     case EventKind::click:
-      handle_click(state_, platform_, event.a, event.b);
+      core::handle_click(state_, platform_, event.a, event.b);
       break;
     case EventKind::drop:
-      if (event.text) on_drop_file(state_, platform_, *event.text);
+      if (event.text) core::file_dropped(state_, platform_, *event.text);
       break;
     case EventKind::engine_result:
-      apply_engine_move(state_, platform_, event.a, event.b);
+      core::apply_engine_move(state_, platform_, event.a, event.b);
       // The search has written its log and perhaps the learn file.
       page::persist_data();
       break;
@@ -87,16 +88,16 @@ void WindowThread::dispatch(const PageEvent& event) {
 }
 
 void WindowThread::relay_status() {
-  const std::string line = status_read(state_.status);
-  if (line == shown_status_) return;
-  shown_status_ = line;
-  page::set_status(line);
+  if (const std::optional<std::string> line = status_relay_.changed_line(state_.status)) {
+    page::set_status(*line);
+  }
 }
 
 void WindowThread::keep_files() {
   if (!same_settings(state_.settings, stored_settings_)) {
     stored_settings_ = state_.settings;
-    save_settings(path_in_folder(state_.folders.data, SETTINGS_FILE_NAME), state_.settings);
+    core::save_settings(path_in_folder(state_.folders.data, core::SETTINGS_FILE_NAME),
+                        state_.settings);
     page::persist_data();
   }
   if (pending_save_) {

@@ -7,18 +7,18 @@
 #include <optional>
 #include <string>
 
+#include "frontend/engine_link/status_relay.h"
 #include "frontend/game_state.h"
 #include "frontend/web/page_events.h"
 #include "frontend/web/web_platform.h"
 
 namespace brantic::web {
 
-// The status line is copied to the page this often, when it has changed.
-constexpr std::chrono::milliseconds STATUS_RELAY_PERIOD{100};
+constexpr std::chrono::milliseconds STATUS_RELAY_PERIOD{core::STATUS_RELAY_PERIOD_MS};
 
 class WindowThread {
  public:
-  explicit WindowThread(const ProgramFolders& folders);
+  explicit WindowThread(const core::ProgramFolders& folders);
 
   // Creates the window's state, handles events until Quit, then stops the engine.
   void run();
@@ -36,12 +36,12 @@ class WindowThread {
   // After each event: the settings go to storage when they changed, a saved game to the page.
   void keep_files();
 
-  GameState state_;
+  core::GameState state_;
   WebPlatform platform_{*this};
   bool running_ = true;
   std::chrono::steady_clock::time_point next_relay_;
-  std::string shown_status_;
-  Settings stored_settings_;
+  core::StatusRelay status_relay_;
+  core::Settings stored_settings_;
   std::optional<std::string> pending_save_;
 };
 

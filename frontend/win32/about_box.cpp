@@ -1,6 +1,6 @@
 #include "frontend/win32/about_box.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 INT_PTR CALLBACK about_dlg_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM) {
   switch (message) {
@@ -15,4 +15,4 @@ INT_PTR CALLBACK about_dlg_proc(HWND dialog, UINT message, WPARAM wparam, LPARAM
   }
 }
 
-}  // namespace brantic
+}  // namespace brantic::win32

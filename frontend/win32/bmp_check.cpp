@@ -1,6 +1,6 @@
 #include "frontend/win32/bmp_check.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 namespace {
 
@@ -80,4 +80,4 @@ std::uint32_t bmp_pixel_offset(const std::uint8_t* data) {
   return read32(data + 10);
 }
 
-}  // namespace brantic
+}  // namespace brantic::win32

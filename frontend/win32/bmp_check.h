@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace brantic {
+namespace brantic::win32 {
 
 // True when the data is a BMP file whose size field equals its size and whose info header
 // (40 bytes or larger, such as the V4 and V5 headers), colour masks, colour table, colour
@@ -14,4 +14,4 @@ bool bmp_data_ok(const std::uint8_t* data, std::size_t size);
 // Byte offset of the pixel rows (the file header's offset field); only for data that passed.
 std::uint32_t bmp_pixel_offset(const std::uint8_t* data);
 
-}  // namespace brantic
+}  // namespace brantic::win32

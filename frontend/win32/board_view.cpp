@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "engine/data_folder.h"
+#include "frontend/board/stone_layout.h"
 #include "frontend/win32/bmp_check.h"
-#include "frontend/win32/board_geometry.h"
+#include "frontend/win32/window_frame.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 namespace {
 
@@ -40,8 +41,8 @@ bool read_whole_file(const char* path, std::vector<std::uint8_t>& data) {
 // Stretches the 100 x 100 source of one image onto a stone square with the raster operation.
 void blit_stone(BoardView& view, HBITMAP image, int x, int y, int size, DWORD operation) {
   HGDIOBJ previous = SelectObject(view.image_dc, image);
-  StretchBlt(view.back_dc, x, y, size, size, view.image_dc, 0, 0, STONE_SOURCE_SIZE,
-             STONE_SOURCE_SIZE, operation);
+  StretchBlt(view.back_dc, x, y, size, size, view.image_dc, 0, 0, core::STONE_SOURCE_SIZE,
+             core::STONE_SOURCE_SIZE, operation);
   SelectObject(view.image_dc, previous);
 }
 
@@ -89,7 +90,7 @@ void delete_back_buffer(BoardView& view) {
   view.back_dc = nullptr;
 }
 
-void draw_board(HWND window, BoardView& view, const BoardGrid& grid) {
+void draw_board(HWND window, BoardView& view, const core::BoardGrid& grid) {
   if (!view.back_dc) return;
   // The band is repainted (with the dark grey brush of creation) every time: the toolbar may not
   // cover all of it, and nothing drawn for an earlier size may stay there.
@@ -105,19 +106,15 @@ void draw_board(HWND window, BoardView& view, const BoardGrid& grid) {
   // The background stays selected afterwards; each stone restores it.
   SelectObject(view.image_dc, view.images.background);
   StretchBlt(view.back_dc, 0, TOOLBAR_HEIGHT, view.board_width, view.board_height, view.image_dc, 0,
-             0, BACKGROUND_SOURCE_SIZE, BACKGROUND_SOURCE_SIZE, SRCCOPY);
+             0, core::BACKGROUND_SOURCE_SIZE, core::BACKGROUND_SOURCE_SIZE, SRCCOPY);
 
-  const int size = cell_size(view.board_width);
-  const int step = row_step(view.board_height, GetSystemMetrics(SM_CYSIZE));
-  for (int c = 0; c < COLUMNS; ++c) {
-    for (int r = 0; r < ROWS; ++r) {
-      const int v = grid.cells[c * ROWS + r];
-      const int x = c * size;
-      const int y = TOOLBAR_HEIGHT + (ROWS - 1 - r) * step;
-      if (v == 1) draw_stone(view, view.images.yellowstone, x, y, size);
-      if (v == -1) draw_stone(view, view.images.redstone, x, y, size);
-    }
-  }
+  // The status bar covers the background's foot, as high as a caption button.
+  core::for_each_stone(grid, view.board_width, view.board_height, GetSystemMetrics(SM_CYSIZE),
+                       [&](const core::PlacedStone& stone) {
+                         HBITMAP image =
+                             stone.colour == 1 ? view.images.yellowstone : view.images.redstone;
+                         draw_stone(view, image, stone.x, TOOLBAR_HEIGHT + stone.y, stone.size);
+                       });
   InvalidateRect(window, nullptr, FALSE);
 }
 
@@ -128,4 +125,4 @@ void paint_window(HWND window, const BoardView& view) {
   EndPaint(window, &paint);
 }
 
-}  // namespace brantic
+}  // namespace brantic::win32

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "frontend/board_grid.h"
+#include "frontend/board/board_grid.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 // Each handle is null when its file could not be read.
 struct BoardImages {
@@ -43,9 +43,9 @@ void delete_back_buffer(BoardView& view);
 
 // Paints the toolbar band dark grey and the background and the stones below it into the back
 // buffer, then invalidates the window.
-void draw_board(HWND window, BoardView& view, const BoardGrid& grid);
+void draw_board(HWND window, BoardView& view, const core::BoardGrid& grid);
 
 // Copies the whole back buffer to the window.
 void paint_window(HWND window, const BoardView& view);
 
-}  // namespace brantic
+}  // namespace brantic::win32

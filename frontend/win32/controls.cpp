@@ -4,10 +4,10 @@
 
 #include <iterator>
 
-#include "frontend/command_ids.h"
+#include "frontend/toolbar.h"
 #include "frontend/win32/resource_ids.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 namespace {
 
@@ -15,34 +15,12 @@ namespace {
 constexpr int STRIP_IMAGES = 11;
 constexpr int STANDARD_FIRST = STRIP_IMAGES;
 
-// Images of the program's strip.
-constexpr int IMAGE_EXCLAMATION = 2;
-constexpr int IMAGE_HELP = 6;
-constexpr int IMAGE_LOGO = 1;
+// The toolbar's child identifier.
+constexpr int TOOLBAR_ID = 200;
 
-struct ToolbarEntry {
-  int image;
-  int command;  // 0 for a separator
-  const char* tooltip;
-};
-
-constexpr ToolbarEntry TOOLBAR[] = {
-    {STANDARD_FIRST + STD_FILENEW, CMD_NEW_GAME, "New Game"},
-    {STANDARD_FIRST + STD_FILESAVE, CMD_SAVE_GAME, "Save Game"},
-    {STANDARD_FIRST + STD_FILEOPEN, CMD_LOAD_GAME, "Load Game"},
-    {0, 0, nullptr},
-    {STANDARD_FIRST + STD_UNDO, CMD_BACK, "Take Back"},
-    {STANDARD_FIRST + STD_REDOW, CMD_FORWARD, "Forward"},
-    {IMAGE_EXCLAMATION, CMD_PLAY, "Play"},
-    {IMAGE_ONE_PLAYER, CMD_TWO_PLAYERS, "Toggle single/two player mode"},
-    {0, 0, nullptr},
-    {IMAGE_HELP, CMD_HELP, "Help"},
-    {IMAGE_LOGO, CMD_HOMEPAGE, "Brantic homepage"},
-};
-
-TBBUTTON button_of(const ToolbarEntry& entry) {
+TBBUTTON button_of(const core::ToolbarButton& entry) {
   TBBUTTON button{};
-  button.iBitmap = entry.image;
+  button.iBitmap = entry.command == 0 ? 0 : toolbar_image_index(entry.image);
   button.idCommand = entry.command;
   button.fsState = TBSTATE_ENABLED;
   button.fsStyle = entry.command == 0 ? BTNS_SEP : BTNS_BUTTON;
@@ -50,6 +28,35 @@ TBBUTTON button_of(const ToolbarEntry& entry) {
 }
 
 }  // namespace
+
+int toolbar_image_index(core::ToolbarImage image) {
+  using core::ToolbarImage;
+  switch (image) {
+    case ToolbarImage::new_game:
+      return STANDARD_FIRST + STD_FILENEW;
+    case ToolbarImage::save_game:
+      return STANDARD_FIRST + STD_FILESAVE;
+    case ToolbarImage::load_game:
+      return STANDARD_FIRST + STD_FILEOPEN;
+    case ToolbarImage::back:
+      return STANDARD_FIRST + STD_UNDO;
+    case ToolbarImage::forward:
+      return STANDARD_FIRST + STD_REDOW;
+    case ToolbarImage::homepage:
+      return 1;
+    case ToolbarImage::play:
+      return 2;
+    case ToolbarImage::one_player:
+      return 3;
+    case ToolbarImage::two_players:
+      return 4;
+    case ToolbarImage::help:
+      return 6;
+    case ToolbarImage::separator:
+      break;
+  }
+  return 0;
+}
 
 HWND create_status_bar(HWND main_window, HINSTANCE instance) {
   RECT client;
@@ -75,24 +82,16 @@ HWND create_toolbar(HWND main_window, HINSTANCE instance) {
   TBADDBITMAP standard{HINST_COMMCTRL, IDB_STD_SMALL_COLOR};
   SendMessageA(toolbar, TB_ADDBITMAP, 0, reinterpret_cast<LPARAM>(&standard));
 
-  TBBUTTON buttons[std::size(TOOLBAR)];
-  for (std::size_t i = 0; i < std::size(TOOLBAR); ++i) buttons[i] = button_of(TOOLBAR[i]);
+  TBBUTTON buttons[core::TOOLBAR.size()];
+  for (std::size_t i = 0; i < core::TOOLBAR.size(); ++i) buttons[i] = button_of(core::TOOLBAR[i]);
   SendMessageA(toolbar, TB_ADDBUTTONS, std::size(buttons), reinterpret_cast<LPARAM>(buttons));
   SendMessageA(toolbar, TB_AUTOSIZE, 0, 0);
   ShowWindow(toolbar, SW_SHOW);
   return toolbar;
 }
 
-const char* toolbar_tooltip(int command) {
-  if (command == 0) return nullptr;
-  for (const ToolbarEntry& entry : TOOLBAR) {
-    if (entry.command == command) return entry.tooltip;
-  }
-  return nullptr;
-}
-
 void set_status_bar_text(HWND status_bar, const char* text) {
   SendMessageA(status_bar, SB_SETTEXTA, 0, reinterpret_cast<LPARAM>(text));
 }
 
-}  // namespace brantic
+}  // namespace brantic::win32

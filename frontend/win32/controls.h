@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
-namespace brantic {
+#include "frontend/toolbar.h"
+
+namespace brantic::win32 {
 
 // A one-part status bar whose part ends at the client area's right edge.
 HWND create_status_bar(HWND main_window, HINSTANCE instance);
@@ -11,10 +13,10 @@ HWND create_status_bar(HWND main_window, HINSTANCE instance);
 // The toolbar with its eleven entries: the program's strip, then the standard small images.
 HWND create_toolbar(HWND main_window, HINSTANCE instance);
 
-// The tooltip of the toolbar button with this command, or null for any other identifier.
-const char* toolbar_tooltip(int command);
+// The image of a toolbar tag: the program's strip first, then the standard small images.
+int toolbar_image_index(core::ToolbarImage image);
 
 // Sets the text of the status bar's only part.
 void set_status_bar_text(HWND status_bar, const char* text);
 
-}  // namespace brantic
+}  // namespace brantic::win32

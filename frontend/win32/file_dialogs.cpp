@@ -2,7 +2,7 @@
 
 #include <commdlg.h>
 
-namespace brantic {
+namespace brantic::win32 {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::optional<std::string> choose_game_to_save(HINSTANCE instance) {
   return std::string(path);
 }
 
-}  // namespace brantic
+}  // namespace brantic::win32

@@ -8,11 +8,12 @@
 
 #include "engine/data_folder.h"
 #include "frontend/game_flow.h"
-#include "frontend/win32/board_geometry.h"
 #include "frontend/win32/controls.h"
+#include "frontend/win32/shell_codes.h"
+#include "frontend/win32/window_frame.h"
 #include "frontend/window_steps.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 namespace {
 
@@ -28,7 +29,7 @@ LRESULT on_create(App& app, HWND window) {
   create_drawing_surfaces(window, app.shell.view);
   DragAcceptFiles(window, TRUE);
   app.shell.menu = GetMenu(window);
-  brantic::on_create(app.state, app.platform);
+  core::window_created(app.state, app.platform);
   load_bitmaps(window, app.shell.view.images, path_in_folder(app.state.folders.data, "bmp"));
   return 0;
 }
@@ -36,13 +37,13 @@ LRESULT on_create(App& app, HWND window) {
 // The settings are written while the window is still there, so that a failure can be shown in
 // a box it owns; then the window is destroyed as usual.
 LRESULT on_close(App& app, HWND window) {
-  if (brantic::on_close(app.state, app.platform)) DestroyWindow(window);
+  if (core::window_closing(app.state, app.platform)) DestroyWindow(window);
   return 0;
 }
 
 LRESULT on_destroy(App& app) {
   delete_back_buffer(app.shell.view);
-  brantic::on_destroy(app.state, app.platform);
+  core::window_destroyed(app.state, app.platform);
   return 0;
 }
 
@@ -62,7 +63,7 @@ LRESULT on_size(App& app, HWND window, WPARAM wparam, LPARAM lparam) {
 LRESULT on_notify(const NMHDR& header) {
   if (header.code != TTN_NEEDTEXTA) return 0;
   auto& info = const_cast<NMTTDISPINFOA&>(reinterpret_cast<const NMTTDISPINFOA&>(header));
-  if (const char* tip = toolbar_tooltip(static_cast<int>(header.idFrom))) {
+  if (const char* tip = core::toolbar_tooltip(static_cast<int>(header.idFrom))) {
     info.lpszText = const_cast<char*>(tip);
   }
   return 0;
@@ -70,11 +71,9 @@ LRESULT on_notify(const NMHDR& header) {
 
 // Copies the engine's status line to the status bar when it has changed.
 LRESULT on_timer(App& app) {
-  const std::string line = status_read(app.state.status);
-  char* shown = app.shell.shown_status;
-  if (line == shown) return 0;
-  std::strncpy(shown, line.c_str(), STATUS_TEXT_SIZE - 1);
-  set_status_bar_text(app.shell.status_bar, shown);
+  if (const auto line = app.shell.status_relay.changed_line(app.state.status)) {
+    set_status_bar_text(app.shell.status_bar, line->c_str());
+  }
   return 0;
 }
 
@@ -109,7 +108,7 @@ LRESULT on_drop_files(App& app, HDROP drop) {
   const bool usable = characters > 0 && characters <= MAX_DROPPED_PATH && bytes > 0 &&
                       DragQueryFileA(drop, 0, path.data(), bytes + 1) == bytes;
   DragFinish(drop);
-  if (usable) on_drop_file(app.state, app.platform, path);
+  if (usable) core::file_dropped(app.state, app.platform, path);
   return 0;
 }
 
@@ -129,12 +128,12 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
     case WM_NOTIFY:
       return on_notify(*reinterpret_cast<const NMHDR*>(lparam));
     case WM_COMMAND:
-      handle_command(app.state, app.platform, LOWORD(wparam));
+      core::handle_command(app.state, app.platform, command_of(wparam));
       return 0;
     case WM_TIMER:
       return on_timer(app);
     case WM_LBUTTONDOWN:
-      handle_click(app.state, app.platform, LOWORD(lparam), app.shell.view.board_width);
+      core::handle_click(app.state, app.platform, LOWORD(lparam), app.shell.view.board_width);
       return 0;
     case WM_SIZING:
       return on_sizing(wparam, *reinterpret_cast<RECT*>(lparam));
@@ -143,8 +142,8 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
     case WM_DROPFILES:
       return on_drop_files(app, reinterpret_cast<HDROP>(wparam));
     case WM_ENGINE_RESULT:
-      apply_engine_move(app.state, app.platform, static_cast<int>(wparam),
-                        static_cast<int>(lparam));
+      core::apply_engine_move(app.state, app.platform, static_cast<int>(wparam),
+                              static_cast<int>(lparam));
       return 0;
     default:
       return DefWindowProcA(window, message, wparam, lparam);
@@ -163,4 +162,4 @@ LRESULT CALLBACK main_wnd_proc(HWND window, UINT message, WPARAM wparam, LPARAM 
   return dispatch(*app, window, message, wparam, lparam);
 }
 
-}  // namespace brantic
+}  // namespace brantic::win32

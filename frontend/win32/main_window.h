@@ -7,17 +7,16 @@
 #include "frontend/win32/shell.h"
 #include "frontend/win32/win32_platform.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 constexpr char MAIN_CLASS_NAME[] = "MyWin";
 constexpr UINT_PTR STATUS_TIMER = 1;
-constexpr UINT STATUS_TIMER_PERIOD_MS = 100;
 
 // Everything the program keeps while it runs; the window procedure finds it through the
 // pointer given at window creation.
 struct App {
   Shell shell;
-  GameState state;
+  core::GameState state;
   Win32Platform platform{shell};
 };
 
@@ -25,4 +24,4 @@ struct App {
 // creation parameter.
 LRESULT CALLBACK main_wnd_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-}  // namespace brantic
+}  // namespace brantic::win32

@@ -4,7 +4,7 @@
 #include "frontend/command_ids.h"
 #include "resources/resource.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 static_assert(IDM_NEW_GAME == CMD_NEW_GAME && IDM_QUIT == CMD_QUIT);
 static_assert(IDM_BEGINNER == CMD_BEGINNER && IDM_INTERMEDIATE == CMD_INTERMEDIATE);
@@ -20,4 +20,4 @@ static_assert(IDM_TWO_PLAYERS == CMD_TWO_PLAYERS && IDM_RANDOMIZE == CMD_RANDOMI
 static_assert(IDM_EVAL_SMART == CMD_EVAL_SMART && IDM_EVAL_AVERAGE == CMD_EVAL_AVERAGE);
 static_assert(IDM_EVAL_DUMB == CMD_EVAL_DUMB);
 
-}  // namespace brantic
+}  // namespace brantic::win32

@@ -3,10 +3,10 @@
 
 #include <windows.h>
 
-#include "engine/status_text.h"
+#include "frontend/engine_link/status_relay.h"
 #include "frontend/win32/board_view.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 struct Shell {
   HINSTANCE instance = nullptr;
@@ -15,8 +15,7 @@ struct Shell {
   HWND status_bar = nullptr;
   HWND toolbar = nullptr;
   BoardView view;
-  // The status line last given to the status bar.
-  char shown_status[STATUS_TEXT_SIZE] = {};
+  core::StatusRelay status_relay;
 };
 
-}  // namespace brantic
+}  // namespace brantic::win32

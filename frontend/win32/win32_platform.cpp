@@ -8,8 +8,9 @@
 #include "frontend/win32/about_box.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/file_dialogs.h"
+#include "frontend/win32/shell_codes.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 namespace {
 
@@ -45,16 +46,16 @@ void Win32Platform::invalidate(bool erase) {
   InvalidateRect(shell_.main_window, nullptr, erase);
 }
 
-void Win32Platform::draw_board(const BoardGrid& grid) {
-  brantic::draw_board(shell_.main_window, shell_.view, grid);
+void Win32Platform::draw_board(const core::BoardGrid& grid) {
+  win32::draw_board(shell_.main_window, shell_.view, grid);
 }
 
 void Win32Platform::clear_status_bar() {
   set_status_bar_text(shell_.status_bar, "");
 }
 
-void Win32Platform::set_toolbar_image(int command, int image) {
-  SendMessageA(shell_.toolbar, TB_CHANGEBITMAP, command, MAKELPARAM(image, 0));
+void Win32Platform::set_toolbar_image(int command, core::ToolbarImage image) {
+  SendMessageA(shell_.toolbar, TB_CHANGEBITMAP, command, MAKELPARAM(toolbar_image_index(image), 0));
 }
 
 void Win32Platform::quit() {
@@ -69,9 +70,9 @@ std::optional<std::string> Win32Platform::save_file_dialog() {
   return choose_game_to_save(shell_.instance);
 }
 
-int Win32Platform::open_document(const std::string& target) {
+core::DocumentOpening Win32Platform::open_document(const std::string& target) {
   HINSTANCE code = ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW);
-  return static_cast<int>(reinterpret_cast<INT_PTR>(code));
+  return document_opening(reinterpret_cast<INT_PTR>(code));
 }
 
 std::optional<int> Win32Platform::show_about() {
@@ -105,4 +106,4 @@ void Win32Platform::post_engine_result(int column, int turn) {
   PostMessageA(shell_.main_window, WM_ENGINE_RESULT, static_cast<WPARAM>(column), turn);
 }
 
-}  // namespace brantic
+}  // namespace brantic::win32

@@ -6,12 +6,12 @@
 #include "frontend/platform.h"
 #include "frontend/win32/shell.h"
 
-namespace brantic {
+namespace brantic::win32 {
 
 // Posted by the engine worker to the main window: wparam the column, lparam the turn.
 constexpr UINT WM_ENGINE_RESULT = WM_APP + 1;
 
-class Win32Platform : public Platform {
+class Win32Platform : public core::Platform {
  public:
   explicit Win32Platform(Shell& shell) : shell_(shell) {}
   ~Win32Platform() override;
@@ -21,13 +21,13 @@ class Win32Platform : public Platform {
   void message_box(const std::string& text, const std::string& title) override;
   void post_command(int command) override;
   void invalidate(bool erase) override;
-  void draw_board(const BoardGrid& grid) override;
+  void draw_board(const core::BoardGrid& grid) override;
   void clear_status_bar() override;
-  void set_toolbar_image(int command, int image) override;
+  void set_toolbar_image(int command, core::ToolbarImage image) override;
   void quit() override;
   std::optional<std::string> open_file_dialog() override;
   std::optional<std::string> save_file_dialog() override;
-  int open_document(const std::string& target) override;
+  core::DocumentOpening open_document(const std::string& target) override;
   std::optional<int> show_about() override;
   bool start_worker(std::function<void()> work) override;
   void join_worker() override;
@@ -38,4 +38,4 @@ class Win32Platform : public Platform {
   HANDLE worker_ = nullptr;
 };
 
-}  // namespace brantic
+}  // namespace brantic::win32

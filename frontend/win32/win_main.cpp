@@ -8,35 +8,35 @@
 #include <string>
 
 #include "engine/data_folder.h"
-#include "frontend/win32/board_geometry.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/main_window.h"
+#include "frontend/win32/window_frame.h"
 #include "frontend/window_steps.h"
 
 namespace {
 
-using brantic::App;
+using brantic::win32::App;
 
 bool register_main_class(HINSTANCE instance) {
   WNDCLASSEXA window_class{};
   window_class.cbSize = sizeof(window_class);
-  window_class.lpfnWndProc = brantic::main_wnd_proc;
+  window_class.lpfnWndProc = brantic::win32::main_wnd_proc;
   window_class.hInstance = instance;
   window_class.hIcon = LoadIconA(instance, "ICON_2");
   window_class.hIconSm = LoadIconA(instance, "ICON3");
   window_class.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   // No background brush: the client area is always painted in full from the back buffer.
   window_class.lpszMenuName = "Velmar";
-  window_class.lpszClassName = brantic::MAIN_CLASS_NAME;
+  window_class.lpszClassName = brantic::win32::MAIN_CLASS_NAME;
   return RegisterClassExA(&window_class) != 0;
 }
 
 HWND create_main_window(HINSTANCE instance, App& app) {
-  const brantic::WindowOrigin origin =
-      brantic::window_origin(app.shell.view.screen_width, app.shell.view.screen_height);
-  return CreateWindowExA(0, brantic::MAIN_CLASS_NAME, "Brantic for Windows", WS_OVERLAPPEDWINDOW,
-                         origin.x, origin.y, brantic::WINDOW_WIDTH, brantic::WINDOW_HEIGHT, nullptr,
-                         nullptr, instance, &app);
+  const brantic::win32::WindowOrigin origin =
+      brantic::win32::window_origin(app.shell.view.screen_width, app.shell.view.screen_height);
+  return CreateWindowExA(0, brantic::win32::MAIN_CLASS_NAME, "Brantic for Windows",
+                         WS_OVERLAPPEDWINDOW, origin.x, origin.y, brantic::win32::WINDOW_WIDTH,
+                         brantic::win32::WINDOW_HEIGHT, nullptr, nullptr, instance, &app);
 }
 
 // Accelerators first; only other messages are translated and dispatched.
@@ -88,15 +88,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   app->shell.main_window = main_window;
   HACCEL accelerators = LoadAcceleratorsA(instance, "VELMAR");
   InitCommonControls();
-  app->shell.status_bar = brantic::create_status_bar(main_window, instance);
-  app->shell.toolbar = brantic::create_toolbar(main_window, instance);
+  app->shell.status_bar = brantic::win32::create_status_bar(main_window, instance);
+  app->shell.toolbar = brantic::win32::create_toolbar(main_window, instance);
   ShowWindow(main_window, SW_SHOW);
   UpdateWindow(main_window);
-  SetTimer(main_window, brantic::STATUS_TIMER, brantic::STATUS_TIMER_PERIOD_MS, nullptr);
+  SetTimer(main_window, brantic::win32::STATUS_TIMER, brantic::core::STATUS_RELAY_PERIOD_MS,
+           nullptr);
 
   const int code = run_message_loop(main_window, accelerators);
-  KillTimer(main_window, brantic::STATUS_TIMER);
+  KillTimer(main_window, brantic::win32::STATUS_TIMER);
   // Quit leaves the window in place; a search still running must end before the state goes.
-  brantic::stop_engine(app->state, app->platform);
+  brantic::core::stop_engine(app->state, app->platform);
   return code;
 }

@@ -3,17 +3,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=${BRANTIC_FUZZ_BUILD:-$root/build/fuzz}
+flags="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined"
+flags+=" -fno-sanitize-recover=all"
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DBRANTIC_FUZZ=ON \
+  -DBRANTIC_TESTS=OFF -DBRANTIC_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags" \
+  "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
+cmake --build "$build" -j2 --target file_readers_fuzz
 mkdir -p "$build/corpus"
-sources=()
-for name in number_reader settings_file game_file replace_file file_steps_posix small_file_posix \
-  move_list board_grid; do
-  sources+=("$root/frontend/$name.cpp")
-done
-# The readers' path rules come from the engine's folder code.
-sources+=("$root/engine/data_folder.cpp")
-clang++ -std=c++20 -O1 -g -fno-omit-frame-pointer -Wall -Wextra \
-  -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$root" \
-  "$root/fuzz/file_readers_fuzz.cpp" "${sources[@]}" -o "$build/file_readers_fuzz"
 # New inputs go to the build's corpus; the seeds in the tree stay untouched.
-"$build/file_readers_fuzz" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
+"$build/fuzz/file_readers_fuzz" -max_total_time=60 -timeout=10 -rss_limit_mb=2048 \
   "$build/corpus" "$root/fuzz/corpus"

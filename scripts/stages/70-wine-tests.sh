@@ -22,11 +22,12 @@ trap 'wineserver -k; wineserver -w' EXIT
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
   -DCMAKE_BUILD_TYPE=Release -DBRANTIC_BENCH=OFF -DCMAKE_CROSSCOMPILING_EMULATOR=wine \
   -DBRANTIC_ASSET_TOOL="$root/build/assets/make_assets"
-cmake --build "$build" -j2 --target engine_tests frontend_tests frontend_flow_tests frontend_thread_tests cli_tests brantic-cli
+cmake --build "$build" -j2 --target engine_tests frontend_tests frontend_flow_tests frontend_thread_tests \
+  win32_shell_tests cli_tests brantic-cli
 
 status=0
 for suite in tests/engine/engine_tests tests/frontend/frontend_tests tests/frontend/frontend_flow_tests \
-  tests/frontend/frontend_thread_tests tests/cli/cli_tests; do
+  tests/frontend/frontend_thread_tests tests/win32/win32_shell_tests tests/cli/cli_tests; do
   echo "--- $suite.exe under Wine"
   (cd "$build" && wine "$build/$suite.exe" --gtest_brief=1) || status=1
 done

@@ -1,7 +1,7 @@
 """The analysis levels: Game Theoretic Values drops no stone; Play stops a long search."""
 
 from end_of_game_test import WIN_AT_ONCE, WIN_POSITION, replay
-from harness import TestFailure, stones, wait_for
+from base import TestFailure, stones, wait_for
 from play_test import search_over
 
 GAME_THEORETIC_VALUES = "5 1 0"

@@ -1,8 +1,8 @@
 """The end of a game: the engine's winning move, the message, the emptied board, and saving
 the finished game."""
 
-from harness import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, TestFailure, game_file_text,
-                     read_text, wait_for)
+from base import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, TestFailure, game_file_text,
+                  read_text, wait_for)
 
 # Yellow and red three high in columns 1 and 7; yellow to move wins in column 1.
 WIN_AT_ONCE = [0, 6, 0, 6, 0, 6]

@@ -2,14 +2,12 @@
 
 import os
 
-from harness import (EMPTY_BOARD, EXIT_TIMEOUT, TOOLBAR_BUTTON_Y, WINDOW_TIMEOUT, TestFailure,
-                     close_error_box, drop_file, game_file_text, read_text, toolbar_button_x,
-                     wait_for)
+from base import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, game_file_text, read_text,
+                  wait_for)
+from menus import OPTIONS_MENU, TWO_PLAYERS_ITEM
 from play_test import board_with, search_over
-
-# Options > 2 Players: the third menu of the bar, its third item.
-OPTIONS_MENU = 2
-TWO_PLAYERS_ITEM = 2
+from program import close_error_box, drop_file
+from wine_runner import TOOLBAR_BUTTON_Y, toolbar_button_x
 
 
 def play_two_player_moves(game, columns):
@@ -78,7 +76,7 @@ def check_overwrite_asks(session):
 
     def prompt():
         # The confirmation is a second window titled like the dialog, or one of its own.
-        ids = game.wine_windows()
+        ids = game.titled_windows()
         return [i for i in ids if i not in (dialog, game.window)] or None
     asked = wait_for("the question before the file is replaced", WINDOW_TIMEOUT, prompt)
     if game.read("old.vx") != old:
@@ -174,7 +172,7 @@ def check_failed_save_says_so(session):
     dialog = game.save_game("locked.vx")
 
     def prompt():
-        ids = game.wine_windows()
+        ids = game.titled_windows()
         return [i for i in ids if i not in (dialog, game.window)] or None
     asked = wait_for("the question before the file is replaced", WINDOW_TIMEOUT, prompt)
     game.key("Return", window=asked[0])

@@ -1,6 +1,6 @@
 """Help: the help link without its page, and the About box."""
 
-from harness import EXIT_TIMEOUT, TestFailure, stays_for, wait_for
+from base import EXIT_TIMEOUT, TestFailure, stays_for, wait_for
 
 
 def check_missing_help_page(session):

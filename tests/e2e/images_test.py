@@ -3,7 +3,7 @@
 import os
 import struct
 
-from harness import Game
+from wine_runner import WineGame
 from files_test import play_two_player_moves
 from play_test import board_with
 
@@ -43,7 +43,7 @@ def check_v5_images(session):
             converted = v5_from_24_bit(f.read())
         with open(os.path.join(folder, "bmp", name), "wb") as f:
             f.write(converted)
-    game = Game(session, session.program, folder)
+    game = WineGame(session, session.program, folder)
     session.games.append(game)
     game.calibrate()
     play_two_player_moves(game, [3, 3])

@@ -2,9 +2,10 @@
 leaves behind is whole."""
 
 from end_of_game_test import WIN_AT_ONCE, WIN_POSITION, replay
-from harness import (EMPTY_BOARD, ENGINE_TIMEOUT, EXIT_TIMEOUT, FILE_MENU, LOAD_GAME_ITEM,
-                     TestFailure, drop_file, game_file_text, read_text, stays_for, unchanged_for,
-                     wait_for)
+from base import (EMPTY_BOARD, ENGINE_TIMEOUT, EXIT_TIMEOUT, TestFailure, game_file_text,
+                  read_text, stays_for, unchanged_for, wait_for)
+from menus import FILE_MENU, LOAD_GAME_ITEM
+from program import drop_file
 from play_test import board_with
 
 DROPPED = [3, 3, 4]

@@ -11,136 +11,15 @@ With names, only the scenarios whose names contain one of them run.
 import os
 import subprocess
 import sys
-import tempfile
-import time
-import types
 
-import harness
+import runner
+from base import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, game_file_text,
+                  read_text, stays_for, stones, wait_for, xdotool)
 from end_of_game_test import WIN_AT_ONCE, WIN_POSITION, see_engine_win
-from harness import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, close_error_box,
-                     drop_file, game_file_text, read_text, run_scenarios, wait_for, xdotool)
+from menus import FILE_MENU, OPTIONS_MENU, SAVE_GAME_ITEM, TWO_PLAYERS_ITEM
+from native_runner import NativeSession, step_forward
 from play_test import board_with
-
-WINDOW_TITLE = "^Brantic$"
-
-# The menu bar: File, Command, Options, Help; items counted from 0.
-FILE_MENU, OPTIONS_MENU = 0, 2
-SAVE_GAME_ITEM, LOAD_GAME_ITEM = 0, 1
-TWO_PLAYERS_ITEM = 2
-# The File menu's title lies at the left end of the menu bar.
-FILE_TITLE = (12, 10)
-
-
-def step_forward(game, moves):
-    """Forward once per move, each awaited on the screen before the next key."""
-    for count in range(harness.stones(game.board()) + 1, moves + 1):
-        game.key("Right")
-        game.wait_for_board(f"{count} stones", lambda b, n=count: harness.stones(b) == n,
-                            timeout=30)
-
-
-class NativeGame(harness.Game):
-    """One run of the native program in a folder of its own; the screen and input methods are
-    the Wine harness's."""
-
-    def __init__(self, session, folder, arguments=(), environment=None):
-        self.session = session
-        self.folder = folder
-        self.data = os.path.join(folder, "data", "brantic")
-        os.makedirs(folder, exist_ok=True)
-        env = dict(session.env, XDG_DATA_HOME=os.path.join(folder, "data"), **(environment or {}))
-        self.wine = types.SimpleNamespace(env=env)
-        self.cells = None
-        wait_for("earlier windows to close", EXIT_TIMEOUT,
-                 lambda: not xdotool(env, "search", "--onlyvisible", "--name", WINDOW_TITLE))
-        self.log = os.path.join(folder, "brantic.log")
-        with open(self.log, "w") as log:
-            self.process = subprocess.Popen([session.program, *arguments], cwd=folder, env=env,
-                                            stdout=log, stderr=subprocess.STDOUT)
-        try:
-            # A program that ended cannot show its window: no need to wait out the time.
-            self.window = wait_for(f"the window {WINDOW_TITLE}", WINDOW_TIMEOUT,
-                                   lambda: self.find_window(WINDOW_TITLE)
-                                   or self.process.poll() is not None and self.fail_start())
-        except TestFailure as failure:
-            state = "running" if self.process.poll() is None else f"ended {self.process.returncode}"
-            raise TestFailure(f"{failure}; the program is {state}, its output: "
-                              + (read_text(self.log) or "")[-2000:]) from None
-
-    def fail_start(self):
-        raise TestFailure("the program ended before its window appeared")
-
-    def menu(self, menu_index, item_index):
-        """Opens File with a click on its title, moves right to the menu and down to the item.
-        A menu opened with a click has no item selected; one reached with Right has its first."""
-        self.click(self.window, *FILE_TITLE)
-        downs = item_index if menu_index else item_index + 1
-        self.key(*(["Right"] * menu_index), *(["Down"] * downs), "Return")
-
-    def dialog_with_path(self, title, name):
-        """Types the full path into the file dialog and accepts it; Enter may first take the
-        completion that the dialog offers."""
-        dialog = self.wait_for_window(title)
-        self.type_text(dialog, self.file(name))
-        for _ in range(3):
-            self.key("Return", window=dialog)
-            if harness.stays_for(1, lambda: not self.window_gone(dialog)) is False:
-                return
-        raise TestFailure(f"the dialog {title} does not close")
-
-    def load_game(self, name):
-        self.menu(FILE_MENU, LOAD_GAME_ITEM)
-        self.dialog_with_path("^Open$", name)
-
-    def save_game(self, name):
-        self.menu(FILE_MENU, SAVE_GAME_ITEM)
-        self.dialog_with_path("^Save As$", name)
-
-    def close(self):
-        """Closes the window as a window manager's close button does."""
-        subprocess.run([self.session.tool("wm_close"), self.window], env=self.wine.env,
-                       timeout=30, check=True)
-        wait_for("the main window to close", EXIT_TIMEOUT, lambda: self.window_gone(self.window))
-
-    def end(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
-
-
-class NativeSession:
-    def __init__(self, root, run_folder):
-        self.root = root
-        self.program = os.path.join(run_folder, "brantic")
-        self.x = harness.XServer()
-        runtime = os.path.join(root, "runtime")
-        os.makedirs(runtime, mode=0o700)
-        self.env = dict(os.environ, DISPLAY=self.x.display, QT_QPA_PLATFORM="xcb",
-                        HOME=os.path.join(root, "home"), XDG_RUNTIME_DIR=runtime)
-        self.games = []
-        self.folders = 0
-
-    tool = harness.Session.tool
-
-    def start(self, files=None, arguments=(), environment=None, pipes=()):
-        """A run in a new folder holding the given files and named pipes."""
-        self.folders += 1
-        folder = os.path.join(self.root, f"game{self.folders}")
-        os.makedirs(folder)
-        for name, text in (files or {}).items():
-            with open(os.path.join(folder, name), "w", encoding="latin-1", newline="") as f:
-                f.write(text)
-        for name in pipes:
-            os.mkfifo(os.path.join(folder, name))
-        game = NativeGame(self, folder, [os.path.join(folder, a) for a in arguments], environment)
-        self.games.append(game)
-        return game
-
-    end_games = harness.Session.end_games
-
-    def stop(self):
-        self.end_games()
-        self.x.stop()
+from program import close_error_box, drop_file
 
 
 def check_engine_wins(session):
@@ -158,9 +37,9 @@ def check_back_forward_new(session):
     """A click and the engine's answer; Back, Forward and New Game with their keys."""
     game = session.start()
     game.click_column(3)
-    answered = game.wait_for_board("the engine's answer", lambda b: harness.stones(b) == 2)
+    answered = game.wait_for_board("the engine's answer", lambda b: stones(b) == 2)
     game.key("Left")
-    game.wait_for_board("one move taken back", lambda b: harness.stones(b) == 1, timeout=30)
+    game.wait_for_board("one move taken back", lambda b: stones(b) == 1, timeout=30)
     game.key("Right")
     game.wait_for_board("the move replayed", answered, timeout=30)
     game.key("n")
@@ -170,9 +49,9 @@ def check_back_forward_new(session):
 def play_two_players(game, columns):
     game.menu(OPTIONS_MENU, TWO_PLAYERS_ITEM)
     for column in columns:
-        before = harness.stones(game.board())
+        before = stones(game.board())
         game.click_column(column)
-        game.wait_for_board("the stone", lambda b: harness.stones(b) == before + 1, timeout=30)
+        game.wait_for_board("the stone", lambda b: stones(b) == before + 1, timeout=30)
 
 
 def check_two_players_save_and_load(session):
@@ -181,7 +60,7 @@ def check_two_players_save_and_load(session):
     game = session.start()
     game.calibrate()
     play_two_players(game, [0, 0, 1])
-    if harness.stays_for(2, lambda: harness.stones(game.board()) == 3) is False:
+    if stays_for(2, lambda: stones(game.board()) == 3) is False:
         raise TestFailure("the engine moved in two-player mode")
     game.wait_for_board("the two players' stones", board_with({0: "YR", 1: "Y"}), timeout=30)
     game.save_game("saved.vx")
@@ -206,7 +85,7 @@ def check_overwrite_asks(session):
     game.key("Return", window=dialog)
 
     def question():
-        shown = xdotool(game.wine.env, "search", "--onlyvisible", "--name", "^Save As$").split()
+        shown = xdotool(game.env, "search", "--onlyvisible", "--name", "^Save As$").split()
         return next((w for w in shown if w != dialog), None)
     box = wait_for("the question before replacing the file", WINDOW_TIMEOUT, question)
     game.key("n", window=box)
@@ -253,9 +132,7 @@ def check_help_without_viewer(session):
     game = session.start(environment={"BROWSER": "no-such-browser", "XDG_DATA_DIRS": nothing,
                                       "XDG_CONFIG_DIRS": nothing})
     game.key("h")
-    box = game.wait_for_window("^Error !$")
-    game.key("Return", window=box)
-    wait_for("the message box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
+    close_error_box(game)
     game.close()
 
 
@@ -281,7 +158,7 @@ def check_command_line_pipe_is_refused(session):
     close_error_box(game)
     game.calibrate()
     game.click_column(3)
-    game.wait_for_board("a move on the empty board", lambda b: harness.stones(b) >= 1)
+    game.wait_for_board("a move on the empty board", lambda b: stones(b) >= 1)
 
 
 def check_unwritable_settings_are_said(session):
@@ -289,7 +166,7 @@ def check_unwritable_settings_are_said(session):
     is still there, and the program ends once the box is closed."""
     game = session.start()
     os.makedirs(os.path.join(game.data, "vx.ini"))
-    subprocess.run([session.tool("wm_close"), game.window], env=game.wine.env, timeout=30,
+    subprocess.run([session.tool("wm_close"), game.window], env=game.env, timeout=30,
                    check=True)
     box = game.wait_for_window("^Error !$")
     if game.window_gone(game.window):
@@ -310,20 +187,6 @@ SCENARIOS = [("engine wins", check_engine_wins),
              ("unwritable settings are said", check_unwritable_settings_are_said)]
 
 
-def main():
-    if len(sys.argv) < 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    run_folder, wanted = os.path.abspath(sys.argv[1]), sys.argv[2:]
-    scenarios = [s for s in SCENARIOS if not wanted or any(w in s[0] for w in wanted)]
-    began = time.monotonic()
-    with tempfile.TemporaryDirectory(prefix="brantic-native-e2e-") as root:
-        session = NativeSession(root, run_folder)
-        failures = run_scenarios(session, scenarios)
-    print(f"{len(scenarios) - failures} passed, {failures} failed in "
-          f"{time.monotonic() - began:.0f} s")
-    return 1 if failures else 0
-
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(runner.main(__doc__, 1, SCENARIOS, NativeSession))

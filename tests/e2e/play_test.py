@@ -3,9 +3,9 @@
 import os
 import re
 
-from harness import (EMPTY_BOARD, ENGINE_TIMEOUT, TOOLBAR_BUTTON_Y, TestFailure,
-                     first_position_block, read_text, stays_for, stones, toolbar_button_x,
-                     unchanged_for, wait_for)
+from base import (EMPTY_BOARD, ENGINE_TIMEOUT, TestFailure, first_position_block, read_text,
+                  stays_for, stones, unchanged_for, wait_for)
+from wine_runner import TOOLBAR_BUTTON_Y, toolbar_button_x
 
 # The toolbar's two-player button: after New, Save, Load, a separator, Back, Forward and Play.
 TWO_PLAYERS_BUTTON_X = toolbar_button_x(6, 1)

@@ -2,7 +2,8 @@
 
 import os
 
-from harness import FILE_MENU, SAVE_GAME_ITEM, TestFailure
+from base import TestFailure
+from menus import FILE_MENU, SAVE_GAME_ITEM
 from play_test import search_over
 
 

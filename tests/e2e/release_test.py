@@ -4,7 +4,7 @@ import os
 import subprocess
 import zipfile
 
-from harness import TestFailure
+from base import TestFailure
 
 PACKAGE = "brantic-4.0.0-win64"
 CONTENTS = {"brantic.exe", "help.htm", "vxtutorial.htm", "brantic.htm", "brantic.css",

@@ -2,11 +2,8 @@
 
 import os
 
-from harness import TestFailure, close_error_box, read_text
-
-# Options > Randomize: the third menu of the bar, its fourth item.
-OPTIONS_MENU = 2
-RANDOMIZE_ITEM = 3
+from base import TestFailure, read_text
+from menus import OPTIONS_MENU, RANDOMIZE_ITEM
 
 
 def randomize(game):

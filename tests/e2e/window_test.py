@@ -1,6 +1,6 @@
 """The main window's size: the least size it keeps and the band under the toolbar."""
 
-from harness import TestFailure, board_top, stones, wait_for, xdotool
+from base import TestFailure, board_top, stones, wait_for, xdotool
 
 # The start size, and the least size: the board's proportion at the least height, 90 + 6 * 24.
 START_SIZE = (352, 392)
@@ -48,9 +48,9 @@ def check_size_set_by_programs(session):
     band_as_before(game, before, "the resize")
 
     width, height = game.geometry()
-    xdotool(game.wine.env, "windowsize", game.window, "20", "20")
+    xdotool(game.env, "windowsize", game.window, "20", "20")
     wait_for("the X window to shrink", 30, lambda: game.geometry() != (width, height))
-    xdotool(game.wine.env, "windowsize", game.window, str(width), str(height))
+    xdotool(game.env, "windowsize", game.window, str(width), str(height))
     wait_for("the X window to grow back", 30, lambda: game.geometry() == (width, height))
     band_as_before(game, before, "the X resize")
     game.close()

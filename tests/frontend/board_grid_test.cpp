@@ -1,4 +1,4 @@
-#include "frontend/board_grid.h"
+#include "frontend/board/board_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "tests/frontend/fake_platform.h"
 #include "tests/frontend/test_games.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 struct Stone {
@@ -96,4 +96,4 @@ TEST(RemoveStone, EmptyColumnIsRefused) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

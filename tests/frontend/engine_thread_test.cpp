@@ -8,7 +8,7 @@
 #include "tests/frontend/game_flow_fixture.h"
 #include "tests/frontend/test_games.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 class RealEngine : public GameFlowTest {
@@ -145,7 +145,7 @@ TEST_P(CancelledSearches, WriteNothingMoreOnTheStatusLine) {
   if (GetParam().command) {
     handle_command(state, platform, GetParam().command);
   } else {
-    on_drop_file(state, platform, "game.vx");
+    file_dropped(state, platform, "game.vx");
   }
   const std::string at_cancel = status_read(state.status);
   EXPECT_EQ(at_cancel.find("depth"), std::string::npos) << at_cancel;
@@ -172,7 +172,7 @@ TEST_F(RealEngine, StoppedByPlayItsLastLineStays) {
 TEST_F(RealEngine, DroppedFileDuringTheSearchDiscardsItsMove) {
   std::ofstream("game.vx") << "2 2";
   start_long_search_after_click(3);
-  on_drop_file(state, platform, "game.vx");
+  file_dropped(state, platform, "game.vx");
   EXPECT_EQ(state.thinking, 0);
   settle(state, platform);
   const std::optional<EngineResult> result = platform.wait_engine_result();
@@ -245,4 +245,4 @@ TEST_F(RealEngine, ClosingTheWindowStopsTheSearch) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

@@ -4,7 +4,7 @@
 
 #include "frontend/game_flow.h"
 
-namespace brantic {
+namespace brantic::core {
 
 FakePlatform::~FakePlatform() {
   join_worker();
@@ -30,9 +30,9 @@ std::optional<int> FakePlatform::show_about() {
   return about_error;
 }
 
-int FakePlatform::open_document(const std::string& target) {
+DocumentOpening FakePlatform::open_document(const std::string& target) {
   documents.push_back(target);
-  return document_code;
+  return document_opening;
 }
 
 bool FakePlatform::start_worker(std::function<void()> work) {
@@ -115,4 +115,4 @@ BoardGrid grid_after(const std::vector<int>& columns) {
   return grid;
 }
 
-}  // namespace brantic
+}  // namespace brantic::core

@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/board_grid.h"
+#include "frontend/board/board_grid.h"
 #include "frontend/game_state.h"
 #include "frontend/platform.h"
 
-namespace brantic {
+namespace brantic::core {
 
 struct Message {
   std::string text;
@@ -41,11 +41,13 @@ class FakePlatform : public Platform {
   void invalidate(bool erase) override { ++(erase ? erasing_invalidations : invalidations); }
   void draw_board(const BoardGrid& grid) override { drawn.push_back(grid); }
   void clear_status_bar() override { ++status_bar_clears; }
-  void set_toolbar_image(int command, int image) override { toolbar_images[command] = image; }
+  void set_toolbar_image(int command, ToolbarImage image) override {
+    toolbar_images[command] = image;
+  }
   void quit() override { ++quits; }
   std::optional<std::string> open_file_dialog() override;
   std::optional<std::string> save_file_dialog() override;
-  int open_document(const std::string& target) override;
+  DocumentOpening open_document(const std::string& target) override;
   std::optional<int> show_about() override;
   bool start_worker(std::function<void()> work) override;
   void join_worker() override;
@@ -66,7 +68,7 @@ class FakePlatform : public Platform {
   int erasing_invalidations = 0;
   std::vector<BoardGrid> drawn;
   int status_bar_clears = 0;
-  std::map<int, int> toolbar_images;
+  std::map<int, ToolbarImage> toolbar_images;
   int quits = 0;
   std::vector<std::string> documents;
   int workers_started = 0;
@@ -74,7 +76,7 @@ class FakePlatform : public Platform {
   // What the window system answers.
   std::optional<std::string> open_path;
   std::optional<std::string> save_path;
-  int document_code = 42;
+  DocumentOpening document_opening{DocumentResult::opened, 0};
   std::optional<int> about_error;
   bool refuse_workers = false;
   // Called while the box or dialog would be open: input and engine results the window gets
@@ -104,4 +106,4 @@ MoveFinder scripted_finder(std::vector<int> columns,
 // A grid holding these moves dropped in alternating colours, the first +1.
 BoardGrid grid_after(const std::vector<int>& columns);
 
-}  // namespace brantic
+}  // namespace brantic::core

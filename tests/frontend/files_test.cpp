@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "frontend/game_file.h"
-#include "frontend/number_reader.h"
-#include "frontend/replace_file.h"
-#include "frontend/settings_file.h"
-#include "frontend/small_file.h"
+#include "frontend/files/game_file.h"
+#include "frontend/files/number_reader.h"
+#include "frontend/files/replace_file.h"
+#include "frontend/files/settings_file.h"
+#include "frontend/files/small_file.h"
 #include "tests/frontend/temp_directory.h"
 #include "tests/frontend/test_games.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 std::string file_text(const std::string& path) {
@@ -456,4 +456,4 @@ INSTANTIATE_TEST_SUITE_P(Names, SavedNames, testing::Values(0, 1),
                          [](const auto& info) { return info.param ? "long_path" : "accented"; });
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

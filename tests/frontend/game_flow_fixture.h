@@ -11,7 +11,7 @@
 #include "tests/frontend/fake_platform.h"
 #include "tests/frontend/temp_directory.h"
 
-namespace brantic {
+namespace brantic::core {
 
 class GameFlowTest : public testing::Test {
  protected:
@@ -19,14 +19,14 @@ class GameFlowTest : public testing::Test {
 
   // Window creation and the commands it posts.
   void start() {
-    on_create(state, platform);
+    window_created(state, platform);
     settle(state, platform);
   }
 
   // The window's close button: the settings are written, then the window is destroyed.
   void close_window() {
-    ASSERT_TRUE(on_close(state, platform));
-    on_destroy(state, platform);
+    ASSERT_TRUE(window_closing(state, platform));
+    window_destroyed(state, platform);
   }
 
   void command(int id) {
@@ -52,4 +52,4 @@ class GameFlowTest : public testing::Test {
   FakePlatform platform;
 };
 
-}  // namespace brantic
+}  // namespace brantic::core

@@ -8,12 +8,12 @@
 #include <tuple>
 #include <vector>
 
-#include "frontend/help_links.h"
-#include "frontend/settings_file.h"
+#include "frontend/actions/help_links.h"
+#include "frontend/files/settings_file.h"
 #include "tests/frontend/game_flow_fixture.h"
 #include "tests/frontend/test_games.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 std::string file_text(const std::string& path) {
@@ -88,7 +88,7 @@ class StoredSettingsTest : public GameFlowTest,
 
 TEST_P(StoredSettingsTest, PostsAndChecksOnlyValuesInRange) {
   std::ofstream("vx.ini") << GetParam().text;
-  on_create(state, platform);
+  window_created(state, platform);
   std::vector<int> expected = {CMD_NEW_GAME};
   expected.insert(expected.end(), GetParam().posted.begin(), GetParam().posted.end());
   EXPECT_EQ(std::vector<int>(platform.posted.begin(), platform.posted.end()), expected);
@@ -179,7 +179,7 @@ TEST_P(TwoPlayerGames, ClicksAlternateColoursAndTheEngineNeverMoves) {
   start();
   command(CMD_TWO_PLAYERS);
   EXPECT_TRUE(platform.checks[CMD_TWO_PLAYERS]);
-  EXPECT_EQ(platform.toolbar_images[CMD_TWO_PLAYERS], IMAGE_TWO_PLAYERS);
+  EXPECT_EQ(platform.toolbar_images[CMD_TWO_PLAYERS], ToolbarImage::two_players);
   const std::vector<int>& moves = GetParam().clicks;
   clicks({moves.begin(), moves.end() - 1});
   EXPECT_EQ(state.grid.cells, grid_after({moves.begin(), moves.end() - 1}).cells);
@@ -190,7 +190,7 @@ TEST_P(TwoPlayerGames, ClicksAlternateColoursAndTheEngineNeverMoves) {
   EXPECT_EQ(stones(), 0);
   command(CMD_TWO_PLAYERS);
   EXPECT_FALSE(platform.checks[CMD_TWO_PLAYERS]);
-  EXPECT_EQ(platform.toolbar_images[CMD_TWO_PLAYERS], IMAGE_ONE_PLAYER);
+  EXPECT_EQ(platform.toolbar_images[CMD_TWO_PLAYERS], ToolbarImage::one_player);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -502,24 +502,18 @@ INSTANTIATE_TEST_SUITE_P(Commands, CommonEnd,
                                          CMD_SAVE_GAME, CMD_ABOUT, CMD_EXPERT, CMD_EVAL_DUMB, 0,
                                          103, 99999));
 
-TEST_F(Options, OnlyTheLow16BitsOfACommandCount) {
-  start();
-  command(0x10000 | CMD_MASTER);
-  EXPECT_EQ(state.settings.Level, 3);
-}
-
 struct HelpCase {
   int command;
-  int code;
+  DocumentOpening opening;
   const char* target;
   std::string message;  // empty: no message box
 };
 
 class HelpLinks : public GameFlowTest, public testing::WithParamInterface<HelpCase> {};
 
-TEST_P(HelpLinks, ReportOnlyCodesUpTo31) {
+TEST_P(HelpLinks, ReportOnlyFailures) {
   start();
-  platform.document_code = GetParam().code;
+  platform.document_opening = GetParam().opening;
   command(GetParam().command);
   EXPECT_EQ(platform.documents, std::vector<std::string>{GetParam().target});
   if (GetParam().message.empty()) {
@@ -532,18 +526,27 @@ TEST_P(HelpLinks, ReportOnlyCodesUpTo31) {
 INSTANTIATE_TEST_SUITE_P(
     Codes, HelpLinks,
     testing::Values(
-        HelpCase{CMD_HELP, 42, "help.htm", ""}, HelpCase{CMD_HELP, 32, "help.htm", ""},
-        HelpCase{CMD_HELP, 2, "help.htm",
+        HelpCase{CMD_HELP, {DocumentResult::opened, 0}, "help.htm", ""},
+        HelpCase{CMD_HELP,
+                 {DocumentResult::not_found, 2},
+                 "help.htm",
                  "Brantic could not open\nthe file help.htm\nError code 2: File not found"},
-        HelpCase{CMD_TUTORIAL, 31, "vxtutorial.htm",
+        HelpCase{CMD_TUTORIAL,
+                 {DocumentResult::no_viewer, 31},
+                 "vxtutorial.htm",
                  "Brantic could not open\nthe file vxtutorial.htm\nError code 31: no .htm viewer "
                  "configured"},
-        HelpCase{CMD_TUTORIAL, 0, "vxtutorial.htm",
+        HelpCase{CMD_TUTORIAL,
+                 {DocumentResult::failed, 0},
+                 "vxtutorial.htm",
                  "Brantic could not open\nthe file vxtutorial.htm\nError code 0"},
-        HelpCase{CMD_HOMEPAGE, 5, "brantic.htm",
+        HelpCase{CMD_HOMEPAGE,
+                 {DocumentResult::failed, 5},
+                 "brantic.htm",
                  "Brantic could not open the website \nbrantic.htm\nError code 5"}),
     [](const auto& info) {
-      return std::to_string(info.param.command) + "_" + std::to_string(info.param.code);
+      return std::to_string(info.param.command) + "_" +
+             std::to_string(info.param.opening.error_code);
     });
 
 // The pages are opened by their full paths, so a current directory moved by a file dialog
@@ -621,7 +624,7 @@ TEST_P(RefusedLoads, ShowTheReasonAndKeepTheGame) {
   load.make();
   const GameSnapshot before = snapshot(state);
   if (dropped) {
-    on_drop_file(state, platform, "game.vx");
+    file_dropped(state, platform, "game.vx");
   } else {
     platform.open_path = "game.vx";
     command(CMD_LOAD_GAME);
@@ -737,7 +740,7 @@ TEST_F(GameFiles, DroppedGameReplacesTheWholeRecord) {
   start();
   clicks({0, 0, 0, 0});
   ASSERT_EQ(state.record.moves[6], 0);
-  on_drop_file(state, platform, "game.vx");
+  file_dropped(state, platform, "game.vx");
   EXPECT_EQ(stones(), 0);
   EXPECT_EQ(state.record.count, 4);
   std::array<int, CELLS> expected;
@@ -762,7 +765,7 @@ TEST_P(FinishedRecords, PlayAndClicksDoNothingThereAndBackStillWorks) {
   for (int column : GetParam().moves) game << column << ' ';
   game.close();
   start();
-  on_drop_file(state, platform, "game.vx");
+  file_dropped(state, platform, "game.vx");
   for (std::size_t i = 0; i < GetParam().moves.size(); ++i) command(CMD_FORWARD);
   EXPECT_EQ(status_read(state.status), GetParam().status);
   const GameSnapshot finished = snapshot(state);
@@ -848,4 +851,4 @@ TEST_F(Startup, SettingsBeyondIntAreWrittenBackUnchanged) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

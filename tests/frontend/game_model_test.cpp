@@ -10,14 +10,14 @@
 #include <vector>
 
 #include "frontend/command_ids.h"
-#include "frontend/game_file.h"
+#include "frontend/files/game_file.h"
 #include "frontend/game_flow.h"
 #include "frontend/window_steps.h"
 #include "tests/frontend/fake_platform.h"
 #include "tests/frontend/temp_directory.h"
 #include "tests/frontend/test_games.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 enum class Kind { click, command, load, save, drop, reply, posted };
@@ -221,7 +221,7 @@ class ModelRun {
   ModelRun() {
     write_game_files();
     state.move_finder = model_finder;
-    platform.document_code = 2;
+    platform.document_opening = {DocumentResult::not_found, 2};
     platform.during_message_box = [this] { run_inside(); };
     platform.during_open_dialog = [this] { run_inside(); };
     platform.during_save_dialog = [this] { run_inside(); };
@@ -230,7 +230,7 @@ class ModelRun {
   ~ModelRun() { stop_engine(state, platform); }
 
   std::optional<Fault> run(const std::vector<Step>& steps) {
-    on_create(state, platform);
+    window_created(state, platform);
     while (!platform.posted.empty()) perform({Kind::posted});
     for (std::size_t i = 0; i < steps.size(); ++i) {
       inside_ = &steps[i].inside;
@@ -288,7 +288,7 @@ class ModelRun {
         save(step.value);
         break;
       case Kind::drop:
-        on_drop_file(state, platform, GAME_FILES[step.value]);
+        file_dropped(state, platform, GAME_FILES[step.value]);
         break;
       case Kind::reply:
         reply(step.value);
@@ -423,4 +423,4 @@ TEST(GameModel, RandomSessionsKeepBoardRecordAndColoursInStep) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

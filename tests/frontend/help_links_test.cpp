@@ -1,5 +1,5 @@
 // A failure to open a page that the shell learns of only after open_document has returned.
-#include "frontend/help_links.h"
+#include "frontend/actions/help_links.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include "tests/frontend/game_flow_fixture.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
-constexpr int NO_VIEWER = 31;
+constexpr DocumentOpening NO_VIEWER{DocumentResult::no_viewer, 31};
 
 class LateOpenFailure : public GameFlowTest {};
 
@@ -19,7 +19,7 @@ TEST_F(LateOpenFailure, GivesTheBoxOfAFailureReportedAtOnce) {
   state.folders.pages = "/opt/brantic/";
   start();
   for (const int help : {CMD_HELP, CMD_TUTORIAL, CMD_HOMEPAGE}) {
-    platform.document_code = NO_VIEWER;
+    platform.document_opening = NO_VIEWER;
     command(help);
     const std::vector<Message> at_once = platform.messages;
     ASSERT_EQ(at_once.size(), 1u);
@@ -38,4 +38,4 @@ TEST_F(LateOpenFailure, OfADocumentThatIsNoPageSaysNothing) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "frontend/game_file.h"
+#include "frontend/files/game_file.h"
 #include "tests/frontend/game_flow_fixture.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 class UnderModal : public GameFlowTest {
@@ -21,7 +21,7 @@ class UnderModal : public GameFlowTest {
       platform.posted.pop_front();
       handle_command(state, platform, command);
     }
-    on_drop_file(state, platform, "dropped.vx");
+    file_dropped(state, platform, "dropped.vx");
     for (const EngineResult& result : platform.take_engine_results()) {
       apply_engine_move(state, platform, result.column, result.turn);
     }
@@ -88,13 +88,13 @@ TEST_F(UnderModal, LastDropUnderABoxWinsAndARefusalBoxHoldsTheNext) {
   std::ofstream("second.vx") << "2 2";
   start();
   platform.during_about = [this] {
-    on_drop_file(state, platform, "missing.vx");
-    on_drop_file(state, platform, "dropped.vx");
-    on_drop_file(state, platform, "missing.vx");
+    file_dropped(state, platform, "missing.vx");
+    file_dropped(state, platform, "dropped.vx");
+    file_dropped(state, platform, "missing.vx");
   };
   platform.during_message_box = [this] {
     platform.during_message_box = nullptr;
-    on_drop_file(state, platform, "second.vx");
+    file_dropped(state, platform, "second.vx");
   };
   command(CMD_ABOUT);
   ASSERT_EQ(platform.messages.size(), 1u);
@@ -155,7 +155,7 @@ TEST_P(LoadedGames, ReplayYellowFirst) {
   command(CMD_BACK);
   ASSERT_EQ(state.human_colour, -1);
   if (GetParam().dropped) {
-    on_drop_file(state, platform, "three.vx");
+    file_dropped(state, platform, "three.vx");
   } else {
     platform.open_path = "three.vx";
     command(CMD_LOAD_GAME);
@@ -170,4 +170,4 @@ INSTANTIATE_TEST_SUITE_P(Ways, LoadedGames,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

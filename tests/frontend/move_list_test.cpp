@@ -1,11 +1,11 @@
-#include "frontend/move_list.h"
+#include "frontend/board/move_list.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <vector>
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 MoveList record_of(const std::vector<int>& entries) {
@@ -104,4 +104,4 @@ TEST(MoveList, RecordedLengthIsTheFirstMinusOne) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/replace_file.h"
+#include "frontend/files/replace_file.h"
 #include "tests/frontend/temp_directory.h"
 
-namespace brantic {
+namespace brantic::core {
 namespace {
 
 namespace fs = std::filesystem;
@@ -167,4 +167,4 @@ TEST_F(ReplaceFilePosix, FileThisUserMayNotWriteIsRefused) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::core

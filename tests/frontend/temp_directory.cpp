@@ -3,7 +3,7 @@
 #include <random>
 #include <string>
 
-namespace brantic {
+namespace brantic::core {
 
 TempDirectory::TempDirectory() : previous_(std::filesystem::current_path()) {
   std::random_device random;
@@ -20,4 +20,4 @@ TempDirectory::~TempDirectory() {
   std::filesystem::remove_all(path_, error);
 }
 
-}  // namespace brantic
+}  // namespace brantic::core

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace brantic {
+namespace brantic::core {
 
 class TempDirectory {
  public:
@@ -20,4 +20,4 @@ class TempDirectory {
   std::filesystem::path path_;
 };
 
-}  // namespace brantic
+}  // namespace brantic::core

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-namespace brantic {
+namespace brantic::core {
 
 // 42 columns that fill the board in alternating colours with no four in a line at any point.
 inline const std::vector<int> DRAW_SEQUENCE = {1, 1, 4, 2, 3, 3, 4, 2, 2, 5, 6, 2, 3, 4,
@@ -17,4 +17,4 @@ inline std::vector<int> moves_of(const std::vector<int>& sequence, int first) {
   return moves;
 }
 
-}  // namespace brantic
+}  // namespace brantic::core

@@ -16,7 +16,7 @@
 #include "frontend/command_ids.h"
 #include "tests/qt/recording_window.h"
 
-namespace brantic {
+namespace brantic::qt {
 namespace {
 
 // Runs the window thread's events until done holds; false if it does not within a minute.
@@ -35,8 +35,8 @@ class EngineReply : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(data_.isValid());
-    window_ =
-        std::make_unique<RecordingWindow>(ProgramFolders{data_.path().toStdString(), ""}, true);
+    window_ = std::make_unique<RecordingWindow>(
+        core::ProgramFolders{data_.path().toStdString(), ""}, true);
     QCoreApplication::processEvents();
   }
 
@@ -47,7 +47,7 @@ class EngineReply : public ::testing::Test {
 TEST_F(EngineReply, SearchRunsOnTheWorkerAndItsReplyOnTheWindowThread) {
   std::atomic<bool> searched_off_window_thread = false;
   const std::thread::id window_thread = std::this_thread::get_id();
-  window_->state().move_finder = [&](const EngineRequest&, StatusText& status,
+  window_->state().move_finder = [&](const core::EngineRequest&, StatusText& status,
                                      const std::atomic<int>&) {
     searched_off_window_thread = std::this_thread::get_id() != window_thread;
     status_publish(status, "searching");
@@ -63,7 +63,7 @@ TEST_F(EngineReply, SearchRunsOnTheWorkerAndItsReplyOnTheWindowThread) {
 
 TEST_F(EngineReply, ReplyOfACancelledTurnChangesNothing) {
   std::atomic<bool> searching = false;
-  window_->state().move_finder = [&](const EngineRequest&, StatusText&,
+  window_->state().move_finder = [&](const core::EngineRequest&, StatusText&,
                                      const std::atomic<int>& abort) {
     searching = true;
     while (!abort) std::this_thread::yield();
@@ -78,7 +78,7 @@ TEST_F(EngineReply, ReplyOfACancelledTurnChangesNothing) {
 }
 
 TEST_F(EngineReply, ClosingDuringASearchStopsItAndWritesTheSettings) {
-  window_->state().move_finder = [](const EngineRequest&, StatusText&,
+  window_->state().move_finder = [](const core::EngineRequest&, StatusText&,
                                     const std::atomic<int>& abort) {
     while (!abort) std::this_thread::yield();
     return 1;
@@ -89,7 +89,7 @@ TEST_F(EngineReply, ClosingDuringASearchStopsItAndWritesTheSettings) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::qt
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -24,7 +24,7 @@
 #include "frontend/qt/program_paths.h"
 #include "tests/qt/recording_window.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 namespace {
 
@@ -69,8 +69,8 @@ class MainWindowTest : public QObject {
 
   // A window on the scratch data folder, its start-up commands already run.
   RecordingWindow& start(bool forward) {
-    window_ =
-        std::make_unique<RecordingWindow>(ProgramFolders{data_->path().toStdString(), ""}, forward);
+    window_ = std::make_unique<RecordingWindow>(
+        core::ProgramFolders{data_->path().toStdString(), ""}, forward);
     window_->show();
     QCoreApplication::processEvents();
     window_->commands.clear();
@@ -89,8 +89,8 @@ class MainWindowTest : public QObject {
 
   void startUpPostsNewGameAndTheStoredSettings() {
     write_file(data_->filePath("vx.ini"), "6 1 2");
-    window_ =
-        std::make_unique<RecordingWindow>(ProgramFolders{data_->path().toStdString(), ""}, true);
+    window_ = std::make_unique<RecordingWindow>(
+        core::ProgramFolders{data_->path().toStdString(), ""}, true);
     QCoreApplication::processEvents();
     QCOMPARE(window_->commands, (std::vector<int>{CMD_NEW_GAME, CMD_SEARCH_WIN, CMD_EVAL_DUMB}));
     QVERIFY(window_->menu_action(CMD_SEARCH_WIN)->isChecked());
@@ -222,7 +222,8 @@ class MainWindowTest : public QObject {
     RecordingWindow& window = start(true);
     std::atomic<bool> searched_off_window_thread = false;
     const std::thread::id window_thread = std::this_thread::get_id();
-    window.state().move_finder = [&](const EngineRequest&, StatusText&, const std::atomic<int>&) {
+    window.state().move_finder = [&](const core::EngineRequest&, StatusText&,
+                                     const std::atomic<int>&) {
       searched_off_window_thread = std::this_thread::get_id() != window_thread;
       return 0;
     };
@@ -264,7 +265,7 @@ class MainWindowTest : public QObject {
     // Blanked directly, the bar stays blank while the line is the same.
     window.status_label()->clear();
     status_publish(window.state().status, "Game saved!");
-    QTest::qWait(3 * STATUS_TIMER_PERIOD_MS);
+    QTest::qWait(3 * core::STATUS_RELAY_PERIOD_MS);
     QCOMPARE(window.status_label()->text(), QString());
     status_publish(window.state().status, "Game loaded, use the arrow keys to move through it.");
     QTRY_COMPARE(window.status_label()->text(),
@@ -303,8 +304,8 @@ class MainWindowTest : public QObject {
   void aGameGivenAtStartIsLoadedAfterTheStartUpCommands() {
     const QString game = data_->filePath("start.vx");
     write_file(game, "2 5 2 -1 ");
-    window_ =
-        std::make_unique<RecordingWindow>(ProgramFolders{data_->path().toStdString(), ""}, true);
+    window_ = std::make_unique<RecordingWindow>(
+        core::ProgramFolders{data_->path().toStdString(), ""}, true);
     window_->load_at_start(game.toStdString());
     QCoreApplication::processEvents();
     QCOMPARE(window_->state().record.count, 3);
@@ -435,12 +436,12 @@ class ProgramPathsTest : public QObject {
   }
 };
 
-}  // namespace brantic
+}  // namespace brantic::qt
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  brantic::MainWindowTest window_test;
-  brantic::ProgramPathsTest paths_test;
+  brantic::qt::MainWindowTest window_test;
+  brantic::qt::ProgramPathsTest paths_test;
   return QTest::qExec(&window_test, argc, argv) | QTest::qExec(&paths_test, argc, argv);
 }
 

@@ -7,13 +7,13 @@
 
 #include "frontend/qt/main_window.h"
 
-namespace brantic {
+namespace brantic::qt {
 
 // Records the commands and engine results that reach the core; the core still runs them when
 // forward is set.
 class RecordingWindow : public MainWindow {
  public:
-  RecordingWindow(const ProgramFolders& folders, bool forward)
+  RecordingWindow(const core::ProgramFolders& folders, bool forward)
       : MainWindow(folders, BRANTIC_TEST_IMAGES), forward_(forward) {}
 
   void run_command(int command) override {
@@ -34,4 +34,4 @@ class RecordingWindow : public MainWindow {
   bool forward_;
 };
 
-}  // namespace brantic
+}  // namespace brantic::qt

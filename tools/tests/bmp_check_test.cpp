@@ -10,7 +10,7 @@
 #include "tools/image_files.h"
 #include "tools/tests/bmp_bytes.h"
 
-namespace brantic {
+namespace brantic::win32 {
 namespace {
 
 class BmpCheck : public ::testing::Test {
@@ -185,4 +185,4 @@ TEST(BmpProfile, AnEmbeddedProfileMustLieInsideTheFile) {
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::win32

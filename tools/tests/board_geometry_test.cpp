@@ -1,9 +1,14 @@
-#include "frontend/win32/board_geometry.h"
+#include "frontend/board/board_geometry.h"
 
 #include <gtest/gtest.h>
 
-namespace brantic {
+#include "frontend/win32/window_frame.h"
+
+namespace brantic::win32 {
 namespace {
+
+using core::cell_size;
+using core::row_step;
 
 TEST(WindowGeometry, StartsCentredWithTheToolbarBandLeftOutOfTheVerticalCentring) {
   const WindowOrigin origin = window_origin(1024, 768);
@@ -25,12 +30,12 @@ TEST(WindowGeometry, TheMinimumHeightStillGivesAPlayableBoard) {
 }
 
 TEST(BoardGeometry, CellsAndRowsFollowTheClientArea) {
-  EXPECT_EQ(cell_size(336), 48);
-  EXPECT_EQ(row_step(300, 18), 47);
+  EXPECT_EQ(cell_size(core::START_BOARD_WIDTH), 48);
+  EXPECT_EQ(row_step(core::START_BOARD_HEIGHT, core::COVERED_FOOT), 47);
   // The top row at the toolbar band, the bottom row five steps lower.
   EXPECT_EQ(TOOLBAR_HEIGHT + 5 * row_step(300, 18), 265);
   EXPECT_EQ(cell_size(0), 0);
 }
 
 }  // namespace
-}  // namespace brantic
+}  // namespace brantic::win32

@@ -30,7 +30,7 @@ class GeneratedImages : public ::testing::Test {
 
   // The file as the program reads it: well formed, with its shape from the info header.
   static BmpShape shape_of(const std::vector<std::uint8_t>& data) {
-    EXPECT_TRUE(bmp_data_ok(data.data(), data.size()));
+    EXPECT_TRUE(win32::bmp_data_ok(data.data(), data.size()));
     return {field32(data, 18), field32(data, 22), field16(data, 28), field32(data, 46)};
   }
 

@@ -180,19 +180,25 @@ const BranticPage = (() => {
   }
 
   // ---- Toolbar
-  const STOCK_IMAGES = {
-    1: '<path d="M3 1h7l4 4v10H3z" fill="#fff" stroke="#000"/><path d="M10 1v4h4" fill="none" stroke="#000"/>',
-    2: '<path d="M1.5 1.5h13v13h-13z" fill="#2a52be" stroke="#000"/><path d="M4 2h8v5H4z" fill="#fff"/><path d="M5 10h6v4H5z" fill="#c0c0c0"/>',
-    3: '<path d="M1 4h5l1 1h6v9H1z" fill="#e8c35a" stroke="#000"/><path d="M3 8h12l-2 6H1z" fill="#f6dc8a" stroke="#000"/>',
-    4: '<path d="M6 3 2 7l4 4V8.5h4a3 3 0 0 1 0 6H7v-2h3a1 1 0 0 0 0-2H6z" fill="#1f6fd0" stroke="#000" stroke-width=".6"/>',
-    5: '<path d="M10 3l4 4-4 4V8.5H6a3 3 0 0 0 0 6h3v-2H6a1 1 0 0 1 0-2h4z" fill="#1f6fd0" stroke="#000" stroke-width=".6"/>',
+  // The pictures of the core's toolbar tags (toolbar.h, in order): the system's standard images
+  // drawn here, or images of the program's strip; null for the separator.
+  const STOCK = {
+    newGame: '<path d="M3 1h7l4 4v10H3z" fill="#fff" stroke="#000"/><path d="M10 1v4h4" fill="none" stroke="#000"/>',
+    save: '<path d="M1.5 1.5h13v13h-13z" fill="#2a52be" stroke="#000"/><path d="M4 2h8v5H4z" fill="#fff"/><path d="M5 10h6v4H5z" fill="#c0c0c0"/>',
+    open: '<path d="M1 4h5l1 1h6v9H1z" fill="#e8c35a" stroke="#000"/><path d="M3 8h12l-2 6H1z" fill="#f6dc8a" stroke="#000"/>',
+    undo: '<path d="M6 3 2 7l4 4V8.5h4a3 3 0 0 1 0 6H7v-2h3a1 1 0 0 0 0-2H6z" fill="#1f6fd0" stroke="#000" stroke-width=".6"/>',
+    redo: '<path d="M10 3l4 4-4 4V8.5H6a3 3 0 0 0 0 6h3v-2H6a1 1 0 0 1 0-2h4z" fill="#1f6fd0" stroke="#000" stroke-width=".6"/>',
   };
-  const STOCK_SEPARATOR = 6;
+  const TOOLBAR_PICTURES = [
+    { stock: STOCK.newGame }, { stock: STOCK.save }, { stock: STOCK.open }, { stock: STOCK.undo },
+    { stock: STOCK.redo }, { strip: 2 }, { strip: 3 }, { strip: 4 }, { strip: 6 }, { strip: 1 },
+    null,
+  ];
   const stripImages = [];
   let stripSize = 16;
 
-  function stockImage(kind) {
-    const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">${STOCK_IMAGES[kind]}</svg>`;
+  function stockImage(shapes) {
+    const svg = `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16">${shapes}</svg>`;
     return "data:image/svg+xml," + encodeURIComponent(svg);
   }
 
@@ -220,15 +226,21 @@ const BranticPage = (() => {
         one.getContext("2d").drawImage(canvas, x, 0, stripSize, stripSize, 0, 0, stripSize, stripSize);
         stripImages.push(one.toDataURL());
       }
-      for (const image of document.querySelectorAll("#toolbar img[data-strip]")) {
-        image.src = stripImages[image.dataset.strip] || "";
+      for (const image of document.querySelectorAll("#toolbar img[data-tag]")) {
+        showPicture(image, Number(image.dataset.tag));
       }
     }).catch(() => {});
   }
 
-  function addToolbarButton(kind, stripIndex, command, tooltip) {
+  function showPicture(image, tag) {
+    const picture = TOOLBAR_PICTURES[tag];
+    image.dataset.tag = tag;
+    image.src = picture.stock ? stockImage(picture.stock) : stripImages[picture.strip] || "";
+  }
+
+  function addToolbarButton(tag, command, tooltip) {
     const bar = $("toolbar");
-    if (kind === STOCK_SEPARATOR) {
+    if (!TOOLBAR_PICTURES[tag]) {
       const gap = document.createElement("span");
       gap.className = "separator";
       bar.append(gap);
@@ -241,22 +253,15 @@ const BranticPage = (() => {
     button.dataset.command = command;
     const image = document.createElement("img");
     image.alt = "";
-    if (kind === 0) {
-      image.dataset.strip = stripIndex;
-      image.src = stripImages[stripIndex] || "";
-    } else {
-      image.src = stockImage(kind);
-    }
+    showPicture(image, tag);
     button.append(image);
     button.addEventListener("click", () => post(EVENT.command, command));
     bar.append(button);
   }
 
-  function setToolbarImage(command, index) {
+  function setToolbarImage(command, tag) {
     const image = document.querySelector(`#toolbar button[data-command="${command}"] img`);
-    if (!image) return;
-    image.dataset.strip = index;
-    image.src = stripImages[index] || "";
+    if (image) showPicture(image, tag);
   }
 
   // ---- Board
@@ -337,18 +342,30 @@ const BranticPage = (() => {
       context.drawImage(images.background, 0, 0, geometry.background, geometry.background,
                         0, 0, width, height + geometry.foot);
     }
-    const size = Math.floor(width / 7);
-    const step = Math.floor(height / 6);
-    for (let c = 0; c < 7; ++c) {
-      for (let r = 0; r < 6; ++r) {
-        const v = cells[c * 6 + r];
-        const stone = v === 1 ? images.yellow : v === -1 ? images.red : null;
-        if (stone) context.drawImage(stone, c * size, (5 - r) * step, size, size);
-      }
+    for (const { x, y, size, colour } of placeStones(width, height + geometry.foot)) {
+      const stone = colour === 1 ? images.yellow : images.red;
+      if (stone) context.drawImage(stone, x, y, size, size);
     }
     if (images.background && geometry.background && running && firstBoardAt === null) {
       firstBoardAt = performance.now();
     }
+  }
+
+  // The core's stone layout (stone_layout.h) for the cells in a board area of this size.
+  let layoutMemory = null;
+  function placeStones(width, height) {
+    if (!running || !cells.some((v) => v !== 0)) return [];
+    if (!layoutMemory) layoutMemory = { cells: Module._malloc(42 * 4), out: Module._malloc(42 * 16) };
+    Module.HEAP32.set(cells, layoutMemory.cells >> 2);
+    const count = Module._web_place_stones(layoutMemory.cells, width, height, geometry.foot,
+                                           layoutMemory.out);
+    const placed = [];
+    for (let i = 0; i < count; ++i) {
+      const [x, y, size, colour] = Module.HEAP32.subarray((layoutMemory.out >> 2) + 4 * i,
+                                                          (layoutMemory.out >> 2) + 4 * i + 4);
+      placed.push({ x, y, size, colour });
+    }
+    return placed;
   }
 
   function drawBoard(newCells) {

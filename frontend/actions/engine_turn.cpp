@@ -1,0 +1,98 @@
+#include "frontend/actions/engine_turn.h"
+
+#include <climits>
+#include <memory>
+
+#include "frontend/actions/board_actions.h"
+#include "frontend/actions/modal_calls.h"
+#include "frontend/board/finished_position.h"
+#include "frontend/command_ids.h"
+
+namespace brantic::core {
+
+namespace {
+
+EngineRequest make_request(const GameState& state) {
+  EngineRequest request;
+  request.cells = state.grid.cells;
+  request.colour = state.engine_colour;
+  request.seconds = state.time_limit / 10.0;
+  request.search_win = state.search_win;
+  request.randomize = state.randomize;
+  request.spare_option = state.settings.spare_option;
+  request.game_theoretic_values = state.game_theoretic_values;
+  request.evaluation = state.settings.Evaluation;
+  return request;
+}
+
+void next_turn(GameState& state) {
+  state.turn = state.turn == INT_MAX ? 0 : state.turn + 1;
+  set_current_turn(state.status_gate, state.turn);
+}
+
+}  // namespace
+
+void play(GameState& state, Platform& platform) {
+  if (state.thinking) {
+    state.abort_flag = 1;
+    return;
+  }
+  // A position with four in a line or a full board, reached through the record, is played no
+  // further.
+  if (game_is_over(state.grid)) return;
+  // The engine's tables are process-wide: a cancelled search must be over before the next.
+  platform.join_worker();
+  negate_colours(state);
+  state.thinking = 1;
+  state.abort_flag = 0;
+  next_turn(state);
+  platform.enable_menu_item(CMD_NEW_GAME, false);
+
+  const EngineRequest request = make_request(state);
+  const int turn = state.turn;
+  MoveFinder finder = state.move_finder;
+  std::shared_ptr<TurnStatus> status = make_turn_status(state.status_gate, state.status, turn);
+  const std::atomic<int>& abort = state.abort_flag;
+  const bool started = platform.start_worker([finder, request, turn, status, &abort, &platform] {
+    platform.post_engine_result(finder(request, status->own, abort), turn);
+  });
+  if (started) return;
+  platform.enable_menu_item(CMD_NEW_GAME, true);
+  negate_colours(state);
+  state.thinking = 0;
+}
+
+void cancel_engine_turn(GameState& state, Platform& platform) {
+  if (!state.thinking) return;
+  state.abort_flag = 1;
+  next_turn(state);
+  // Its lines no longer reach the status line, and the last one must not stay there.
+  status_publish(state.status, "");
+  negate_colours(state);
+  state.thinking = 0;
+  platform.enable_menu_item(CMD_NEW_GAME, true);
+}
+
+void apply_engine_move(GameState& state, Platform& platform, int column, int turn) {
+  if (modal_is_up(state)) {
+    state.held_replies.push_back({column, turn});
+    return;
+  }
+  if (turn != state.turn || !state.thinking) return;
+  // The turn ends here, so that a second copy of this result finds nothing to apply, also
+  // while the end-of-game box is up.
+  state.thinking = 0;
+  platform.enable_menu_item(CMD_NEW_GAME, true);
+  // Game Theoretic Values shows its analysis on the status line and drops nothing.
+  if (state.game_theoretic_values) {
+    negate_colours(state);
+    return;
+  }
+  const int result = drop_and_draw(state, platform, column, state.engine_colour);
+  if (result != DROP_REFUSED) record_move(state.record, column);
+  if (result == FOUR_IN_A_LINE) end_game(state, platform, "I win", "game over");
+  if (result == BOARD_FULL) end_game(state, platform, "draw", "game over");
+  redraw(state, platform);
+}
+
+}  // namespace brantic::core

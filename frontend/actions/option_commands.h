@@ -1,0 +1,23 @@
+// The Options commands: levels, evaluations, two players, Randomize and the spare option.
+#pragma once
+
+#include "frontend/game_state.h"
+#include "frontend/platform.h"
+
+namespace brantic::core {
+
+// Level 0..6: its time limit and mode flags, and its check mark alone among the levels.
+void select_level(GameState& state, Platform& platform, int level);
+
+// Evaluation 0..2 and its check mark alone among the evaluations.
+void select_evaluation(GameState& state, Platform& platform, int evaluation);
+
+// Two-player mode on or off, with its check mark and toolbar image.
+void toggle_two_players(GameState& state, Platform& platform);
+
+// Randomize on or off with its check mark; it flips the spare option too.
+void toggle_randomize(GameState& state, Platform& platform);
+
+void toggle_spare_option(GameState& state);
+
+}  // namespace brantic::core

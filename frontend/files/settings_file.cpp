@@ -1,0 +1,58 @@
+#include "frontend/files/settings_file.h"
+
+#include <sstream>
+
+#include "frontend/files/number_reader.h"
+#include "frontend/files/small_file.h"
+
+namespace brantic::core {
+
+namespace {
+
+constexpr int SETTINGS_COUNT = 3;
+
+std::array<int*, SETTINGS_COUNT> values_of(Settings& settings) {
+  return {&settings.Level, &settings.spare_option, &settings.Evaluation};
+}
+
+std::size_t position(std::istream& in) {
+  return static_cast<std::size_t>(in.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in));
+}
+
+std::string value_text(const std::optional<ReadValue>& read, int value) {
+  return read && read->value == value ? read->text : std::to_string(value);
+}
+
+}  // namespace
+
+void read_settings(const std::string& text, Settings& settings) {
+  std::istringstream in(text);
+  const std::array<int*, SETTINGS_COUNT> values = values_of(settings);
+  for (int i = 0; i < SETTINGS_COUNT; ++i) {
+    skip_white_space(in);
+    const std::size_t start = position(in);
+    const std::optional<int> number = read_int(in);
+    if (!number) return;
+    *values[i] = *number;
+    settings.read[i] = ReadValue{*number, text.substr(start, position(in) - start)};
+  }
+}
+
+std::string settings_text(const Settings& settings) {
+  return value_text(settings.read[0], settings.Level) + " " +
+         value_text(settings.read[1], settings.spare_option) + " " +
+         value_text(settings.read[2], settings.Evaluation);
+}
+
+bool load_settings(const std::string& path, Settings& settings) {
+  const SmallFile file = read_small_file(path);
+  if (file.result != SmallFileResult::read) return false;
+  read_settings(file.text, settings);
+  return true;
+}
+
+ReplaceResult save_settings(const std::string& path, const Settings& settings) {
+  return replace_file(path, settings_text(settings));
+}
+
+}  // namespace brantic::core

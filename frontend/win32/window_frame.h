@@ -1,0 +1,35 @@
+// The main window's frame: its start size and place, the toolbar band above the board, and the
+// proportional resizing.
+#pragma once
+
+namespace brantic::win32 {
+
+// The band at the top of the client area covered by the toolbar; the board starts below it.
+constexpr int TOOLBAR_HEIGHT = 30;
+
+// The window's start size: 352 wide, 362 plus the toolbar band high.
+constexpr int WINDOW_WIDTH = 352;
+constexpr int WINDOW_HEIGHT = 362 + TOOLBAR_HEIGHT;
+
+// Height taken by the frame, menu, toolbar and status bar when the window is resized.
+constexpr int WINDOW_CHROME_HEIGHT = 90;
+// Below this height the board would be too small to play on.
+constexpr int MIN_WINDOW_HEIGHT = WINDOW_CHROME_HEIGHT + 6 * 24;
+
+struct WindowOrigin {
+  int x;
+  int y;
+};
+
+// Centred on the screen; the vertical centring leaves the toolbar band out.
+inline WindowOrigin window_origin(int screen_width, int screen_height) {
+  return {(screen_width - WINDOW_WIDTH) / 2,
+          (screen_height - (WINDOW_HEIGHT - TOOLBAR_HEIGHT)) / 2};
+}
+
+// The right edge that keeps the board's 7 : 6 proportion for a window of this height.
+inline int proportional_right(int left, int top, int bottom) {
+  return left + 7 * (bottom - top - WINDOW_CHROME_HEIGHT) / 6;
+}
+
+}  // namespace brantic::win32

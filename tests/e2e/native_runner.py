@@ -1,0 +1,110 @@
+"""The native runner: the Linux program (brantic on Qt) in the session's X server, each run with
+a data folder of its own (XDG_DATA_HOME), its menus opened with a click on the menu bar, its file
+dialogs given full paths, and closed as a window manager's close button does."""
+
+import os
+import subprocess
+
+from base import EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, read_text, stays_for, stones, wait_for
+from menus import FILE_MENU, LOAD_GAME_ITEM, SAVE_GAME_ITEM
+from program import Game, Session
+
+WINDOW_TITLE = "^Brantic$"
+
+# The File menu's title lies at the left end of the menu bar.
+FILE_TITLE = (12, 10)
+
+
+def step_forward(game, moves):
+    """Forward once per move, each awaited on the screen before the next key."""
+    for count in range(stones(game.board()) + 1, moves + 1):
+        game.key("Right")
+        game.wait_for_board(f"{count} stones", lambda b, n=count: stones(b) == n, timeout=30)
+
+
+class NativeGame(Game):
+    """One run of the native program in a folder of its own."""
+
+    def __init__(self, session, folder, arguments=(), environment=None):
+        data_home = os.path.join(folder, "data")
+        super().__init__(session, folder,
+                         dict(session.env, XDG_DATA_HOME=data_home, **(environment or {})))
+        self.data = os.path.join(data_home, "brantic")
+        self.wait_for_no_window(WINDOW_TITLE)
+        self.log = os.path.join(folder, "brantic.log")
+        with open(self.log, "w") as log:
+            self.process = subprocess.Popen([session.program, *arguments], cwd=folder,
+                                            env=self.env, stdout=log, stderr=subprocess.STDOUT)
+        try:
+            # A program that ended cannot show its window: no need to wait out the time.
+            self.window = wait_for(f"the window {WINDOW_TITLE}", WINDOW_TIMEOUT,
+                                   lambda: self.find_window(WINDOW_TITLE)
+                                   or self.process.poll() is not None and self.fail_start())
+        except TestFailure as failure:
+            state = "running" if self.process.poll() is None else f"ended {self.process.returncode}"
+            raise TestFailure(f"{failure}; the program is {state}, its output: "
+                              + (read_text(self.log) or "")[-2000:]) from None
+
+    def fail_start(self):
+        raise TestFailure("the program ended before its window appeared")
+
+    def menu(self, menu_index, item_index):
+        """Opens File with a click on its title, moves right to the menu and down to the item.
+        A menu opened with a click has no item selected; one reached with Right has its first."""
+        self.click(self.window, *FILE_TITLE)
+        downs = item_index if menu_index else item_index + 1
+        self.key(*(["Right"] * menu_index), *(["Down"] * downs), "Return")
+
+    def dialog_with_path(self, title, name):
+        """Types the full path into the file dialog and accepts it; Enter may first take the
+        completion that the dialog offers."""
+        dialog = self.wait_for_window(title)
+        self.type_text(dialog, self.file(name))
+        for _ in range(3):
+            self.key("Return", window=dialog)
+            if stays_for(1, lambda: not self.window_gone(dialog)) is False:
+                return
+        raise TestFailure(f"the dialog {title} does not close")
+
+    def load_game(self, name):
+        self.menu(FILE_MENU, LOAD_GAME_ITEM)
+        self.dialog_with_path("^Open$", name)
+
+    def save_game(self, name):
+        self.menu(FILE_MENU, SAVE_GAME_ITEM)
+        self.dialog_with_path("^Save As$", name)
+
+    def close(self):
+        """Closes the window as a window manager's close button does."""
+        subprocess.run([self.session.tool("wm_close"), self.window], env=self.env,
+                       timeout=30, check=True)
+        wait_for("the main window to close", EXIT_TIMEOUT, lambda: self.window_gone(self.window))
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+
+
+class NativeSession(Session):
+    def __init__(self, root, run_folder):
+        super().__init__(root)
+        self.program = os.path.join(os.path.abspath(run_folder), "brantic")
+        runtime = os.path.join(root, "runtime")
+        os.makedirs(runtime, mode=0o700)
+        self.env = dict(os.environ, DISPLAY=self.x.display, QT_QPA_PLATFORM="xcb",
+                        HOME=os.path.join(root, "home"), XDG_RUNTIME_DIR=runtime)
+
+    def start(self, files=None, arguments=(), environment=None, pipes=()):
+        """A run in a new folder holding the given files and named pipes."""
+        folder = self.new_folder()
+        os.makedirs(folder)
+        for name, text in (files or {}).items():
+            with open(os.path.join(folder, name), "w", encoding="latin-1", newline="") as f:
+                f.write(text)
+        for name in pipes:
+            os.mkfifo(os.path.join(folder, name))
+        game = NativeGame(self, folder, [os.path.join(folder, a) for a in arguments],
+                          environment)
+        self.games.append(game)
+        return game
