@@ -121,7 +121,8 @@ the blank that follows the empty MOVES field. With MOVES the one position is ans
 with "-" or no MOVES, one position is read per line from standard input (batch mode) and
 one result line is written per input line, in order. As in the game, each search starts
 from the move ordering hints the previous one left, so in a batch a result can depend on
-the lines before it. Play mode's time limit also makes its depth depend on the machine.
+the lines before it (--independent turns that off). Play mode's time limit also makes its
+depth depend on the machine.
 
 Options:
   --mode play|win|values
@@ -143,6 +144,12 @@ Options:
         it never runs on from one line of a batch to the next.
   --quiet
         no progress lines.
+  --independent
+        each position is answered as if it were the first of the run: no best move and
+        no killer moves are carried over from the line before. A batch split into pieces
+        then gives, piece by piece, exactly the result lines of the whole batch (under
+        --independent too), so the pieces can run at once on several cores or machines,
+        e.g. with GNU parallel (see the README).
   --help
         this text.
 
@@ -257,6 +264,8 @@ Command parse_args(const std::vector<std::string>& args, Options& options, std::
       options.randomize = true;
     } else if (arg == "--quiet" && !has_value) {
       options.quiet = true;
+    } else if (arg == "--independent" && !has_value) {
+      options.independent = true;
     } else if (arg == "-" || arg.empty() || arg[0] != '-') {
       if (options.position_given || arg == "bench") {
         error = arg == "bench" ? "bench takes no options"
@@ -363,6 +372,7 @@ std::string analyse(const std::string& moves, const Board& board, const Options&
     // are drawn from it at the first call, so they are drawn before the restart.
     init_tables();
     engine_rand_restart();
+    if (options.independent) forget_earlier_searches();
     result = findmove(board.grid.data(), board.colour, max_seconds, &status, &abort_flag,
                       options.mode == Mode::Win, options.randomize ? 1 : 0, 0,
                       options.mode == Mode::Values, options.evaluation);

@@ -30,6 +30,7 @@ struct Options {
   int evaluation = 0;  // 0 Smart, 1 Average, 2 Dumb
   bool randomize = false;
   bool quiet = false;
+  bool independent = false;     // each position answered as if it were the first of the run
   bool position_given = false;  // false or "-": batch mode from standard input
   std::string position;
 };

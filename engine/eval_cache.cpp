@@ -1,5 +1,6 @@
 #include "engine/eval_cache.h"
 
+#include <bit>
 #include <cstring>
 
 #include "engine/large_pages.h"
@@ -9,6 +10,7 @@ namespace brantic {
 
 EvalCacheEntry* const eval_cache =
     static_cast<EvalCacheEntry*>(allocate_table_memory(EVAL_CACHE_BYTES));
+std::uint32_t eval_cache_generation = 0;
 
 HashKey threat_key(Bitboard yellow_threat_set, Bitboard red_threat_set) {
   HashKey key = 0;
@@ -19,6 +21,12 @@ HashKey threat_key(Bitboard yellow_threat_set, Bitboard red_threat_set) {
 
 void eval_cache_clear() {
   std::memset(eval_cache, 0, EVAL_CACHE_BYTES);
+  eval_cache_generation = 0;
+}
+
+void eval_cache_next_generation() {
+  if (eval_cache_generation == EVAL_CACHE_LAST_GENERATION) eval_cache_clear();
+  ++eval_cache_generation;
 }
 
 bool eval_cache_probe(Bitboard yellow_threat_set, Bitboard red_threat_set, int& value) {
@@ -31,15 +39,27 @@ void eval_cache_store(Bitboard yellow_threat_set, Bitboard red_threat_set, int v
 
 bool eval_cache_probe_key(HashKey key, int& value) {
   const EvalCacheEntry& slot = eval_cache[key & EVAL_CACHE_INDEX_MASK];
-  if (slot.check != static_cast<std::uint32_t>(key >> 32)) return false;
-  value = static_cast<int>(static_cast<std::int32_t>(slot.data << 20) >> 20);
+  const auto hi = static_cast<std::uint32_t>(key >> 32);
+  constexpr auto mask =
+      std::bit_cast<std::uint64_t>(EvalCacheEntry{~0u, ~0u << EVAL_CACHE_GENERATION_SHIFT});
+  const auto want = std::bit_cast<std::uint64_t>(
+      EvalCacheEntry{hi, eval_cache_generation << EVAL_CACHE_GENERATION_SHIFT});
+  if (((std::bit_cast<std::uint64_t>(slot) ^ want) & mask) == 0) {
+    value = static_cast<int>(static_cast<std::int32_t>(slot.data << 20) >> 20);
+    return true;
+  }
+  // A slot of an old generation reads as an empty one: check word 0, value 0.
+  const bool old = slot.data >> EVAL_CACHE_GENERATION_SHIFT != eval_cache_generation;
+  if (hi != 0 || !old) return false;
+  value = 0;
   return true;
 }
 
 void eval_cache_store_key(HashKey key, int value) {
   EvalCacheEntry& slot = eval_cache[key & EVAL_CACHE_INDEX_MASK];
   slot.check = static_cast<std::uint32_t>(key >> 32);
-  slot.data = static_cast<std::uint32_t>(value) & 0xfff;
+  slot.data = (static_cast<std::uint32_t>(value) & 0xfff) | eval_cache_generation
+                                                                << EVAL_CACHE_GENERATION_SHIFT;
 }
 
 }  // namespace brantic

@@ -153,6 +153,11 @@ int shown_column(Bitboard squares) {
   return column < 0 ? NO_MOVE_SHOWN : column + 1;
 }
 
+void forget_earlier_searches() {
+  reset_move_hints();
+  shown_move = 0;
+}
+
 int search_root(Position& pos, double max_seconds, int search_win, int game_theoretic_values) {
   const Bitboard playable = playable_squares(pos);
   compute_threats(pos);

@@ -38,6 +38,10 @@ int findmove(const int* grid, int colour, double max_seconds, StatusText* status
              const std::atomic<int>* abort, int search_win, int randomize, int spare,
              int game_theoretic_values, int evaluation);
 
+// What a call inherits from the calls before it (killers, best move, shown column) goes back
+// to how the program started, so that the next call answers as if it were the first.
+void forget_earlier_searches();
+
 int search_root(Position& pos, double max_seconds, int search_win, int game_theoretic_values);
 
 // Result form (0..6, 10) and shown form (1..7, 11) of a set of squares: its highest column.

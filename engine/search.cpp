@@ -69,9 +69,14 @@ void prefetch_children(const MoveList& list, int mover) {
 
 }  // namespace
 
+void reset_move_hints() {
+  for (Bitboard& killer : killers) killer = 0;
+  root_best_move = 0;
+}
+
 void prepare_search(const Position& pos) {
-  tt_clear();
-  eval_cache_clear();
+  tt_next_generation();
+  eval_cache_next_generation();
   node_count = 0;
   ply = 0;
   root_stones = bit_count(occupied(pos));

@@ -25,8 +25,12 @@ extern Bitboard root_best_move;
 extern const std::atomic<int>* abort_ptr;
 extern LeafEval leaf_eval;
 
-// Empties the transposition table and the evaluation cache and sets the key, ply, stone count
-// and counters for a search from pos, whose threat sets must be computed already.
+// Puts killers and root_best_move back to their program-start zeros.
+void reset_move_hints();
+
+// Empties the transposition table and the evaluation cache (each moves to its next generation)
+// and sets the key, ply, stone count and counters for a search from pos, whose threat sets must
+// be computed already.
 void prepare_search(const Position& pos);
 
 // Value of the position for the side to move. Leaves the position, current_key, both threat

@@ -17,7 +17,8 @@ constexpr int TEXT_WIDTH = 200;
 }  // namespace
 
 AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
   setWindowTitle("About Brantic");
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel(this);
@@ -33,7 +34,5 @@ AboutBox::AboutBox(QWidget* parent)
   layout->addWidget(ok, 0, Qt::AlignHCenter);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
-
-void AboutBox::reject() {}
 
 }  // namespace brantic::qt

@@ -1,4 +1,5 @@
-// The About box: the About picture, the program's texts and an OK button.
+// The About box: the About picture, the program's texts and an OK button. It closes with OK,
+// Enter, Escape and the title bar's close button, and cannot be minimised or maximised.
 #pragma once
 
 #include <QDialog>
@@ -10,10 +11,6 @@ class AboutBox : public QDialog {
 
  public:
   explicit AboutBox(QWidget* parent);
-
- public slots:
-  // Escape asks for this; the box closes with OK and Enter only.
-  void reject() override;
 };
 
 }  // namespace brantic::qt

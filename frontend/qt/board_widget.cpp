@@ -10,10 +10,15 @@ namespace brantic::qt {
 namespace {
 
 using core::BACKGROUND_SOURCE_SIZE;
-using core::COVERED_FOOT;
 using core::STONE_SOURCE_SIZE;
 
 const QColor DARK_GREY(64, 64, 64);
+
+// The background's six rows of holes lie one row step apart over its height but for the foot
+// that the Windows status bar covers; here the rows fill the board area.
+constexpr int BACKGROUND_AREA_HEIGHT = core::START_BOARD_HEIGHT;
+constexpr int BACKGROUND_ROWS_HEIGHT =
+    6 * core::row_step(core::START_BOARD_HEIGHT, core::COVERED_FOOT);
 
 // The stone with the mask as its opacity: the mask is black on the stone and white around it,
 // and the stone black around its shape, so this is what the AND and OR of the Windows program
@@ -45,6 +50,10 @@ BoardRect board_rect(int widget_width, int widget_height) {
     width = widget_height * 7 / 6;
   }
   return {(widget_width - width) / 2, 0, width, height};
+}
+
+int background_height(int board_height) {
+  return board_height * BACKGROUND_AREA_HEIGHT / BACKGROUND_ROWS_HEIGHT;
 }
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
@@ -82,17 +91,15 @@ void BoardWidget::paintEvent(QPaintEvent*) {
   // The status bar lies outside the board area here, so the background reaches the foot that
   // the Windows status bar covers below it.
   if (!background_.isNull()) {
-    painter.drawImage(QRect(board.x, board.y, board.width, board.height + COVERED_FOOT),
+    painter.drawImage(QRect(board.x, board.y, board.width, background_height(board.height)),
                       background_, QRect(0, 0, BACKGROUND_SOURCE_SIZE, BACKGROUND_SOURCE_SIZE));
   }
-  core::for_each_stone(grid_, board.width, board.height + COVERED_FOOT, COVERED_FOOT,
-                       [&](const core::PlacedStone& stone) {
-                         const QImage& sprite = stone.colour == 1 ? yellow_sprite_ : red_sprite_;
-                         if (sprite.isNull()) return;
-                         painter.drawImage(
-                             QRect(board.x + stone.x, board.y + stone.y, stone.size, stone.size),
-                             sprite);
-                       });
+  // The rows fill the board area; the background's foot reaches below it.
+  core::for_each_stone(grid_, board.width, board.height, 0, [&](const core::PlacedStone& stone) {
+    const QImage& sprite = stone.colour == 1 ? yellow_sprite_ : red_sprite_;
+    if (sprite.isNull()) return;
+    painter.drawImage(QRect(board.x + stone.x, board.y + stone.y, stone.size, stone.size), sprite);
+  });
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {

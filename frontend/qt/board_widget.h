@@ -25,6 +25,10 @@ struct BoardRect {
 // horizontally, at the top.
 BoardRect board_rect(int widget_width, int widget_height);
 
+// The height the background is stretched to for a board area of this height: its rows of
+// holes then meet the stones' rows, the bottom row whole, and its foot falls below the board.
+int background_height(int board_height);
+
 class BoardWidget : public QWidget {
   Q_OBJECT
 

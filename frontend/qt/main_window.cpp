@@ -1,8 +1,10 @@
 #include "frontend/qt/main_window.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStyle>
@@ -10,12 +12,19 @@
 
 #include "frontend/game_flow.h"
 #include "frontend/qt/menu_entries.h"
+#include "frontend/qt/start_size.h"
 #include "frontend/toolbar.h"
 #include "frontend/window_steps.h"
 
 namespace brantic::qt {
 
 namespace {
+
+// A long line of an engine search, which the window at its start size shows whole.
+constexpr char LONG_STATUS_LINE[] =
+    "depth 41/41 move 4 value -1234 nodes 1234567890 time 123.45 hash 99.9 12345.6kN/s";
+// The status bar's own margins around its text.
+constexpr int STATUS_MARGINS = 16;
 
 // The strip's images with their grey backdrop made transparent.
 const QColor STRIP_BACKDROP(192, 192, 192);
@@ -71,16 +80,34 @@ QString dropped_file(const QMimeData* data) {
   return {};
 }
 
+// Puts the check marks of the action's group back as the core last set them (kept in the
+// actions' data): the toggle Qt makes on a click, and the group's exclusion, are taken back.
+void restore_core_checks(QAction* action) {
+  const QList<QAction*> actions =
+      action->actionGroup() ? action->actionGroup()->actions() : QList<QAction*>{action};
+  for (QAction* a : actions) a->setChecked(a->data().toBool());
+}
+
+enum class Marks { None, Check, Radio };
+
 template <std::size_t N>
-void add_items(QMenu* menu, const MenuEntry (&entries)[N], std::map<int, QAction*>& actions,
-               MainWindow* window) {
+void add_items(QMenu* menu, const MenuEntry (&entries)[N], Marks marks,
+               std::map<int, QAction*>& actions, MainWindow* window) {
+  // Every level and evaluation is a radio item from the start, so each is drawn the same way
+  // whichever of them the stored settings check, if any.
+  QActionGroup* group = nullptr;
+  if (marks == Marks::Radio) {
+    group = new QActionGroup(menu);
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  }
   for (const MenuEntry& entry : entries) {
     if (entry.command == 0) continue;  // the popup's title
     QAction* action = menu->addAction(entry.text);
+    action->setCheckable(marks != Marks::None);
+    if (group) group->addAction(action);
     const int command = entry.command;
-    // Check marks follow the core alone: the toggle Qt makes on a click is taken back first.
     QObject::connect(action, &QAction::triggered, window, [window, action, command] {
-      if (action->isCheckable()) action->setChecked(!action->isChecked());
+      if (action->isCheckable()) restore_core_checks(action);
       window->run_command(command);
     });
     actions[command] = action;
@@ -109,7 +136,7 @@ MainWindow::MainWindow(const core::ProgramFolders& folders, const QString& image
   platform_.draw_board(state_.grid);
   connect(&status_timer_, &QTimer::timeout, this, &MainWindow::relay_status);
   status_timer_.start(core::STATUS_RELAY_PERIOD_MS);
-  resize(sizeHint());
+  fit_to_screen();
 }
 
 MainWindow::~MainWindow() {
@@ -187,6 +214,16 @@ void MainWindow::dropEvent(QDropEvent* event) {
       this, [this, file] { core::file_dropped(state_, platform_, file); }, Qt::QueuedConnection);
 }
 
+void MainWindow::fit_to_screen() {
+  const QSize chrome = sizeHint() - board_->sizeHint();
+  const int status_width =
+      status_label_->fontMetrics().horizontalAdvance(LONG_STATUS_LINE) + STATUS_MARGINS;
+  const QSize size = start_size(screen()->availableGeometry().size(), chrome, status_width);
+  // The start width stands even where it is wider than the board's proportions.
+  proportioned_height_ = size.height();
+  resize(size);
+}
+
 // The width follows the height, as when the Windows program's frame is dragged; a window
 // manager that holds the width leaves the board in its proportions inside the window.
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -209,13 +246,18 @@ void MainWindow::board_pressed(int x, int board_width) {
 
 void MainWindow::create_menus() {
   QMenuBar* bar = menuBar();
-  add_items(bar->addMenu(FILE_MENU[0].text), FILE_MENU, menu_actions_, this);
-  add_items(bar->addMenu(COMMAND_MENU[0].text), COMMAND_MENU, menu_actions_, this);
-  QMenu* options = bar->addMenu("Options");
-  add_items(options->addMenu(LEVELS_MENU[0].text), LEVELS_MENU, menu_actions_, this);
-  add_items(options->addMenu(EVALUATION_MENU[0].text), EVALUATION_MENU, menu_actions_, this);
-  add_items(options, OPTIONS_ITEMS, menu_actions_, this);
-  add_items(bar->addMenu(HELP_MENU[0].text), HELP_MENU, menu_actions_, this);
+  add_items(bar->addMenu(FILE_MENU[0].text), FILE_MENU, Marks::None, menu_actions_, this);
+  add_items(bar->addMenu(COMMAND_MENU[0].text), COMMAND_MENU, Marks::None, menu_actions_, this);
+  QMenu* options = bar->addMenu(OPTIONS_TITLE);
+  add_items(options->addMenu(LEVELS_MENU[0].text), LEVELS_MENU, Marks::Radio, menu_actions_, this);
+  add_items(options->addMenu(EVALUATION_MENU[0].text), EVALUATION_MENU, Marks::Radio, menu_actions_,
+            this);
+  add_items(options, OPTIONS_ITEMS, Marks::Check, menu_actions_, this);
+  add_items(bar->addMenu(HELP_MENU[0].text), HELP_MENU, Marks::None, menu_actions_, this);
+  for (const MenuKey& key : MENU_KEYS) menu_action(key.command)->setShortcut(key.key);
+  // Shown only: the item itself keeps Quit's meaning.
+  QAction* quit = menu_action(CMD_QUIT);
+  quit->setText(quit->text() + '\t' + QKeySequence(CLOSE_KEY).toString(QKeySequence::NativeText));
 }
 
 void MainWindow::create_keys() {
@@ -224,6 +266,10 @@ void MainWindow::create_keys() {
     const int command = key.command;
     connect(shortcut, &QShortcut::activated, this, [this, command] { run_command(command); });
   }
+  connect(new QShortcut(QKeySequence(CLOSE_KEY), this), &QShortcut::activated, this,
+          &QWidget::close);
+  connect(new QShortcut(QKeySequence(MENU_BAR_KEY), this), &QShortcut::activated, this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
 }
 
 void MainWindow::create_toolbar() {

@@ -60,6 +60,8 @@ class MainWindow : public QMainWindow {
   void create_menus();
   void create_keys();
   void create_toolbar();
+  // Sizes the window for the screen it opens on.
+  void fit_to_screen();
 
   core::GameState state_;
   QtPlatform platform_{*this};

@@ -1,7 +1,8 @@
-// The menu bar and the keys without modifiers, as in the Windows program's resources.
+// The menu bar and the keys without modifiers, as in the Windows program's resources, and the
+// keys with modifiers that Linux players try first.
 #pragma once
 
-#include <Qt>
+#include <QKeyCombination>
 #include <array>
 
 #include "frontend/command_ids.h"
@@ -14,10 +15,11 @@ struct MenuEntry {
 };
 
 // Each popup's title, then its items. "Options" holds the "Levels" and "Evaluation" popups,
-// then OPTIONS_ITEMS; the titles are entries with command 0.
+// then OPTIONS_ITEMS; the titles are entries with command 0. The titles' mnemonics open the
+// menus with Alt.
 constexpr MenuEntry FILE_MENU[] = {
-    {"File", 0}, {"Save Game", CMD_SAVE_GAME}, {"Load Game", CMD_LOAD_GAME}, {"&Quit", CMD_QUIT}};
-constexpr MenuEntry COMMAND_MENU[] = {{"Command", 0},
+    {"&File", 0}, {"Save Game", CMD_SAVE_GAME}, {"Load Game", CMD_LOAD_GAME}, {"&Quit", CMD_QUIT}};
+constexpr MenuEntry COMMAND_MENU[] = {{"&Command", 0},
                                       {"&New Game", CMD_NEW_GAME},
                                       {"Back \t<-", CMD_BACK},
                                       {"Forward\t->", CMD_FORWARD},
@@ -34,9 +36,10 @@ constexpr MenuEntry EVALUATION_MENU[] = {{"Evaluation", 0},
                                          {"Smart", CMD_EVAL_SMART},
                                          {"Average", CMD_EVAL_AVERAGE},
                                          {"Dumb", CMD_EVAL_DUMB}};
+constexpr char OPTIONS_TITLE[] = "&Options";
 constexpr MenuEntry OPTIONS_ITEMS[] = {{"2 Players", CMD_TWO_PLAYERS},
                                        {"Randomize", CMD_RANDOMIZE}};
-constexpr MenuEntry HELP_MENU[] = {{"Help", 0},
+constexpr MenuEntry HELP_MENU[] = {{"&Help", 0},
                                    {"&Help", CMD_HELP},
                                    {"Brantic Homepage", CMD_HOMEPAGE},
                                    {"Brantic Tutorial", CMD_TUTORIAL},
@@ -56,5 +59,22 @@ constexpr std::array<KeyCommand, 8> KEYS = {{{Qt::Key_N, CMD_NEW_GAME},
                                              {Qt::Key_B, CMD_SPARE_OPTION},
                                              {Qt::Key_Left, CMD_BACK},
                                              {Qt::Key_Right, CMD_FORWARD}}};
+
+struct MenuKey {
+  int command;
+  QKeyCombination key;
+};
+
+// Shown beside their menu items, as Qt programs show their keys.
+constexpr std::array<MenuKey, 4> MENU_KEYS = {{{CMD_NEW_GAME, Qt::CTRL | Qt::Key_N},
+                                               {CMD_LOAD_GAME, Qt::CTRL | Qt::Key_O},
+                                               {CMD_SAVE_GAME, Qt::CTRL | Qt::Key_S},
+                                               {CMD_HELP, Qt::Key_F1}}};
+
+// Closes the window as its close button does, so that the settings are written; shown beside
+// Quit, whose own key Q ends the program without writing them.
+constexpr QKeyCombination CLOSE_KEY = Qt::CTRL | Qt::Key_Q;
+// Opens the first menu of the menu bar, as in other Linux programs.
+constexpr QKeyCombination MENU_BAR_KEY = Qt::Key_F10;
 
 }  // namespace brantic::qt

@@ -48,6 +48,7 @@ std::string executable_folder() {
 
 std::string usage_text(const std::string& data_folder, const std::string& shared_folder) {
   return "Usage: brantic [GAME.vx]\n"
+         "       brantic --help | --version\n"
          "The vertical connection game. A game file given here is loaded at start.\n"
          "\n"
          "Settings, search log and learn file (vx.ini, brantic.txt, vx.lrn):\n  " +

@@ -1,34 +1,28 @@
-// The native program's entry point: folders, the main window and the event loop.
+// The native program's entry point: the command line, folders, the main window and the event
+// loop.
 #include <QApplication>
 #include <QMessageBox>
-#include <cstdio>
-#include <cstring>
+#include <iostream>
 #include <string>
 
 #include "engine/data_folder.h"
+#include "frontend/qt/command_line.h"
 #include "frontend/qt/main_window.h"
 #include "frontend/qt/program_paths.h"
-
-namespace {
-
-bool asks_for_help(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   const std::string data = brantic::qt::data_folder_from_environment();
   const std::string shared = brantic::qt::shared_files_folder(brantic::qt::executable_folder());
-  // Before QApplication, so that the answer needs no display.
-  if (asks_for_help(argc, argv)) {
-    std::fputs(brantic::qt::usage_text(data, shared).c_str(), stdout);
-    return 0;
+  // Before QApplication, so that these answers need no display.
+  const brantic::qt::StartRequest request =
+      brantic::qt::read_command_line(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto status = brantic::qt::answer_without_window(
+          request, brantic::qt::usage_text(data, shared), std::cout, std::cerr)) {
+    return *status;
   }
-  QApplication application(argc, argv);
+  // Every argument has been read here; Qt is given none of them.
+  int qt_argc = 1;
+  QApplication application(qt_argc, argv);
   if (!brantic::qt::make_folder(data)) {
     const QString text =
         data.empty() ? "Neither XDG_DATA_HOME nor HOME is set."
@@ -39,9 +33,7 @@ int main(int argc, char** argv) {
   brantic::set_data_folder(data);
   brantic::qt::MainWindow window({data, shared},
                                  QString::fromStdString(brantic::path_in_folder(shared, "bmp")));
-  // Qt has taken its own options out of the arguments; the first other one is a game file.
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.size() > 1) window.load_at_start(arguments.at(1).toStdString());
+  if (!request.game.empty()) window.load_at_start(request.game);
   window.show();
   return QApplication::exec();
 }

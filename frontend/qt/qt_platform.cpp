@@ -28,12 +28,13 @@ constexpr int LAUNCHER_FOUND_NO_VIEWER = 3;
 // How much nicer than the window thread the engine worker runs.
 constexpr int WORKER_NICENESS = 1;
 
-constexpr char OPEN_FILTER[] = "Brantic games (*.vx)";
-constexpr char SAVE_FILTER[] = "Brantic games (*.vx);;all files (*)";
+// A game saved without the extension can still be found with the second filter.
+const QStringList GAME_FILTERS = {"Brantic games (*.vx)", "All files (*)"};
+constexpr char GAME_EXTENSION[] = "vx";
 
-std::optional<std::string> chosen(const QString& path) {
-  if (path.isEmpty()) return std::nullopt;
-  return path.toStdString();
+std::optional<std::string> chosen(QFileDialog& dialog) {
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return dialog.selectedFiles().first().toStdString();
 }
 
 }  // namespace
@@ -43,8 +44,9 @@ QtPlatform::~QtPlatform() {
 }
 
 void QtPlatform::check_menu_item(int command, bool checked) {
+  // The data keeps the core's word for the check mark; a click's own toggle is taken back to it.
   if (QAction* action = window_.menu_action(command)) {
-    action->setCheckable(true);
+    action->setData(checked);
     action->setChecked(checked);
   }
 }
@@ -86,12 +88,19 @@ void QtPlatform::quit() {
 }
 
 std::optional<std::string> QtPlatform::open_file_dialog() {
-  return chosen(QFileDialog::getOpenFileName(&window_, "Open", QString(), OPEN_FILTER));
+  QFileDialog dialog(&window_, "Open");
+  dialog.setNameFilters(GAME_FILTERS);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return chosen(dialog);
 }
 
 std::optional<std::string> QtPlatform::save_file_dialog() {
-  // Qt's dialog asks before it replaces a file; no extension is added to a typed name.
-  return chosen(QFileDialog::getSaveFileName(&window_, "Save As", QString(), SAVE_FILTER));
+  // A name without an extension gets ".vx" before the dialog asks about replacing a file.
+  QFileDialog dialog(&window_, "Save As");
+  dialog.setNameFilters(GAME_FILTERS);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(GAME_EXTENSION);
+  return chosen(dialog);
 }
 
 core::DocumentOpening QtPlatform::open_document(const std::string& target) {

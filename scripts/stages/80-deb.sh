@@ -1,24 +1,36 @@
 #!/usr/bin/env bash
-# The Debian package: built with cpack, installed with apt-get, started from the PATH under Xvfb
-# with a fresh HOME; its window appears, closing writes the settings in the data folder, the
-# desktop entry validates and is the default for the game type.
+# The Debian package: built with cpack, lintian clean, installed with apt-get, started from the
+# PATH under Xvfb with a fresh HOME; its window appears, closing writes the settings in the data
+# folder, the desktop entry and the AppStream metainfo validate, the manual pages render, the
+# desktop entry is the default for the game type, and gio open and xdg-open of a game file
+# start the program with the game.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build/release"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j2 --target brantic brantic-cli
+cmake --build "$build" -j2 --target brantic brantic-cli brantic_docs
 rm -f "$build"/brantic_*_amd64.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/brantic_*_amd64.deb)
 echo "package: $(basename "$deb")"
 dpkg-deb --field "$deb" Depends
+# Every remaining tag would be overridden in resources/linux/lintian-overrides, with its reason.
+lintian --fail-on error,warning "$deb"
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --reinstall "$deb"
 desktop-file-validate /usr/share/applications/brantic.desktop
+# No network here: the screenshot's address is checked for its form only.
+appstreamcli validate --no-net /usr/share/metainfo/example.brantic.Brantic.metainfo.xml
 test -f /usr/share/icons/hicolor/48x48/apps/brantic.png
 test -f /usr/share/brantic/bmp/background.bmp
+for page in brantic brantic-cli; do
+  MANWIDTH=80 man --warnings 6 "$page" 2>&1 >/dev/null | { ! grep .; }
+  MANWIDTH=80 man 6 "$page" | grep -q "^NAME"
+done
+# Games are in /usr/games, which not every PATH holds.
+export PATH="$PATH:/usr/games"
 command -v brantic-cli >/dev/null
 
 scratch=$(mktemp -d)
@@ -43,6 +55,7 @@ read -r _ xvfb <&3
 read -r display <&3 || true
 export DISPLAY=":$display"
 brantic --help | grep -q "$HOME/.local/share/brantic"
+brantic --version | grep -qx "brantic [0-9.]*"
 (cd "$scratch" && exec brantic) &
 game=$!
 for _ in $(seq 120); do
@@ -59,3 +72,8 @@ game=
 settings=$(cat "$HOME/.local/share/brantic/vx.ini")
 echo "vx.ini after closing: $settings"
 [ "$settings" = "1 1 0" ]
+
+for opener in "gio open" xdg-open; do
+  # shellcheck disable=SC2086
+  PYTHONDONTWRITEBYTECODE=1 python3 "$root/tests/e2e/desktop_open.py" $opener
+done

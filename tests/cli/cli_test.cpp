@@ -48,16 +48,17 @@ TEST(CliArgs, Defaults) {
 TEST(CliArgs, ModesLevelsAndSwitches) {
   Options options;
   std::string error;
-  EXPECT_EQ(
-      parse({"--mode", "win", "--seconds", "2.5", "--eval=dumb", "--randomize", "--quiet", "4453"},
-            options, error),
-      Command::Run);
+  EXPECT_EQ(parse({"--mode", "win", "--seconds", "2.5", "--eval=dumb", "--randomize", "--quiet",
+                   "--independent", "4453"},
+                  options, error),
+            Command::Run);
   EXPECT_EQ(options.mode, Mode::Win);
   EXPECT_DOUBLE_EQ(options.seconds, 2.5);
   EXPECT_TRUE(options.seconds_given);
   EXPECT_EQ(options.evaluation, 2);
   EXPECT_TRUE(options.randomize);
   EXPECT_TRUE(options.quiet);
+  EXPECT_TRUE(options.independent);
   EXPECT_TRUE(options.position_given);
   EXPECT_EQ(options.position, "4453");
 
@@ -212,13 +213,32 @@ TEST(CliRun, ForcedMovesAndWins) {
 TEST(CliRun, HelpAndUsageErrors) {
   const auto help = run_with({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* text : {"--mode", "--level", "--seconds", "--eval", "--randomize", "--quiet",
-                           "bench", "brantic.txt", "vx.lrn", "current directory", "forced"})
+  for (const char* text :
+       {"--mode", "--level", "--seconds", "--eval", "--randomize", "--quiet", "--independent",
+        "bench", "brantic.txt", "vx.lrn", "current directory", "forced"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   const auto bad = run_with({"--mode", "fast"});
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.out, "");
   EXPECT_NE(bad.err.find("unknown mode 'fast'"), std::string::npos);
+}
+
+// The killers the first line leaves make the second line's search pick another of its equally
+// lost columns; under --independent each line gets what it gets alone, so the batch split into
+// single lines gives the same result lines.
+TEST(CliRun, IndependentLinesAnswerAsIfAlone) {
+  const std::string batch = "4572773143747534432161\n6322636612752134361355\n";
+  forget_earlier_searches();
+  EXPECT_EQ(run_with({"--quiet", "--level", "beginner"}, batch).out,
+            "4572773143747534432161 1 -100\n6322636612752134361355 1 -999\n");
+  const std::vector<std::string> independent = {"--quiet", "--level", "beginner", "--independent"};
+  const auto whole = run_with(independent, batch);
+  EXPECT_EQ(whole.status, 0);
+  EXPECT_EQ(whole.out, "4572773143747534432161 1 -100\n6322636612752134361355 4 -999\n");
+  std::istringstream lines(batch);
+  std::string pieces;
+  for (std::string line; std::getline(lines, line);) pieces += run_with(independent, line).out;
+  EXPECT_EQ(pieces, whole.out);
 }
 
 // Status lines without their time and speed, which vary from run to run.

@@ -12,6 +12,7 @@ import os
 import subprocess
 import sys
 
+import native_desktop_test
 import runner
 from base import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, game_file_text,
                   read_text, stays_for, stones, wait_for, xdotool)
@@ -184,7 +185,8 @@ SCENARIOS = [("engine wins", check_engine_wins),
              ("help without viewer", check_help_without_viewer),
              ("refused files keep the game", check_refused_files_keep_the_game),
              ("command line pipe is refused", check_command_line_pipe_is_refused),
-             ("unwritable settings are said", check_unwritable_settings_are_said)]
+             ("unwritable settings are said", check_unwritable_settings_are_said),
+             *native_desktop_test.SCENARIOS]
 
 
 

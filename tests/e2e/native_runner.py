@@ -86,7 +86,30 @@ class NativeGame(Game):
         self.process.wait()
 
 
+class WindowManager:
+    """openbox on the session's display, as a Linux desktop has one; ready once it has set
+    its check window on the root."""
+
+    def __init__(self, env):
+        self.process = subprocess.Popen(["openbox", "--sm-disable"], env=env,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wait_for("the window manager", WINDOW_TIMEOUT, lambda: self.running(env))
+
+    def running(self, env):
+        if self.process.poll() is not None:
+            raise TestFailure("openbox ended at start")
+        result = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=env,
+                                capture_output=True, text=True, timeout=30, check=False)
+        return "window id" in result.stdout
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait(timeout=30)
+
+
 class NativeSession(Session):
+    """The X server with a window manager, and a home and runtime folder of the session's own."""
+
     def __init__(self, root, run_folder):
         super().__init__(root)
         self.program = os.path.join(os.path.abspath(run_folder), "brantic")
@@ -94,6 +117,11 @@ class NativeSession(Session):
         os.makedirs(runtime, mode=0o700)
         self.env = dict(os.environ, DISPLAY=self.x.display, QT_QPA_PLATFORM="xcb",
                         HOME=os.path.join(root, "home"), XDG_RUNTIME_DIR=runtime)
+        try:
+            self.wm = WindowManager(self.env)
+        except BaseException:
+            self.x.stop()
+            raise
 
     def start(self, files=None, arguments=(), environment=None, pipes=()):
         """A run in a new folder holding the given files and named pipes."""
@@ -108,3 +136,8 @@ class NativeSession(Session):
                           environment)
         self.games.append(game)
         return game
+
+    def stop(self):
+        self.end_games()
+        self.wm.stop()
+        self.x.stop()

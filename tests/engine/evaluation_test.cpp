@@ -134,5 +134,40 @@ TEST_F(EvaluationTest, SelectionDefaultsToSmart) {
   EXPECT_EQ(select_evaluation(7), &smart_eval);
 }
 
+// A new generation reads like a cleared cache: nothing is found, except that the key 0 (no open
+// threats) meets an empty slot, which reads as the value 0.
+TEST_F(EvaluationTest, NextGenerationReadsLikeAClearedCache) {
+  const HashKey key = 0x0000abcd00001234ULL;
+  const HashKey low_key = 0x5678;  // high word 0
+  eval_cache_next_generation();
+  eval_cache_store_key(key, 100);
+  eval_cache_store_key(low_key, -100);
+  int value = 7;
+  ASSERT_TRUE(eval_cache_probe_key(key, value));
+  EXPECT_EQ(value, 100);
+  eval_cache_next_generation();
+  EXPECT_FALSE(eval_cache_probe_key(key, value));
+  ASSERT_TRUE(eval_cache_probe_key(0, value));
+  EXPECT_EQ(value, 0);
+  eval_cache_store_key(key, -100);
+  ASSERT_TRUE(eval_cache_probe_key(key, value));
+  EXPECT_EQ(value, -100);
+  ASSERT_TRUE(eval_cache_probe_key(low_key, value));
+  EXPECT_EQ(value, 0) << "the old value -100 is gone";
+}
+
+// Without a real clear at the wrap, the slot written in generation 1 would be current again.
+TEST_F(EvaluationTest, GenerationWrapClearsTheCache) {
+  const HashKey key = 0x0000abcd00001234ULL;
+  eval_cache_next_generation();
+  eval_cache_store_key(key, 100);
+  eval_cache_generation = EVAL_CACHE_LAST_GENERATION;
+  eval_cache_next_generation();
+  EXPECT_EQ(eval_cache_generation, 1u);
+  int value = 0;
+  EXPECT_FALSE(eval_cache_probe_key(key, value));
+  EXPECT_EQ(eval_cache[key & EVAL_CACHE_INDEX_MASK].data, 0u);
+}
+
 }  // namespace
 }  // namespace brantic

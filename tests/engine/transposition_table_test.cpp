@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace brantic {
 namespace {
 
@@ -122,6 +124,66 @@ TEST_F(TranspositionTableTest, NeighbouringWindowsShareSlots) {
   const Probe p = probe(KEY, 4, -1000, 1000);
   EXPECT_TRUE(p.cut);
   EXPECT_EQ(p.value, 33);
+}
+
+// Keys sharing KEY's window: the same high word one slot on, the empty board's key (which meets
+// an empty slot), and four other high words at the same home index, which force a replacement.
+constexpr HashKey SCRIPT_KEYS[] = {
+    0x0012345600001234ULL, 0x0012345600001235ULL, 0x1234,
+    0x0000000100001234ULL, 0x0000000200001234ULL, 0x0000000300001234ULL,
+    0x0000000400001234ULL,
+};
+
+// What the search would read from the table through a run of probes and stores.
+std::vector<int> run_script() {
+  std::vector<int> seen;
+  hash_hits = hash_misses = 0;
+  int n = 0;
+  for (const int pass : {0, 1})
+    for (const HashKey key : SCRIPT_KEYS) {
+      int alpha = -20, beta = 20, hash_move = -1, cut = 0;
+      const bool cutoff = tt_probe(key, 1 + pass, alpha, beta, hash_move, cut);
+      seen.insert(seen.end(), {cutoff, cutoff ? cut : 0, alpha, beta, hash_move});
+      if (pass == 0) tt_store(key, 1 + n % 3, -20, 20, 13 * n - 30, n % 7);
+      ++n;
+    }
+  seen.push_back(static_cast<int>(hash_hits));
+  seen.push_back(static_cast<int>(hash_misses));
+  return seen;
+}
+
+void fill_windows() {
+  for (int i = 0; i < 40; ++i)
+    tt_store(SCRIPT_KEYS[i % 7] + (i / 7 % 2), 1 + i % 5, -20, 20, 5 - i, i % 7);
+}
+
+TEST_F(TranspositionTableTest, NextGenerationReadsLikeAClearedTable) {
+  fill_windows();
+  tt_clear();
+  const std::vector<int> after_clear = run_script();
+  tt_clear();
+  tt_next_generation();
+  fill_windows();
+  tt_next_generation();
+  EXPECT_EQ(run_script(), after_clear);
+  EXPECT_EQ(tt_generation, 2u);
+}
+
+// Without a real clear at the wrap, a slot written in generation 1 would be current again.
+TEST_F(TranspositionTableTest, GenerationWrapClearsTheTable) {
+  tt_next_generation();
+  tt_store(KEY, 5, -1000, 1000, 17, 4);
+  while (tt_generation != TT_LAST_GENERATION) tt_next_generation();
+  tt_store(KEY + 1, 5, -1000, 1000, 18, 3);
+  tt_next_generation();
+  EXPECT_EQ(tt_generation, 1u);
+  for (const HashKey key : {KEY, KEY + 1}) {
+    const Probe p = probe(key, 5, -1000, 1000);
+    EXPECT_FALSE(p.cut);
+    EXPECT_EQ(p.hash_move, -1);
+  }
+  EXPECT_EQ(hash_hits, 0u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(window(KEY)[i].data, 0u);
 }
 
 }  // namespace

@@ -2,9 +2,7 @@
 // keys, the toolbar, the board and drops, the engine's reply, the status relay and the folders.
 #include "frontend/qt/main_window.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -13,52 +11,15 @@
 #include <QToolBar>
 #include <QUrl>
 #include <atomic>
-#include <fstream>
-#include <functional>
 #include <memory>
-#include <sstream>
 #include <thread>
 
 #include "frontend/command_ids.h"
-#include "frontend/qt/about_box.h"
 #include "frontend/qt/program_paths.h"
 #include "tests/qt/recording_window.h"
+#include "tests/qt/test_helpers.h"
 
 namespace brantic::qt {
-
-namespace {
-
-std::string read_file(const QString& path) {
-  std::ifstream file(path.toStdString());
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-void write_file(const QString& path, const std::string& text) {
-  std::ofstream(path.toStdString()) << text;
-}
-
-// The menu as shown: "Popup/Item" for every item, popups in order.
-void list_menu(const QMenu* menu, const QString& prefix, QStringList& out) {
-  for (const QAction* action : menu->actions()) {
-    if (action->menu()) {
-      list_menu(action->menu(), prefix + action->text() + "/", out);
-    } else {
-      out << prefix + action->text();
-    }
-  }
-}
-
-// Runs act on the modal dialog as soon as it is shown.
-void when_modal(std::function<void(QWidget*)> act) {
-  QTimer::singleShot(10, [act] {
-    if (QWidget* box = QApplication::activeModalWidget()) return act(box);
-    when_modal(act);
-  });
-}
-
-}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -104,29 +65,29 @@ class MainWindowTest : public QObject {
     for (const QAction* popup : window.menuBar()->actions()) {
       list_menu(popup->menu(), popup->text() + "/", items);
     }
-    const QStringList expected = {"File/Save Game",
-                                  "File/Load Game",
-                                  "File/&Quit",
-                                  "Command/&New Game",
-                                  "Command/Back \t<-",
-                                  "Command/Forward\t->",
-                                  "Command/&Play",
-                                  "Options/Levels/Beginner",
-                                  "Options/Levels/Intermediate",
-                                  "Options/Levels/Expert",
-                                  "Options/Levels/Master",
-                                  "Options/Levels/Infinite",
-                                  "Options/Levels/Game Theoretic Values",
-                                  "Options/Levels/Search Win",
-                                  "Options/Evaluation/Smart",
-                                  "Options/Evaluation/Average",
-                                  "Options/Evaluation/Dumb",
-                                  "Options/2 Players",
-                                  "Options/Randomize",
-                                  "Help/&Help",
-                                  "Help/Brantic Homepage",
-                                  "Help/Brantic Tutorial",
-                                  "Help/&About"};
+    const QStringList expected = {"&File/Save Game",
+                                  "&File/Load Game",
+                                  "&File/&Quit\tCtrl+Q",
+                                  "&Command/&New Game",
+                                  "&Command/Back \t<-",
+                                  "&Command/Forward\t->",
+                                  "&Command/&Play",
+                                  "&Options/Levels/Beginner",
+                                  "&Options/Levels/Intermediate",
+                                  "&Options/Levels/Expert",
+                                  "&Options/Levels/Master",
+                                  "&Options/Levels/Infinite",
+                                  "&Options/Levels/Game Theoretic Values",
+                                  "&Options/Levels/Search Win",
+                                  "&Options/Evaluation/Smart",
+                                  "&Options/Evaluation/Average",
+                                  "&Options/Evaluation/Dumb",
+                                  "&Options/2 Players",
+                                  "&Options/Randomize",
+                                  "&Help/&Help",
+                                  "&Help/Brantic Homepage",
+                                  "&Help/Brantic Tutorial",
+                                  "&Help/&About"};
     QCOMPARE(items, expected);
   }
 
@@ -172,7 +133,6 @@ class MainWindowTest : public QObject {
       QTest::keyClick(window.board(), key);
       expected.push_back(command);
     }
-    QTest::keyClick(window.board(), Qt::Key_N, Qt::ControlModifier);
     QCOMPARE(window.commands, expected);
   }
 
@@ -251,11 +211,11 @@ class MainWindowTest : public QObject {
 
   void theWidthFollowsTheHeight() {
     RecordingWindow& window = start(true);
-    QCOMPARE(window.board()->size(), QSize(BOARD_START_WIDTH, BOARD_START_HEIGHT));
-    window.resize(window.width(), window.height() + 60);
+    const int board_height = window.board()->height() - 60;
+    window.resize(window.width(), window.height() - 60);
     QCoreApplication::processEvents();
-    QCOMPARE(window.board()->height(), BOARD_START_HEIGHT + 60);
-    QCOMPARE(window.board()->width(), (BOARD_START_HEIGHT + 60) * 7 / 6);
+    QCOMPARE(window.board()->height(), board_height);
+    QCOMPARE(window.board()->width(), board_height * 7 / 6);
   }
 
   void statusRelayCopiesOnlyAChangedLine() {
@@ -319,26 +279,7 @@ class MainWindowTest : public QObject {
     window.menu_action(CMD_EXPERT)->trigger();
     window.close();
     QCOMPARE(read_file(data_->filePath("vx.ini")), std::string("2 1 0"));
-    // Closing ends the application's loop, and every later modal loop would return at once;
-    // a run of the application's loop clears that for the next tests.
-    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    QCoreApplication::exec();
-  }
-
-  void theAboutBoxClosesWithEnterAndNotWithEscape() {
-    RecordingWindow& window = start(true);
-    bool stayed_after_escape = false;
-    QString title;
-    when_modal([&](QWidget* box) {
-      title = box->windowTitle();
-      QTest::keyClick(box, Qt::Key_Escape);
-      stayed_after_escape = box->isVisible();
-      QTest::keyClick(box, Qt::Key_Return);
-    });
-    window.menu_action(CMD_ABOUT)->trigger();
-    QCOMPARE(title, QString("About Brantic"));
-    QVERIFY(stayed_after_escape);
-    QVERIFY(!QApplication::activeModalWidget());
+    clear_application_exit();
   }
 
   void aMissingHelpPageGivesTheWindowsMessage() {
@@ -360,6 +301,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(icon.pixel(16, 16)), 255);
+  }
+
+  // Holes with a light inside of radius 22, centred 24 + 47 k pixels down the background's
+  // area of 300; the bottom one's inside is whole on the board.
+  void theBackgroundsHolesMeetTheStonesRows_data() {
+    QTest::addColumn<int>("height");
+    QTest::newRow("least") << BOARD_MIN_HEIGHT;
+    QTest::newRow("old start") << BOARD_START_HEIGHT;
+    QTest::newRow("large") << 900;
+  }
+  void theBackgroundsHolesMeetTheStonesRows() {
+    QFETCH(int, height);
+    const double scale = background_height(height) / 300.0;
+    const double step = height / 6;
+    for (int row = 0; row < 6; ++row) {
+      const double hole = (24 + 47 * row) * scale;
+      QVERIFY2(std::abs(hole - (row + 0.5) * step) <= 2, qPrintable(QString::number(row)));
+    }
+    QVERIFY((24 + 47 * 5 + 22) * scale <= height);
   }
 
   void boardAreaKeepsSevenBySix_data() {

@@ -1,0 +1,121 @@
+"""The native program as a Linux player uses it, under a window manager: Ctrl+S and Ctrl+O
+through the real file dialogs, Alt+O, the About box's Escape and close button, and the whole
+status line of a search at the start size."""
+
+import subprocess
+
+from base import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, TestFailure, game_file_text,
+                  read_text, stays_for, stones, wait_for)
+from native_runner import step_forward
+from play_test import board_with
+
+ABOUT_TITLE = "^About Brantic$"
+# A pixel of the status line's text is darker than this in every channel.
+TEXT_DARKNESS = 100
+# The status bar's text lies in this band above the window's bottom edge.
+STATUS_BAND = (4, 20)
+
+
+def file_dialog(game, keys, title, path):
+    """Opens a file dialog with its key, types the path and accepts it."""
+    game.key(keys)
+    dialog = game.wait_for_window(title)
+    game.type_text(dialog, path)
+    for _ in range(3):
+        game.key("Return", window=dialog)
+        if stays_for(1, lambda: not game.window_gone(dialog)) is False:
+            return
+    raise TestFailure(f"the dialog {title} does not close")
+
+
+def two_players_with_alt_o(game):
+    """Alt+O opens Options; Up twice from its first item wraps to 2 Players."""
+    game.key("alt+o", "Up", "Up", "Return")
+    game.click_column(0)
+    game.wait_for_board("the first stone", lambda b: stones(b) == 1, timeout=30)
+    if stays_for(2, lambda: stones(game.board()) == 1) is False:
+        raise TestFailure("the engine moved: Alt+O did not reach 2 Players")
+
+
+def check_keys_save_and_load(session):
+    """Ctrl+S saves through the Save dialog, ".vx" added to a name without it; Ctrl+N empties
+    the board; Ctrl+O loads the game through the Open dialog."""
+    game = session.start()
+    game.calibrate()
+    two_players_with_alt_o(game)
+    game.click_column(1)
+    game.wait_for_board("two stones", board_with({0: "Y", 1: "R"}), timeout=30)
+    file_dialog(game, "ctrl+s", "^Save As$", game.file("keys"))
+    saved = wait_for("the saved game", EXIT_TIMEOUT, lambda: read_text(game.file("keys.vx")))
+    if saved != game_file_text([0, 1]):
+        raise TestFailure(f"Ctrl+S saved {saved!r}")
+    game.key("ctrl+n")
+    game.wait_for_board("a new game", EMPTY_BOARD, timeout=30)
+    file_dialog(game, "ctrl+o", "^Open$", game.file("keys.vx"))
+    step_forward(game, 2)
+    game.wait_for_board("the loaded game", board_with({0: "Y", 1: "R"}), timeout=30)
+
+
+# Motif hints: the functions field is present, and its minimise and maximise bits.
+MWM_FUNCTIONS_FLAG = 0x1
+MWM_MINIMISE_MAXIMISE = 0x8 | 0x10
+
+
+def offers_minimise_or_maximise(game, window):
+    """Whether the window's Motif hints leave the window manager free to offer minimise or
+    maximise (some window managers draw those buttons whatever the hints say)."""
+    result = subprocess.run(["xprop", "-id", window, "_MOTIF_WM_HINTS"], env=game.env,
+                            capture_output=True, text=True, timeout=30, check=False)
+    fields = [int(v, 16) for v in result.stdout.split("=")[-1].split(",") if "0x" in v]
+    if len(fields) < 2 or not fields[0] & MWM_FUNCTIONS_FLAG:
+        return True
+    return bool(fields[1] & MWM_MINIMISE_MAXIMISE)
+
+
+def check_about_box_closes(session):
+    """The About box asks for no minimise or maximise function and closes with Escape and
+    with the window manager's close button."""
+    game = session.start()
+    for close in ("Escape", "close button"):
+        game.key("a")
+        box = game.wait_for_window(ABOUT_TITLE)
+        if offers_minimise_or_maximise(game, box):
+            raise TestFailure("the About box offers minimise or maximise")
+        if close == "Escape":
+            game.key("Escape", window=box)
+        else:
+            subprocess.run([session.tool("wm_close"), box], env=game.env, timeout=30,
+                           check=True)
+        wait_for(f"the About box to close with {close}", EXIT_TIMEOUT,
+                 lambda: game.window_gone(box))
+
+
+def rightmost_text(image):
+    """The rightmost column of the status bar holding a dark text pixel, or None."""
+    top, bottom = image.height - STATUS_BAND[1], image.height - STATUS_BAND[0]
+    for x in range(image.width - 1, -1, -1):
+        if any(max(image.pixel(x, y)) < TEXT_DARKNESS for y in range(top, bottom)):
+            return x
+    return None
+
+
+def check_status_line_whole_at_start_size(session):
+    """At the start size the engine's status line ends well inside the window."""
+    game = session.start()
+    game.calibrate()
+    game.key("p")
+    game.wait_for_board("the engine's stone", lambda b: stones(b) == 1,
+                        timeout=ENGINE_TIMEOUT)
+
+    def line_shown():
+        image = game.screenshot()
+        right = rightmost_text(image)
+        return (image, right) if right and right > image.width // 2 else None
+    image, right = wait_for("a long status line", ENGINE_TIMEOUT, line_shown)
+    if right > image.width - 12:
+        raise TestFailure(f"the status line reaches the window's edge ({right} of {image.width})")
+
+
+SCENARIOS = [("keys save and load", check_keys_save_and_load),
+             ("about box closes", check_about_box_closes),
+             ("status line at start size", check_status_line_whole_at_start_size)]
