@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 "$root/scripts/install-deps"
 "$root/tools/build-web"
-unzip -l "$root/build-web/brantic-4.0.0-web.zip" | grep -q "brantic-4.0.0-web/index.html"
+unzip -l "$root/build-web/brantic-4.0.0-web.zip" brantic-4.0.0-web/index.html >/dev/null
 # The analysis the page shows is checked against the native brantic-cli.
 cmake -S "$root" -B "$root/build/release" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build/release" -j2 --target brantic-cli
