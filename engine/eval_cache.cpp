@@ -1,8 +1,8 @@
 #include "engine/eval_cache.h"
 
-#include <bit>
 #include <cstring>
 
+#include "engine/bit_cast.h"
 #include "engine/large_pages.h"
 #include "engine/tables.h"
 
@@ -41,10 +41,10 @@ bool eval_cache_probe_key(HashKey key, int& value) {
   const EvalCacheEntry& slot = eval_cache[key & EVAL_CACHE_INDEX_MASK];
   const auto hi = static_cast<std::uint32_t>(key >> 32);
   constexpr auto mask =
-      std::bit_cast<std::uint64_t>(EvalCacheEntry{~0u, ~0u << EVAL_CACHE_GENERATION_SHIFT});
-  const auto want = std::bit_cast<std::uint64_t>(
+      bit_cast_of<std::uint64_t>(EvalCacheEntry{~0u, ~0u << EVAL_CACHE_GENERATION_SHIFT});
+  const auto want = bit_cast_of<std::uint64_t>(
       EvalCacheEntry{hi, eval_cache_generation << EVAL_CACHE_GENERATION_SHIFT});
-  if (((std::bit_cast<std::uint64_t>(slot) ^ want) & mask) == 0) {
+  if (((bit_cast_of<std::uint64_t>(slot) ^ want) & mask) == 0) {
     value = static_cast<int>(static_cast<std::int32_t>(slot.data << 20) >> 20);
     return true;
   }

@@ -2,9 +2,9 @@
 // Starting a search moves the table to its next generation instead of filling 32 MB with zeros.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
+#include "engine/bit_cast.h"
 #include "engine/bitboard.h"
 
 namespace brantic {
@@ -73,10 +73,9 @@ inline bool tt_current(const TTEntry& slot) {
 // Whether the slot reads as check word hi: its check word and its generation compared in one
 // step, so that the probe keeps one branch per slot.
 inline bool tt_reads_as(const TTEntry& slot, std::uint32_t hi) {
-  constexpr auto mask = std::bit_cast<std::uint64_t>(TTEntry{~0u, ~0u << TT_GENERATION_SHIFT});
-  const auto want = std::bit_cast<std::uint64_t>(TTEntry{hi, tt_generation << TT_GENERATION_SHIFT});
-  return ((std::bit_cast<std::uint64_t>(slot) ^ want) & mask) == 0 ||
-         (hi == 0 && !tt_current(slot));
+  constexpr auto mask = bit_cast_of<std::uint64_t>(TTEntry{~0u, ~0u << TT_GENERATION_SHIFT});
+  const auto want = bit_cast_of<std::uint64_t>(TTEntry{hi, tt_generation << TT_GENERATION_SHIFT});
+  return ((bit_cast_of<std::uint64_t>(slot) ^ want) & mask) == 0 || (hi == 0 && !tt_current(slot));
 }
 
 // The slot as the probe sees it: an old one is empty.

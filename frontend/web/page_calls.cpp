@@ -1,0 +1,76 @@
+#include "frontend/web/page_calls.h"
+
+#include <emscripten/emscripten.h>
+
+namespace brantic::web::page {
+
+void set_board_geometry(int background_size, int stone_size, int covered_foot) {
+  MAIN_THREAD_EM_ASM({ BranticPage.setBoardGeometry($0, $1, $2); }, background_size, stone_size,
+                     covered_foot);
+}
+
+void add_toolbar_button(const core::ToolbarButton& button) {
+  MAIN_THREAD_EM_ASM({ BranticPage.addToolbarButton($0, $1, UTF8ToString($2)); },
+                     static_cast<int>(button.image), button.command,
+                     button.tooltip ? button.tooltip : "");
+}
+
+void set_toolbar_image(int command, core::ToolbarImage image) {
+  MAIN_THREAD_EM_ASM({ BranticPage.setToolbarImage($0, $1); }, command, static_cast<int>(image));
+}
+
+void check_menu_item(int command, bool checked) {
+  MAIN_THREAD_EM_ASM({ BranticPage.checkMenuItem($0, $1); }, command, checked);
+}
+
+void enable_menu_item(int command, bool enabled) {
+  MAIN_THREAD_EM_ASM({ BranticPage.enableMenuItem($0, $1); }, command, enabled);
+}
+
+void draw_board(const std::array<int, core::CELLS>& cells) {
+  MAIN_THREAD_EM_ASM({ BranticPage.drawBoard(HEAP32.slice($0 >> 2, ($0 >> 2) + $1)); },
+                     cells.data(), core::CELLS);
+}
+
+void redraw() {
+  MAIN_THREAD_EM_ASM({ BranticPage.redraw(); });
+}
+
+void set_status(const std::string& text) {
+  MAIN_THREAD_EM_ASM({ BranticPage.setStatus(UTF8ToString($0)); }, text.c_str());
+}
+
+void show_message(const std::string& text, const std::string& title) {
+  MAIN_THREAD_EM_ASM({ BranticPage.showMessage(UTF8ToString($0), UTF8ToString($1)); }, text.c_str(),
+                     title.c_str());
+}
+
+void show_about() {
+  MAIN_THREAD_EM_ASM({ BranticPage.showAbout(); });
+}
+
+void pick_file_to_open() {
+  MAIN_THREAD_EM_ASM({ BranticPage.pickFileToOpen(); });
+}
+
+void ask_save_name() {
+  MAIN_THREAD_EM_ASM({ BranticPage.askSaveName(); });
+}
+
+void finish_save(const std::string& name) {
+  MAIN_THREAD_EM_ASM({ BranticPage.finishSave(UTF8ToString($0)); }, name.c_str());
+}
+
+void open_document(const std::string& target) {
+  MAIN_THREAD_EM_ASM({ BranticPage.openDocument(UTF8ToString($0)); }, target.c_str());
+}
+
+void persist_data() {
+  MAIN_THREAD_EM_ASM({ BranticPage.persistData(); });
+}
+
+void show_ended() {
+  MAIN_THREAD_EM_ASM({ BranticPage.showEnded(); });
+}
+
+}  // namespace brantic::web::page

@@ -1,0 +1,39 @@
+// The page's side of the window: every call runs synchronously on the page's main thread
+// (page.js), so the strings and arrays passed need only live for the call.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "frontend/board/board_grid.h"
+#include "frontend/toolbar.h"
+
+namespace brantic::web::page {
+
+void set_board_geometry(int background_size, int stone_size, int covered_foot);
+void add_toolbar_button(const core::ToolbarButton& button);
+void set_toolbar_image(int command, core::ToolbarImage image);
+void check_menu_item(int command, bool checked);
+void enable_menu_item(int command, bool enabled);
+void draw_board(const std::array<int, core::CELLS>& cells);
+void redraw();
+void set_status(const std::string& text);
+
+// Start a dialog and return at once; the page posts a reply event when it closes.
+void show_message(const std::string& text, const std::string& title);
+void show_about();
+void pick_file_to_open();
+void ask_save_name();
+
+// Hands the file written under this name to the download or the file the person picked, then
+// removes it; a name with no file drops the pending save.
+void finish_save(const std::string& name);
+// Checks that the page exists and opens it in a new tab; the page posts a reply event whose code
+// is a DocumentResult.
+void open_document(const std::string& target);
+// Copies the data folder to the browser's storage, in the background.
+void persist_data();
+// The program has quit: the page says so.
+void show_ended();
+
+}  // namespace brantic::web::page

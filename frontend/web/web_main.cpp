@@ -1,0 +1,17 @@
+// The browser program's entry point. It runs on a worker of the page (the window thread); the
+// page has mounted the browser's storage at /data and serves the help pages from help/.
+#include <unistd.h>
+
+#include "engine/data_folder.h"
+#include "frontend/web/window_thread.h"
+
+int main() {
+  // The page puts the game files it is given in /files and takes the saved one from there, so
+  // that they go by the names the person knows them by.
+  if (chdir("/files") != 0) return 1;
+  const brantic::core::ProgramFolders folders{"/data", "help"};
+  brantic::set_data_folder(folders.data);
+  brantic::web::WindowThread window(folders);
+  window.run();
+  return 0;
+}

@@ -1,0 +1,39 @@
+// The front end's window-system operations carried out by the page, for the window thread.
+#pragma once
+
+#include <thread>
+
+#include "frontend/platform.h"
+
+namespace brantic::web {
+
+class WindowThread;
+
+class WebPlatform : public core::Platform {
+ public:
+  explicit WebPlatform(WindowThread& window) : window_(window) {}
+  ~WebPlatform() override;
+
+  void check_menu_item(int command, bool checked) override;
+  void enable_menu_item(int command, bool enabled) override;
+  void message_box(const std::string& text, const std::string& title) override;
+  void post_command(int command) override;
+  void invalidate(bool erase) override;
+  void draw_board(const core::BoardGrid& grid) override;
+  void clear_status_bar() override;
+  void set_toolbar_image(int command, core::ToolbarImage image) override;
+  void quit() override;
+  std::optional<std::string> open_file_dialog() override;
+  std::optional<std::string> save_file_dialog() override;
+  core::DocumentOpening open_document(const std::string& target) override;
+  std::optional<int> show_about() override;
+  bool start_worker(std::function<void()> work) override;
+  void join_worker() override;
+  void post_engine_result(int column, int turn) override;
+
+ private:
+  WindowThread& window_;
+  std::thread worker_;
+};
+
+}  // namespace brantic::web

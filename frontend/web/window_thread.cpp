@@ -1,0 +1,109 @@
+#include "frontend/web/window_thread.h"
+
+#include "engine/data_folder.h"
+#include "frontend/actions/engine_turn.h"
+#include "frontend/board/board_geometry.h"
+#include "frontend/files/settings_file.h"
+#include "frontend/game_flow.h"
+#include "frontend/toolbar.h"
+#include "frontend/web/page_calls.h"
+#include "frontend/window_steps.h"
+
+namespace brantic::web {
+
+namespace {
+
+bool same_settings(const core::Settings& a, const core::Settings& b) {
+  return a.Level == b.Level && a.spare_option == b.spare_option && a.Evaluation == b.Evaluation;
+}
+
+void build_page() {
+  page::set_board_geometry(core::BACKGROUND_SOURCE_SIZE, core::STONE_SOURCE_SIZE,
+                           core::COVERED_FOOT);
+  for (const core::ToolbarButton& button : core::TOOLBAR) page::add_toolbar_button(button);
+}
+
+}  // namespace
+
+WindowThread::WindowThread(const core::ProgramFolders& folders) {
+  state_.folders = folders;
+}
+
+void WindowThread::run() {
+  build_page();
+  core::window_created(state_, platform_);
+  // A browser tab closes without a last word to the program, so the settings are stored
+  // whenever they change rather than only when the window goes.
+  stored_settings_ = state_.settings;
+  platform_.draw_board(state_.grid);
+  next_relay_ = std::chrono::steady_clock::now() + STATUS_RELAY_PERIOD;
+  while (running_) {
+    if (std::optional<PageEvent> event = next_event()) dispatch(*event);
+  }
+  core::stop_engine(state_, platform_);
+  page::show_ended();
+}
+
+PageEvent WindowThread::run_until_reply() {
+  for (;;) {
+    std::optional<PageEvent> event = next_event();
+    if (!event) continue;
+    if (event->kind == EventKind::reply) return *event;
+    dispatch(*event);
+  }
+}
+
+std::optional<PageEvent> WindowThread::next_event() {
+  std::optional<PageEvent> event = page_events().pop_until(next_relay_);
+  // Checked after every event too, so that a stream of events cannot hold the status line back.
+  const auto now = std::chrono::steady_clock::now();
+  if (now >= next_relay_) {
+    relay_status();
+    next_relay_ += STATUS_RELAY_PERIOD;
+    if (next_relay_ < now) next_relay_ = now + STATUS_RELAY_PERIOD;
+  }
+  return event;
+}
+
+void WindowThread::dispatch(const PageEvent& event) {
+  switch (event.kind) {
+    case EventKind::command:
+      core::handle_command(state_, platform_, event.a);
+      break;
+    case EventKind::click:
+      core::handle_click(state_, platform_, event.a, event.b);
+      break;
+    case EventKind::drop:
+      if (event.text) core::file_dropped(state_, platform_, *event.text);
+      break;
+    case EventKind::engine_result:
+      core::apply_engine_move(state_, platform_, event.a, event.b);
+      // The search has written its log and perhaps the learn file.
+      page::persist_data();
+      break;
+    case EventKind::reply:
+      break;  // an answer nobody waits for any more
+  }
+  keep_files();
+}
+
+void WindowThread::relay_status() {
+  if (const std::optional<std::string> line = status_relay_.changed_line(state_.status)) {
+    page::set_status(*line);
+  }
+}
+
+void WindowThread::keep_files() {
+  if (!same_settings(state_.settings, stored_settings_)) {
+    stored_settings_ = state_.settings;
+    core::save_settings(path_in_folder(state_.folders.data, core::SETTINGS_FILE_NAME),
+                        state_.settings);
+    page::persist_data();
+  }
+  if (pending_save_) {
+    page::finish_save(*pending_save_);
+    pending_save_.reset();
+  }
+}
+
+}  // namespace brantic::web

@@ -1,0 +1,116 @@
+// The browser program's figures (a benchmark, no pass or fail):
+//   taskset -c 1 node figures.mjs BUILD_DIR NATIVE_CLI
+// Pinning node pins the Chromium it starts and the native bench as well, so both benches run on
+// the same core, alternating. Prints the bench rates and their ratio, the time from Play to the
+// engine's move during a search without a time limit, the longest gap in the page's main thread
+// while the engine searches, the site's size and the time from navigation to the first board.
+import { execFileSync } from "node:child_process";
+import { readdirSync, readFileSync, statSync } from "node:fs";
+import path from "node:path";
+import { gzipSync } from "node:zlib";
+import { benchSummary, runBenchPage } from "./bench_page.mjs";
+import { ENGINE_TIMEOUT, Game, launchBrowser, sleep, startServer, stones, waitFor } from "./harness.mjs";
+
+const ROUNDS = 2;
+const ABORTS = 5;
+const LOADS = 3;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function siteFiles(folder) {
+  return readdirSync(folder).flatMap((name) => {
+    const file = path.join(folder, name);
+    return statSync(file).isDirectory() ? siteFiles(file) : [file];
+  });
+}
+
+async function benchRatio(browser, url, cli) {
+  const rates = { native: [], web: [] };
+  for (let round = 0; round < ROUNDS; ++round) {
+    const native = execFileSync(cli, ["bench"], { encoding: "utf8" });
+    rates.native.push(benchSummary(native).rate);
+    rates.web.push(benchSummary(await runBenchPage(browser.context, url)).rate);
+  }
+  const best = (list) => Math.max(...list);
+  console.log(`bench native ${rates.native.join(", ")} nodes/s; browser ${rates.web.join(", ")} ` +
+              `nodes/s; ratio of the best ${(best(rates.web) / best(rates.native)).toFixed(2)}`);
+}
+
+// Starts a search without a time limit and presses Play after a second: the time from the key
+// to the board with the engine's stone, both taken in the page.
+async function abortLatency(game) {
+  await game.key("n");
+  await game.waitForBoard("the empty board", (b) => stones(b) === 0);
+  await game.clickColumn(3);
+  await waitFor("the search", ENGINE_TIMEOUT, async () => (await game.status()).startsWith("depth"));
+  await sleep(1000);
+  await game.page.evaluate(() => {
+    window.figures = {};
+    document.addEventListener("keydown", () => { window.figures.key = performance.now(); },
+                              { capture: true, once: true });
+    const draw = BranticPage.drawBoard;
+    BranticPage.drawBoard = (cells) => {
+      if (window.figures.key && !window.figures.drawn) window.figures.drawn = performance.now();
+      draw(cells);
+    };
+  });
+  await game.key("p");
+  await game.waitForBoard("the engine's move", (b) => stones(b) === 2, 10000);
+  return game.page.evaluate(() => window.figures.drawn - window.figures.key);
+}
+
+// The longest gap between 4 ms timer ticks on the main thread, less the tick, while the engine
+// thinks for five seconds at Infinite.
+async function longestTask(game) {
+  await game.key("n");
+  await game.waitForBoard("the empty board", (b) => stones(b) === 0);
+  await game.clickColumn(3);
+  await game.page.evaluate(() => {
+    window.gaps = { last: performance.now(), longest: 0 };
+    window.gaps.timer = setInterval(() => {
+      const now = performance.now();
+      window.gaps.longest = Math.max(window.gaps.longest, now - window.gaps.last - 4);
+      window.gaps.last = now;
+    }, 4);
+  });
+  await sleep(5000);
+  const longest = await game.page.evaluate(() => {
+    clearInterval(window.gaps.timer);
+    return window.gaps.longest;
+  });
+  await game.key("p");
+  return longest;
+}
+
+const [buildDir, cli] = process.argv.slice(2);
+const server = await startServer(path.resolve(buildDir));
+const url = `${server.url}site/index.html`;
+
+const files = siteFiles(path.join(buildDir, "site"));
+const total = files.reduce((sum, file) => sum + statSync(file).size, 0);
+const gzipped = files.reduce((sum, file) => sum + gzipSync(readFileSync(file), { level: 9 }).length, 0);
+console.log(`site ${files.length} files, ${(total / 1024).toFixed(0)} KiB, gzipped ` +
+            `${(gzipped / 1024).toFixed(0)} KiB`);
+
+const firstBoards = [];
+for (let load = 0; load < LOADS; ++load) {
+  const browser = await launchBrowser();
+  const game = await Game.open(browser.context, url);
+  firstBoards.push(await game.page.evaluate(() => BranticPage.firstBoardAt));
+  await browser.close();
+}
+console.log(`navigation to the first board ${firstBoards.map((t) => t.toFixed(0)).join(", ")} ms`);
+
+{
+  const browser = await launchBrowser();
+  const game = await Game.open(browser.context, url);
+  await game.menu("Options", "Levels", "Infinite");
+  const latencies = [];
+  for (let i = 0; i < ABORTS; ++i) latencies.push(await abortLatency(game));
+  console.log(`Play to the engine's move: median ${median(latencies).toFixed(1)} ms, longest ` +
+              `${Math.max(...latencies).toFixed(1)} ms`);
+  console.log(`longest main-thread gap while the engine searches ${(await longestTask(game)).toFixed(1)} ms`);
+  await benchRatio(browser, `${server.url}bench/index.html`, cli);
+  await browser.close();
+}
+server.stop();

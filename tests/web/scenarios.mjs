@@ -1,0 +1,318 @@
+// The browser program's scenarios. Each gets a fresh browser profile (run_all.mjs) and the
+// test's surroundings: the site's address, a scratch folder and the native brantic-cli.
+import { execFileSync } from "node:child_process";
+import { readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
+import {
+  EMPTY_BOARD, ENGINE_TIMEOUT, Game, TestFailure, gameFileText, sleep, stones, waitFor,
+} from "./harness.mjs";
+
+const boardWith = (byColumn) =>
+  Array.from({ length: 7 }, (_, c) => (byColumn[c] || "").padEnd(6, "."));
+
+// Yellow and red three high in columns 1 and 7; yellow to move wins in column 1.
+const WIN_AT_ONCE = [0, 6, 0, 6, 0, 6];
+const WIN_POSITION = boardWith({ 0: "YYY", 6: "RRR" });
+// Column 4 full but for one stone, then column 3: every move loses, column 4 is full.
+const ALL_LOST = [3, 3, 3, 3, 3, 3, 2];
+const ALL_LOST_POSITION = boardWith({ 3: "YRYRYR", 2: "Y" });
+
+function expect(condition, message) {
+  if (!condition) throw new TestFailure(message);
+}
+
+function writeGame(env, name, moves) {
+  const file = path.join(env.tmp, name);
+  writeFileSync(file, gameFileText(moves));
+  return file;
+}
+
+async function playAgainstEngineToTheEnd(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "Levels", "Beginner");
+  for (let move = 0; move < 21; ++move) {
+    const board = await game.board();
+    const column = board.findIndex((c) => c.endsWith("."));
+    await game.clickColumn(column);
+    const before = stones(board);
+    await waitFor("the engine's answer or the end", ENGINE_TIMEOUT, async () =>
+      (await game.dialog()) || stones(await game.board()) === before + 2);
+    const box = await game.dialog();
+    if (!box) continue;
+    expect(box.caption === "game over" && ["I win", "I lose", "draw"].includes(box.text),
+           `the end-of-game box reads ${JSON.stringify(box)}`);
+    // The box hides the board's middle; the stones around it stay until OK.
+    expect(stones(await game.board()) >= before - 2, "the board was emptied under the box");
+    await game.pressButton("OK");
+    await game.waitForBoard("the empty board after the game", EMPTY_BOARD);
+    return;
+  }
+  throw new TestFailure("the game did not end");
+}
+
+async function backForwardNewGame(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "Levels", "Beginner");
+  await game.clickColumn(3);
+  const both = await game.waitForBoard("the engine's answer", (b) => stones(b) === 2);
+  const humanOnly = boardWith({ 3: "Y" });
+  const steps = [["ArrowLeft", humanOnly], ["ArrowLeft", EMPTY_BOARD],
+    ["ArrowLeft", EMPTY_BOARD], ["ArrowRight", humanOnly], ["ArrowRight", both],
+    ["ArrowRight", both], ["n", EMPTY_BOARD]];
+  for (const [key, expected] of steps) {
+    await game.key(key);
+    await game.waitForBoard(`the board after ${key}`, expected);
+  }
+  // The toolbar's Take Back and Forward do what the keys do.
+  await game.clickColumn(0);
+  const again = await game.waitForBoard("an answer", (b) => b[0][0] === "Y" && stones(b) === 2);
+  await game.page.getByRole("button", { name: "Take Back" }).click();
+  await game.waitForBoard("Take Back", (b) => stones(b) === 1);
+  await game.page.getByRole("button", { name: "Forward" }).click();
+  await game.waitForBoard("Forward", again);
+}
+
+async function twoPlayers(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  const button = game.page.getByRole("button", { name: "Toggle single/two player mode" });
+  const oneImage = await button.locator("img").getAttribute("src");
+  await button.click();
+  await waitFor("the two-player image", 5000, async () =>
+    (await button.locator("img").getAttribute("src")) !== oneImage);
+  await waitFor("the menu's check mark", 5000, () => game.checked("2 Players"));
+  await game.clickColumn(2);
+  await game.clickColumn(2);
+  await game.clickColumn(5);
+  await game.waitForBoard("both colours, no engine", boardWith({ 2: "YR", 5: "Y" }));
+  await sleep(1500);
+  expect(stones(await game.board()) === 3, "the engine moved in two-player mode");
+}
+
+async function saveLoadDrop(env, browser) {
+  await browser.context.addInitScript(() => { delete window.showSaveFilePicker; });
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "2 Players");
+  for (const column of WIN_AT_ONCE.slice(0, 4)) await game.clickColumn(column);
+  const position = boardWith({ 0: "YY", 6: "RR" });
+  await game.waitForBoard("four stones", position);
+  const saved = await game.saveGame("four.vx");
+  expect(saved.name === "four.vx", `the download is named ${saved.name}`);
+  const text = readFileSync(saved.file, "utf8");
+  expect(text === gameFileText(WIN_AT_ONCE.slice(0, 4)), `the saved game reads ${text}`);
+  await waitFor("Game saved!", 5000, async () => (await game.status()) === "Game saved!");
+
+  await game.key("n");
+  await game.waitForBoard("the empty board", EMPTY_BOARD);
+  await game.replay(saved.file, WIN_AT_ONCE.slice(0, 4), position);
+
+  await game.key("n");
+  await game.waitForBoard("the empty board", EMPTY_BOARD);
+  await game.drop("dropped.vx", gameFileText(WIN_AT_ONCE));
+  await sleep(500);
+  await game.key(...Array(6).fill("ArrowRight"));
+  await game.waitForBoard("the dropped game", WIN_POSITION);
+}
+
+// Where the browser lets the page write files, Save asks for the file with the system's picker
+// and writes the game into it; the picker is stood in for here, as headless shows none.
+async function saveThroughFilePicker(env, browser) {
+  await browser.context.addInitScript(() => {
+    window.pickedFile = { name: "picked.vx", written: null, options: null };
+    window.showSaveFilePicker = async (options) => {
+      window.pickedFile.options = options;
+      return {
+        name: window.pickedFile.name,
+        createWritable: async () => ({
+          write: async (data) => { window.pickedFile.written = new TextDecoder().decode(data); },
+          close: async () => {},
+        }),
+      };
+    };
+  });
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "2 Players");
+  await game.clickColumn(6);
+  await game.waitForBoard("a stone", boardWith({ 6: "Y" }));
+  await game.menu("File", "Save Game");
+  const picked = await waitFor("the written file", 5000, () =>
+    game.page.evaluate(() => window.pickedFile.written !== null && window.pickedFile));
+  expect(picked.written === gameFileText([6]), `the picked file holds ${picked.written}`);
+  expect(picked.options.types[0].accept["application/octet-stream"][0] === ".vx",
+         "the picker is not filtered to .vx");
+  await waitFor("Game saved!", 5000, async () => (await game.status()) === "Game saved!");
+}
+
+const VALUE_OF_CELL = { loss: "loss", win: "win", "-": "full", "=": "draw", "?": "?" };
+
+async function gameTheoreticValues(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "Levels", "Game Theoretic Values");
+  await game.replay(writeGame(env, "lost.vx", ALL_LOST), ALL_LOST, ALL_LOST_POSITION);
+  await game.key("p");
+  const line = await waitFor("the finished analysis", ENGINE_TIMEOUT, async () => {
+    const status = await game.status();
+    return status.startsWith("done:") && status;
+  });
+  const shown = line.slice("done:".length).trim().split(/\s+/).map((c) => VALUE_OF_CELL[c]);
+  const moves = ALL_LOST.map((c) => c + 1).join("");
+  const cli = execFileSync(env.cli, ["--mode", "values", moves], {
+    encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+  const expected = cli.trim().split("\n").pop().split(" ").slice(1);
+  expect(shown.join() === expected.join(),
+         `the page shows ${shown}, brantic-cli gives ${expected}`);
+  expect((await game.board()).join() === ALL_LOST_POSITION.join(), "the analysis dropped a stone");
+}
+
+async function playAbortsLongSearch(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "Levels", "Infinite");
+  await game.clickColumn(3);
+  await waitFor("the search", ENGINE_TIMEOUT, async () => (await game.status()).startsWith("depth"));
+  // Menus open while the engine thinks, with New Game greyed; a click on it does nothing.
+  await game.menu("Command", "New Game");
+  expect(await game.greyed("New Game"), "New Game is not greyed while the engine thinks");
+  await game.key("Escape");
+  expect(stones(await game.board()) === 1, "the engine moved without a time limit");
+  await game.key("p");
+  await game.waitForBoard("the engine's move after Play", (b) => stones(b) === 2, 5000);
+  expect(!(await game.greyed("New Game")), "New Game stays greyed after the move");
+}
+
+async function reloadKeepsSettings(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "Levels", "Expert");
+  await game.menu("Options", "Evaluation", "Dumb");
+  await waitFor("the check marks", 5000, async () =>
+    (await game.checked("Expert")) && (await game.checked("Dumb")));
+  // The settings reach the browser's storage in the background.
+  await sleep(1500);
+  await game.page.reload();
+  await game.waitForStart();
+  await waitFor("the kept settings", 5000, async () =>
+    (await game.checked("Expert")) && (await game.checked("Dumb")) &&
+    !(await game.checked("Intermediate")) && !(await game.checked("Smart")));
+}
+
+async function withoutStorage(env, browser) {
+  await browser.context.addInitScript(() => {
+    Object.defineProperty(window, "indexedDB", { get() { throw new Error("no storage"); } });
+  });
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "Levels", "Expert");
+  await game.clickColumn(3);
+  await game.waitForBoard("the engine's answer", (b) => stones(b) === 2, ENGINE_TIMEOUT);
+}
+
+// The engine's move that comes while a box is up is held, and applied once when it closes.
+async function replyHeldUnderBox(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "Levels", "Expert");
+  await game.clickColumn(3);
+  // A box that comes before the engine's turn has started refuses the turn's Play.
+  await waitFor("the search", ENGINE_TIMEOUT, async () => (await game.status()) !== "");
+  await game.key("a");
+  await game.waitForDialog("About Brantic");
+  await game.page.evaluate(() => {
+    window.drawsUnderBox = 0;
+    const draw = BranticPage.drawBoard;
+    BranticPage.drawBoard = (cells) => {
+      if (document.querySelector("dialog[open]")) window.drawsUnderBox += 1;
+      draw(cells);
+    };
+  });
+  // Expert thinks for three seconds; its move comes while the box is up, after the last line.
+  let last = { text: null, since: Date.now() };
+  await waitFor("the search to end under the box", ENGINE_TIMEOUT, async () => {
+    const text = await game.status();
+    if (text !== last.text) last = { text, since: Date.now() };
+    return Date.now() - last.since > 1500;
+  });
+  expect(await game.page.evaluate(() => window.drawsUnderBox) === 0,
+         "the board changed under the box");
+  await game.pressButton("OK");
+  await game.waitForBoard("the held move", (b) => stones(b) === 2);
+  await sleep(1000);
+  expect(stones(await game.board()) === 2, "the held move was applied more than once");
+}
+
+// A file that is no game is refused in a box that names it, and the game stays as it was.
+async function badDrop(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "2 Players");
+  await game.clickColumn(1);
+  await game.waitForBoard("a stone", boardWith({ 1: "Y" }));
+  await game.drop("picture.vx", "\\x89PNG not a game");
+  const box = await game.waitForDialog("Error !");
+  expect(box.text.startsWith("Brantic could not load the game from\npicture.vx\n"),
+         `the refusal reads ${JSON.stringify(box.text)}`);
+  await game.pressButton("OK");
+  await game.clickColumn(4);
+  await game.waitForBoard("the game going on", boardWith({ 1: "Y", 4: "R" }));
+}
+
+async function aboutAndHelp(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.key("a");
+  const box = await game.waitForDialog("About Brantic");
+  expect(box.text.startsWith("Brantic v4.0") && box.text.includes("...Thank you!"),
+         `the About box reads ${box.text}`);
+  await game.key("Escape");
+  await sleep(300);
+  expect(await game.dialog(), "Escape closed the About box");
+  await game.pressButton("OK");
+  const popup = game.page.waitForEvent("popup");
+  await game.menu("Help", "Help");
+  const help = await popup;
+  await help.waitForLoadState();
+  expect(help.url().endsWith("/help/help.htm"), `Help opened ${help.url()}`);
+  expect((await help.locator("body").textContent()).length > 100, "the help page is empty");
+  await help.close();
+}
+
+// Quit ends the game in the tab; a reload starts it again with the settings kept.
+async function quit(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "Levels", "Master");
+  await sleep(1500);
+  await game.key("q");
+  await game.page.locator("#ended").waitFor({ state: "visible", timeout: 5000 });
+  await game.page.getByRole("button", { name: "Start again" }).click();
+  await game.waitForStart();
+  await waitFor("the kept level", 5000, () => game.checked("Master"));
+}
+
+async function phone(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.clickColumn(3, { tap: true });
+  await game.waitForBoard("the tapped stone and the answer", (b) => b[3][0] === "Y" &&
+    stones(b) === 2, ENGINE_TIMEOUT);
+  const overflow = await game.page.evaluate(() => {
+    const root = document.documentElement;
+    const board = document.getElementById("board").getBoundingClientRect();
+    return root.scrollWidth > root.clientWidth || root.scrollHeight > root.clientHeight ||
+      board.right > root.clientWidth;
+  });
+  expect(!overflow, "the page overflows the phone's viewport");
+  await game.menu("Options", "Levels");
+  const popup = await game.page.locator("#menubar li.open > .popup").boundingBox();
+  expect(popup.x >= 0 && popup.x + popup.width <= 390, "the Levels menu leaves the viewport");
+}
+
+const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+
+export const SCENARIOS = [
+  ["a game against the engine to its end", playAgainstEngineToTheEnd],
+  ["back, forward and new game", backForwardNewGame],
+  ["two players", twoPlayers],
+  ["save, load and drop", saveLoadDrop],
+  ["save through the file picker", saveThroughFilePicker],
+  ["game theoretic values", gameTheoreticValues],
+  ["play aborts a long search", playAbortsLongSearch],
+  ["a reload keeps the settings", reloadKeepsSettings],
+  ["the game runs without storage", withoutStorage],
+  ["the engine's move waits for a box", replyHeldUnderBox],
+  ["a bad file dropped", badDrop],
+  ["the about box and a help page", aboutAndHelp],
+  ["quit", quit],
+  ["a phone", phone, PHONE],
+];
