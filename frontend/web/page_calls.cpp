@@ -32,6 +32,18 @@ void draw_board(const std::array<int, core::CELLS>& cells) {
                      cells.data(), core::CELLS);
 }
 
+void show_strip(bool shown) {
+  MAIN_THREAD_EM_ASM({ BranticPage.showStrip($0); }, shown);
+}
+
+void show_marks(const core::ColumnMarks& marks) {
+  std::array<int, COLUMNS> kinds{};
+  for (int c = 0; c < COLUMNS; ++c) kinds[c] = static_cast<int>(marks.marks[c]);
+  MAIN_THREAD_EM_ASM(
+      { BranticPage.showMarks(Array.from(HEAP32.slice($0 >> 2, ($0 >> 2) + $1)), $2, $3); },
+      kinds.data(), COLUMNS, marks.hint, marks.depth);
+}
+
 void redraw() {
   MAIN_THREAD_EM_ASM({ BranticPage.redraw(); });
 }

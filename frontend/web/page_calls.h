@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/board/board_grid.h"
+#include "frontend/board/column_marks.h"
 #include "frontend/toolbar.h"
 
 namespace brantic::web::page {
@@ -16,6 +17,9 @@ void set_toolbar_image(int command, core::ToolbarImage image);
 void check_menu_item(int command, bool checked);
 void enable_menu_item(int command, bool enabled);
 void draw_board(const std::array<int, core::CELLS>& cells);
+// Shows or hides the analysis strip above the board, and the marks on it.
+void show_strip(bool shown);
+void show_marks(const core::ColumnMarks& marks);
 void redraw();
 void set_status(const std::string& text);
 

@@ -54,6 +54,14 @@ void WebPlatform::set_toolbar_image(int command, core::ToolbarImage image) {
   page::set_toolbar_image(command, image);
 }
 
+void WebPlatform::show_analysis_strip(bool shown) {
+  page::show_strip(shown);
+}
+
+void WebPlatform::show_column_marks(const core::ColumnMarks& marks) {
+  page::show_marks(marks);
+}
+
 void WebPlatform::quit() {
   window_.end_loop();
 }

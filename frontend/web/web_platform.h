@@ -22,6 +22,8 @@ class WebPlatform : public core::Platform {
   void draw_board(const core::BoardGrid& grid) override;
   void clear_status_bar() override;
   void set_toolbar_image(int command, core::ToolbarImage image) override;
+  void show_analysis_strip(bool shown) override;
+  void show_column_marks(const core::ColumnMarks& marks) override;
   void quit() override;
   std::optional<std::string> open_file_dialog() override;
   std::optional<std::string> save_file_dialog() override;

@@ -1,6 +1,7 @@
 #include "frontend/web/window_thread.h"
 
 #include "engine/data_folder.h"
+#include "frontend/actions/board_analysis.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/board/board_geometry.h"
 #include "frontend/files/settings_file.h"
@@ -14,7 +15,8 @@ namespace brantic::web {
 namespace {
 
 bool same_settings(const core::Settings& a, const core::Settings& b) {
-  return a.Level == b.Level && a.spare_option == b.spare_option && a.Evaluation == b.Evaluation;
+  return a.Level == b.Level && a.spare_option == b.spare_option && a.Evaluation == b.Evaluation &&
+         a.show_analysis == b.show_analysis;
 }
 
 void build_page() {
@@ -88,6 +90,7 @@ void WindowThread::dispatch(const PageEvent& event) {
 }
 
 void WindowThread::relay_status() {
+  core::relay_column_marks(state_, platform_);
   if (const std::optional<std::string> line = status_relay_.changed_line(state_.status)) {
     page::set_status(*line);
   }

@@ -12,6 +12,7 @@ const BranticPage = (() => {
     about: 110, master: 111, spareOption: 115, back: 11845, forward: 11846, homepage: 11847,
     tutorial: 11848, values: 11849, load: 11850, save: 11851, twoPlayers: 11852, infinite: 11853,
     searchWin: 11854, randomize: 11855, smart: 12000, average: 12001, dumb: 12002,
+    showAnalysis: 12100, firstColumn: 12101,
   };
   // The codes the desktop shells give for a document: opened, not found, no viewer.
   const DOCUMENT = { opened: 33, notFound: 2, noViewer: 31 };
@@ -25,15 +26,24 @@ const BranticPage = (() => {
         ["Expert", CMD.expert], ["Master", CMD.master], ["Infinite", CMD.infinite],
         ["Game Theoretic Values", CMD.values], ["Search Win", CMD.searchWin]]],
       ["Evaluation", [["Smart", CMD.smart], ["Average", CMD.average], ["Dumb", CMD.dumb]]],
-      ["2 Players", CMD.twoPlayers], ["Randomize", CMD.randomize]]],
+      ["2 Players", CMD.twoPlayers], ["Randomize", CMD.randomize],
+      ["Show Analysis\tV", CMD.showAnalysis]]],
     ["Help", [["&Help", CMD.help], ["Brantic Homepage", CMD.homepage],
       ["Brantic Tutorial", CMD.tutorial], ["&About", CMD.about]]],
   ];
   // The accelerators: the keys alone, without Shift, Ctrl or Alt looked at.
   const KEYS = {
     KeyN: CMD.newGame, KeyQ: CMD.quit, KeyP: CMD.play, KeyH: CMD.help, KeyA: CMD.about,
-    KeyB: CMD.spareOption, ArrowLeft: CMD.back, ArrowRight: CMD.forward,
+    KeyB: CMD.spareOption, ArrowLeft: CMD.back, ArrowRight: CMD.forward, KeyV: CMD.showAnalysis,
   };
+  // Keys 1 to 7, on the main row and the keypad, drop a stone in that column.
+  for (let column = 0; column < 7; ++column) {
+    KEYS[`Digit${column + 1}`] = CMD.firstColumn + column;
+    KEYS[`Numpad${column + 1}`] = CMD.firstColumn + column;
+  }
+  // The marks of column_marks.h (none, win, draw, loss, undecided, full): shape and word.
+  const MARKS = [null, ["win", "\u25cf", "win"], ["draw", "\u25a0", "draw"],
+    ["loss", "\u25c6", "loss"], ["undecided", "\u25cb", "?"], null];
   const DARK_GREY = "rgb(64, 64, 64)";
   // The toolbar strip's backdrop, shown transparent.
   const STRIP_BACKDROP = [192, 192, 192];
@@ -333,6 +343,7 @@ const BranticPage = (() => {
     canvas.width = Math.round(width * scale);
     canvas.height = Math.round((height + geometry.foot) * scale);
     boardWidth = width;
+    $("strip").firstElementChild?.style.setProperty("width", `${width}px`);
     const context = canvas.getContext("2d");
     context.setTransform(scale, 0, 0, scale, 0, 0);
     context.imageSmoothingQuality = "high";
@@ -599,6 +610,37 @@ const BranticPage = (() => {
     drawBoard,
     redraw,
     setStatus(text) { $("status").textContent = text; },
+    showStrip(shown) {
+      $("strip").hidden = !shown;
+      redraw();
+    },
+    // kinds: the Mark of each column; hint: the hinted column or -1; depth: 0 before a pass.
+    showMarks(kinds, hint, depth) {
+      const strip = $("strip");
+      const columns = document.createElement("div");
+      columns.className = "columns";
+      columns.style.width = `${boardWidth}px`;
+      kinds.forEach((kind, column) => {
+        const box = document.createElement("div");
+        box.className = "mark";
+        const mark = MARKS[kind];
+        if (mark) {
+          const [name, shape, word] = mark;
+          box.classList.add(name);
+          if (column === hint) box.classList.add("hint");
+          const glyph = document.createElement("span");
+          glyph.className = "shape";
+          glyph.textContent = shape;
+          box.append(glyph, word);
+        }
+        columns.append(box);
+      });
+      const pending = kinds.includes(4) && depth > 0;
+      const label = document.createElement("span");
+      label.className = "depth";
+      label.textContent = pending ? `depth ${depth}` : "";
+      strip.replaceChildren(columns, label);
+    },
     showMessage,
     showAbout,
     pickFileToOpen,
