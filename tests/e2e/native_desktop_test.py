@@ -6,6 +6,7 @@ import subprocess
 
 from base import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, TestFailure, game_file_text,
                   read_text, stays_for, stones, wait_for)
+from menus import TWO_PLAYERS_ITEM
 from native_runner import step_forward
 from play_test import board_with
 
@@ -29,8 +30,8 @@ def file_dialog(game, keys, title, path):
 
 
 def two_players_with_alt_o(game):
-    """Alt+O opens Options; Up twice from its first item wraps to 2 Players."""
-    game.key("alt+o", "Up", "Up", "Return")
+    """Alt+O opens Options on its first item; Down moves to 2 Players."""
+    game.key("alt+o", *(["Down"] * TWO_PLAYERS_ITEM), "Return")
     game.click_column(0)
     game.wait_for_board("the first stone", lambda b: stones(b) == 1, timeout=30)
     if stays_for(2, lambda: stones(game.board()) == 1) is False:

@@ -144,8 +144,10 @@ TEST_F(Files, MissingOrUnopenableSettingsLeaveTheValues) {
   EXPECT_FALSE(load_settings("vx.ini", settings));
   std::filesystem::create_directory("folder");
   EXPECT_FALSE(load_settings("folder", settings));
+#ifndef _WIN32
   ASSERT_EQ(::mkfifo("pipe", 0600), 0);
   EXPECT_FALSE(load_settings("pipe", settings));
+#endif
   EXPECT_EQ(settings_text(settings), "3 0 2");
 }
 
@@ -297,26 +299,37 @@ TEST_P(UnreadableFiles, AreRefusedWithTheirReason) {
   EXPECT_EQ(record.moves, earlier_record().moves);
 }
 
+std::string unreadable_name(const testing::TestParamInfo<UnreadableFile>& info) {
+  return info.param.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Files, UnreadableFiles,
     testing::Values(UnreadableFile{"missing", [] {}, "The file does not exist."},
                     UnreadableFile{"folder", [] { std::filesystem::create_directory("game.vx"); },
                                    "It is a folder."},
-                    UnreadableFile{"pipe", [] { ASSERT_EQ(::mkfifo("game.vx", 0600), 0); },
-                                   "It is not a regular file."},
-                    UnreadableFile{"device",
-                                   [] { std::filesystem::create_symlink("/dev/zero", "game.vx"); },
-                                   "It is not a regular file."},
-                    UnreadableFile{"dangling_link",
-                                   [] { std::filesystem::create_symlink("nowhere.vx", "game.vx"); },
-                                   "The file does not exist."},
                     UnreadableFile{"too_large",
                                    [] {
                                      std::ofstream("game.vx") << "3 ";
                                      std::filesystem::resize_file("game.vx", SMALL_FILE_LIMIT + 1);
                                    },
                                    "It is too large to be a game."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    unreadable_name);
+
+#ifndef _WIN32
+// The special files of POSIX systems: a pipe, a device and a link to nothing.
+INSTANTIATE_TEST_SUITE_P(
+    SpecialFiles, UnreadableFiles,
+    testing::Values(UnreadableFile{"pipe", [] { ASSERT_EQ(::mkfifo("game.vx", 0600), 0); },
+                                   "It is not a regular file."},
+                    UnreadableFile{"device",
+                                   [] { std::filesystem::create_symlink("/dev/zero", "game.vx"); },
+                                   "It is not a regular file."},
+                    UnreadableFile{"dangling_link",
+                                   [] { std::filesystem::create_symlink("nowhere.vx", "game.vx"); },
+                                   "The file does not exist."}),
+    unreadable_name);
+#endif
 
 TEST_F(Files, FileThatCannotBeOpenedIsRefused) {
   write_text("game.vx", "3 3 4");

@@ -639,31 +639,36 @@ TEST_P(RefusedLoads, ShowTheReasonAndKeepTheGame) {
   EXPECT_EQ(state.grid.cells, grid_after({3, 4, 3, 5}).cells);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, RefusedLoads,
-    testing::Combine(
-        testing::Values(RefusedLoad{"missing", [] {}, "The file does not exist."},
-                        RefusedLoad{"folder", [] { std::filesystem::create_directory("game.vx"); },
-                                    "It is a folder."},
-                        RefusedLoad{"pipe", [] { ASSERT_EQ(::mkfifo("game.vx", 0600), 0); },
-                                    "It is not a regular file."},
-                        RefusedLoad{"empty", [] { std::ofstream("game.vx"); },
-                                    "It holds no numbers."},
-                        RefusedLoad{"binary",
-                                    [] {
-                                      std::ofstream("game.vx") << std::string(
-                                          "\x7f"
-                                          "ELF\x02\0\xff",
-                                          7);
-                                    },
-                                    "It holds text that is not a number."},
-                        RefusedLoad{"not_a_column", [] { std::ofstream("game.vx") << "2 2 7"; },
-                                    "It holds 7, which is not a column."}),
-        testing::Bool()),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) ? "_dropped" : "_loaded");
-    });
+// The files refused on every system, and a pipe where the system has them.
+std::vector<RefusedLoad> refused_loads() {
+  std::vector<RefusedLoad> loads = {
+      RefusedLoad{"missing", [] {}, "The file does not exist."},
+      RefusedLoad{"folder", [] { std::filesystem::create_directory("game.vx"); },
+                  "It is a folder."},
+      RefusedLoad{"empty", [] { std::ofstream("game.vx"); }, "It holds no numbers."},
+      RefusedLoad{"binary",
+                  [] {
+                    std::ofstream("game.vx") << std::string(
+                        "\x7f"
+                        "ELF\x02\0\xff",
+                        7);
+                  },
+                  "It holds text that is not a number."},
+      RefusedLoad{"not_a_column", [] { std::ofstream("game.vx") << "2 2 7"; },
+                  "It holds 7, which is not a column."}};
+#ifndef _WIN32
+  loads.push_back(
+      {"pipe", [] { ASSERT_EQ(::mkfifo("game.vx", 0600), 0); }, "It is not a regular file."});
+#endif
+  return loads;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RefusedLoads,
+                         testing::Combine(testing::ValuesIn(refused_loads()), testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_dropped" : "_loaded");
+                         });
 
 TEST_F(GameFiles, ThreeMovesAfterNewGame) {
   std::ofstream("three.vx") << "3 3 4";
