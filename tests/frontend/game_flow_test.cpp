@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/data_folder.h"
 #include "frontend/actions/help_links.h"
 #include "frontend/files/settings_file.h"
 #include "tests/frontend/game_flow_fixture.h"
@@ -802,7 +803,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct UnwritableSettings {
   const char* name;
   std::function<void()> make;  // spoils "data/vx.ini"
-  const char* message;
+  const char* after_path;      // what the message says after the file's path
 };
 
 class UnwritableSettingsFiles : public GameFlowTest,
@@ -818,7 +819,9 @@ TEST_P(UnwritableSettingsFiles, AreNamedInABoxBeforeTheWindowGoes) {
   int quits_under_the_box = -1;
   platform.during_message_box = [&] { quits_under_the_box = platform.quits; };
   close_window();
-  EXPECT_EQ(platform.messages, (std::vector<Message>{{GetParam().message, "Error !"}}));
+  const std::string message = "Brantic could not save the settings to\n" +
+                              path_in_folder("data", SETTINGS_FILE_NAME) + GetParam().after_path;
+  EXPECT_EQ(platform.messages, (std::vector<Message>{{message, "Error !"}}));
   EXPECT_EQ(quits_under_the_box, 0);
   EXPECT_EQ(platform.quits, 1);
 }
@@ -827,18 +830,15 @@ INSTANTIATE_TEST_SUITE_P(
     Files, UnwritableSettingsFiles,
     testing::Values(UnwritableSettings{"folder_in_its_place",
                                        [] { std::filesystem::create_directory("data/vx.ini"); },
-                                       "Brantic could not save the settings to\ndata/vx.ini"},
-                    UnwritableSettings{
-                        "read_only",
-                        [] {
-                          std::ofstream("data/vx.ini") << "1 1 0";
-                          std::filesystem::permissions("data/vx.ini",
-                                                       std::filesystem::perms::owner_read);
-                        },
-                        "Brantic could not save the settings to\ndata/vx.ini\nThe file is "
-                        "read-only."},
-                    UnwritableSettings{"folder_gone", [] { std::filesystem::remove("data"); },
-                                       "Brantic could not save the settings to\ndata/vx.ini"}),
+                                       ""},
+                    UnwritableSettings{"read_only",
+                                       [] {
+                                         std::ofstream("data/vx.ini") << "1 1 0";
+                                         std::filesystem::permissions(
+                                             "data/vx.ini", std::filesystem::perms::owner_read);
+                                       },
+                                       "\nThe file is read-only."},
+                    UnwritableSettings{"folder_gone", [] { std::filesystem::remove("data"); }, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, WrittenSettingsSayNothing) {
