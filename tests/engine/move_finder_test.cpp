@@ -24,25 +24,14 @@
 #include "engine/tables.h"
 #include "engine/threats.h"
 #include "scratch_folder.h"
+#include "tests/engine/test_positions.h"
 
 namespace brantic {
 namespace {
 
 using Grid = std::array<int, 42>;
 
-// A move string of columns 1..7 from the empty board; yellow (+1) moves first.
-Grid grid_from_moves(const std::string& moves, int* colour_to_move = nullptr) {
-  Grid grid{};
-  int heights[7] = {};
-  int colour = 1;
-  for (const char ch : moves) {
-    const int c = ch - '1';
-    grid[6 * c + heights[c]++] = colour;
-    colour = -colour;
-  }
-  if (colour_to_move) *colour_to_move = colour;
-  return grid;
-}
+using testing::grid_from_moves;
 
 // Columns given bottom to top: 'o' yellow, 'x' red, anything else (or past the end) empty.
 Grid grid_from_columns(const std::vector<std::string>& columns) {

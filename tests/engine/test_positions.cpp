@@ -59,4 +59,17 @@ std::vector<OracleEntry> read_oracle(const std::string& file_name) {
   return entries;
 }
 
+std::array<int, 42> grid_from_moves(const std::string& moves, int* colour_to_move) {
+  std::array<int, 42> grid{};
+  int heights[7] = {};
+  int colour = 1;
+  for (const char ch : moves) {
+    const int c = ch - '1';
+    grid[6 * c + heights[c]++] = colour;
+    colour = -colour;
+  }
+  if (colour_to_move) *colour_to_move = colour;
+  return grid;
+}
+
 }  // namespace brantic::testing

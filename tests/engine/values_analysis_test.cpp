@@ -16,6 +16,7 @@
 #include "engine/search_log.h"
 #include "engine/tables.h"
 #include "scratch_folder.h"
+#include "tests/engine/test_positions.h"
 
 namespace brantic {
 namespace {
@@ -23,15 +24,7 @@ namespace {
 using Grid = std::array<int, 42>;
 
 Grid grid_from_moves(const std::string& moves, int& colour) {
-  Grid grid{};
-  int heights[7] = {};
-  colour = 1;
-  for (const char ch : moves) {
-    const int c = ch - '1';
-    grid[6 * c + heights[c]++] = colour;
-    colour = -colour;
-  }
-  return grid;
+  return testing::grid_from_moves(moves, &colour);
 }
 
 struct Pass {
