@@ -1,0 +1,72 @@
+#include "engine/solver/column_values.h"
+
+#include <optional>
+
+namespace brantic::solver {
+
+namespace {
+
+constexpr std::array<int, COLUMNS> CENTRE_FIRST = {3, 2, 4, 1, 5, 0, 6};
+
+bool game_over(const SolverPosition& p) {
+  return p.stones >= CELLS || has_four(p.mover) || has_four(opponent_stones(p));
+}
+
+// The value of a column known without a search, if it is.
+std::optional<ColumnValue> settled_column(const SolverPosition& p, const OpeningBook* book,
+                                          int column) {
+  const Squares move = column_move(p, column);
+  if (!move) return ColumnValue{ColumnKind::Full, 0};
+  if (wins_at_once(p, move)) return ColumnValue{ColumnKind::Win, 1};
+  SolverPosition child = p;
+  play_square(child, move);
+  if (can_win_at_once(child)) return ColumnValue{ColumnKind::Loss, 2};
+  if (child.stones >= CELLS) return ColumnValue{ColumnKind::Draw, 0};
+  if (book) {
+    if (const std::optional<int> score = book_score(*book, child))
+      return column_value_from_score(-*score, child.stones);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+ColumnValue column_value_from_score(int score, int stones_after_move) {
+  if (score == 0) return {ColumnKind::Draw, 0};
+  // The score is the mover's, seen from the position after its move: one move more to count.
+  const int distance = distance_from_score(-score, stones_after_move) + 1;
+  return {score > 0 ? ColumnKind::Win : ColumnKind::Loss, distance};
+}
+
+std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook* book,
+                                               const int* grid, int colour,
+                                               const std::atomic<int>& abort,
+                                               const ColumnListener& listener) {
+  std::array<ColumnValue, COLUMNS> values;
+  values.fill({ColumnKind::Unknown, 0});
+  const SolverPosition p = position_from_grid(grid, colour);
+  const bool over = game_over(p);
+
+  std::array<bool, COLUMNS> known{};
+  for (int column = 0; column < COLUMNS; ++column) {
+    std::optional<ColumnValue> settled =
+        over ? ColumnValue{ColumnKind::Full, 0} : settled_column(p, book, column);
+    if (!settled) continue;
+    values[column] = *settled;
+    known[column] = true;
+    if (listener) listener(column, *settled);
+  }
+  for (int column : CENTRE_FIRST) {
+    if (known[column]) continue;
+    if (abort.load(std::memory_order_relaxed)) break;
+    SolverPosition child = p;
+    play_square(child, column_move(p, column));
+    const SolveResult result = solver.solve(child, abort);
+    if (!result.complete) break;
+    values[column] = column_value_from_score(-result.score, child.stones);
+    if (listener) listener(column, values[column]);
+  }
+  return values;
+}
+
+}  // namespace brantic::solver

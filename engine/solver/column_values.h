@@ -1,0 +1,37 @@
+// The value of every column of a position, from the book where it has them, else solved.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <functional>
+
+#include "engine/bitboard.h"
+#include "engine/solver/opening_book.h"
+#include "engine/solver/solver.h"
+
+namespace brantic::solver {
+
+enum class ColumnKind { Full, Win, Draw, Loss, Unknown };
+
+// distance: moves, both sides counted, to the four that ends the game, the move in this column
+// being the first (an immediate win is Win 1; a move that lets the opponent win at once is
+// Loss 2); 0 for Draw, Full and Unknown.
+struct ColumnValue {
+  ColumnKind kind;
+  int distance;
+};
+
+// Called on the solving thread as each column becomes known, once per column.
+using ColumnListener = std::function<void(int column, const ColumnValue& value)>;
+
+ColumnValue column_value_from_score(int score_after_move, int stones_after_move);
+
+// grid and colour as findmove takes them. A column that cannot be played, or any column once the
+// position holds a four, is Full. The book answers first (book may be null), then the solver;
+// Unknown only for the columns still open when abort became nonzero.
+std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook* book,
+                                               const int* grid, int colour,
+                                               const std::atomic<int>& abort,
+                                               const ColumnListener& listener);
+
+}  // namespace brantic::solver

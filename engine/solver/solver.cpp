@@ -1,0 +1,137 @@
+#include "engine/solver/solver.h"
+
+#include <array>
+#include <bit>
+
+namespace brantic::solver {
+
+namespace {
+
+constexpr std::array<int, WIDTH> CENTRE_FIRST = {3, 2, 4, 1, 5, 0, 6};
+constexpr std::uint64_t ABORT_CHECK_NODES = 4096;
+
+// Score, for its maker, of a four made with the stone given (counted from the game's start).
+constexpr int score_of_four(int stone) {
+  return (CELLS - stone) / 2 + 1;
+}
+
+struct OrderedMoves {
+  std::array<Squares, WIDTH> moves;
+  int count = 0;
+};
+
+// The moves given, most threats made first; among equals the centre first.
+OrderedMoves order_by_threats(const SolverPosition& p, Squares moves) {
+  OrderedMoves ordered;
+  std::array<int, WIDTH> threats{};
+  for (int column : CENTRE_FIRST) {
+    const Squares move = moves & column_squares(column);
+    if (!move) continue;
+    const int made = std::popcount(winning_squares(p.mover | move, p.occupied));
+    int i = ordered.count++;
+    for (; i > 0 && threats[i - 1] < made; --i) {
+      ordered.moves[i] = ordered.moves[i - 1];
+      threats[i] = threats[i - 1];
+    }
+    ordered.moves[i] = move;
+    threats[i] = made;
+  }
+  return ordered;
+}
+
+}  // namespace
+
+Solver::Solver(std::size_t table_bytes) : table_(table_bytes) {}
+
+void Solver::clear() {
+  table_.clear();
+  nodes_ = 0;
+}
+
+// The side to move cannot make a four at once; alpha < beta.
+int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
+  if (++nodes_ % ABORT_CHECK_NODES == 0 && abort_->load(std::memory_order_relaxed)) stopped_ = true;
+  if (stopped_) return alpha;
+
+  const Squares moves = non_losing_moves(p);
+  if (moves == 0) return -score_of_four(p.stones + 2);
+  if (p.stones >= CELLS - 2) return 0;
+
+  // Neither side makes a four on the next move.
+  int lower = -score_of_four(p.stones + 4);
+  int upper = score_of_four(p.stones + 3);
+  const PositionKey key = canonical_key(p);
+  const TableBound stored = table_.get(key);
+  if (stored.kind == TableBound::Upper && stored.score < upper) upper = stored.score;
+  if (stored.kind == TableBound::Lower && stored.score > lower) lower = stored.score;
+  if (alpha < lower) {
+    alpha = lower;
+    if (alpha >= beta) return alpha;
+  }
+  if (beta > upper) {
+    beta = upper;
+    if (alpha >= beta) return beta;
+  }
+
+  const OrderedMoves ordered = order_by_threats(p, moves);
+  for (int i = 0; i < ordered.count; ++i) {
+    SolverPosition child = p;
+    play_square(child, ordered.moves[i]);
+    const int score = -negamax(child, -beta, -alpha);
+    if (stopped_) return alpha;
+    if (score >= beta) {
+      table_.put(key, {TableBound::Lower, score});
+      return score;
+    }
+    if (score > alpha) alpha = score;
+  }
+  table_.put(key, {TableBound::Upper, alpha});
+  return alpha;
+}
+
+SolveResult Solver::solve(const SolverPosition& p, const std::atomic<int>& abort,
+                          const BoundsListener& progress) {
+  if (can_win_at_once(p)) {
+    const int score = score_of_four(p.stones + 1);
+    return {true, score, {score, score}};
+  }
+  if (p.stones >= CELLS) return {true, 0, {0, 0}};
+  abort_ = &abort;
+  stopped_ = false;
+  int lower = -score_of_four(p.stones + 2);
+  int upper = score_of_four(p.stones + 3);
+  while (lower < upper) {
+    // Halve the range, but try the scores nearer a draw first: they are the cheap ones to prove.
+    int middle = lower + (upper - lower) / 2;
+    if (middle <= 0 && lower / 2 < middle)
+      middle = lower / 2;
+    else if (middle >= 0 && upper / 2 > middle)
+      middle = upper / 2;
+    const int result = negamax(p, middle, middle + 1);
+    if (stopped_) return {false, 0, {lower, upper}};
+    if (result <= middle)
+      upper = result;
+    else
+      lower = result;
+    if (progress) progress({lower, upper});
+  }
+  return {true, lower, {lower, lower}};
+}
+
+SolverPosition position_from_grid(const int* grid, int colour) {
+  SolverPosition p;
+  const int mover_sign = colour == 1 ? 1 : -1;
+  for (int c = 0; c < WIDTH; ++c) {
+    for (int r = 0; r < HEIGHT; ++r) {
+      const int cell = grid[HEIGHT * c + r];
+      if (cell == 0) continue;
+      const Squares square = Squares{1} << (c * STRIDE + r);
+      p.occupied |= square;
+      if (cell == mover_sign) p.mover |= square;
+      ++p.stones;
+    }
+  }
+  return p;
+}
+
+}  // namespace brantic::solver

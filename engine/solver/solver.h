@@ -1,0 +1,62 @@
+// The exact solver: the value of a position under perfect play and the distance to its four.
+//
+// A score-based negamax (see solver_position.h for the score): null-window searches narrow the
+// score from both ends, each one a plain alpha-beta with the transposition table keeping the
+// bounds proved. At every node the opponent's immediate fours are answered first (one threat
+// forces the reply, two lose at once), squares below an opponent's threat are never played, and
+// the rest are tried in order of the threats they make, centre columns first among equals. The
+// table keys a position and its mirror image alike.
+//
+// Each solver owns its table and counters: solvers on different threads never share anything.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "engine/solver/solver_position.h"
+#include "engine/solver/solver_table.h"
+
+namespace brantic::solver {
+
+constexpr std::size_t NATIVE_TABLE_BYTES = std::size_t{64} << 20;
+constexpr std::size_t BROWSER_TABLE_BYTES = std::size_t{32} << 20;
+
+// What is proved so far: lower <= score <= upper.
+struct ScoreBounds {
+  int lower;
+  int upper;
+};
+
+struct SolveResult {
+  bool complete;  // false: stopped by the abort flag; only the bounds hold
+  int score;      // exact when complete
+  ScoreBounds bounds;
+};
+
+// Called after every null-window search with the bounds proved so far.
+using BoundsListener = std::function<void(const ScoreBounds&)>;
+
+struct Solver {
+  explicit Solver(std::size_t table_bytes);
+
+  // The score of the side to move. The position holds no four. abort nonzero: stop soon.
+  SolveResult solve(const SolverPosition& position, const std::atomic<int>& abort,
+                    const BoundsListener& progress = {});
+
+  std::uint64_t nodes() const { return nodes_; }
+  std::size_t table_bytes() const { return table_.bytes(); }
+  // Forgets every bound, so that the next solve counts nodes as a fresh solver would.
+  void clear();
+
+ private:
+  int negamax(const SolverPosition& position, int alpha, int beta);
+
+  SolverTable table_;
+  std::uint64_t nodes_ = 0;
+  const std::atomic<int>* abort_ = nullptr;
+  bool stopped_ = false;
+};
+
+}  // namespace brantic::solver

@@ -1,0 +1,44 @@
+// The solver's transposition table: one bound per entry, in five bytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "engine/solver/solver_position.h"
+
+namespace brantic::solver {
+
+// A proved bound on a position's score.
+struct TableBound {
+  enum Kind : std::uint8_t { None, Upper, Lower };
+  Kind kind;
+  int score;
+};
+
+// The low 32 bits of the key and the bound. The table's size is a prime above 2^17, so the key's
+// remainder (its slot) and its low 32 bits together tell every 49-bit key apart: a hit is exact.
+struct TableEntry {
+  std::uint8_t key_low[4];
+  std::uint8_t bound;  // 0 empty; 1..SCORE_SPAN upper bounds; above that lower bounds
+};
+static_assert(sizeof(TableEntry) == 5);
+
+constexpr int SCORE_SPAN = MAX_SCORE - MIN_SCORE + 1;
+static_assert(2 * SCORE_SPAN < 256);
+
+class SolverTable {
+ public:
+  explicit SolverTable(std::size_t bytes);
+
+  TableBound get(PositionKey key) const;
+  void put(PositionKey key, TableBound bound);
+  void clear();
+  std::size_t entries() const { return entries_.size(); }
+  std::size_t bytes() const { return entries_.size() * sizeof(TableEntry); }
+
+ private:
+  std::vector<TableEntry> entries_;
+};
+
+}  // namespace brantic::solver
