@@ -17,6 +17,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/bench_setup.h"
@@ -124,7 +125,10 @@ double mean(const std::vector<double>& v) {
 }
 
 void solver_against_values(const std::vector<std::string>& oracle, double cap) {
-  std::vector<Band> bands = {{10, 13}, {14, 17}, {18, 21}, {22, 25}, {26, 29}, {30, 42}};
+  std::vector<Band> bands;
+  for (const auto& [low, high] :
+       {std::pair{10, 13}, {14, 17}, {18, 21}, {22, 25}, {26, 29}, {30, 42}})
+    bands.push_back({low, high, {}, {}});
   solver::Solver solver(solver::NATIVE_TABLE_BYTES);
   for (const std::string& moves : oracle) {
     const int stones = static_cast<int>(moves.size());
@@ -199,11 +203,12 @@ int main(int argc, char** argv) {
                  "usage: solver_settle_bench ORACLE_DIR [BOOK] [CAP_SECONDS] [--settle-only]\n");
     return 2;
   }
-  bench::enter_bench_folder("brantic-solver-bench");
-  init_tables();
   const std::vector<std::string> oracle = oracle_moves(argv[1]);
   solver::BookLoad load{solver::BookStatus::missing, {}, {}};
   if (argc > 2 && argv[2][0]) load = solver::load_opening_book(std::string(argv[2]));
+  // The values search writes nothing, but the engine's files belong out of the way all the same.
+  bench::enter_bench_folder("brantic-solver-bench");
+  init_tables();
   if (load.status == solver::BookStatus::refused)
     std::printf("book refused: %s\n", load.reason.c_str());
   const double cap = argc > 3 ? std::atof(argv[3]) : 10.0;
