@@ -73,7 +73,17 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
     if (alpha >= beta) return beta;
   }
 
+  // A child whose stored upper bound already refutes the window ends the node without a search.
   const OrderedMoves ordered = order_by_threats(p, moves);
+  for (int i = 0; i < ordered.count; ++i) {
+    SolverPosition child = p;
+    play_square(child, ordered.moves[i]);
+    const TableBound bound = table_.get(canonical_key(child));
+    if (bound.kind == TableBound::Upper && -bound.score >= beta) {
+      table_.put(key, {TableBound::Lower, -bound.score});
+      return -bound.score;
+    }
+  }
   for (int i = 0; i < ordered.count; ++i) {
     SolverPosition child = p;
     play_square(child, ordered.moves[i]);
