@@ -56,14 +56,22 @@ std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook
     known[column] = true;
     if (listener) listener(column, *settled);
   }
+  // A position that is its own mirror image has the same value in mirrored columns.
+  const bool symmetric = position_key(p) == mirrored_key(position_key(p));
   for (int column : CENTRE_FIRST) {
     if (known[column]) continue;
     if (abort.load(std::memory_order_relaxed)) break;
-    SolverPosition child = p;
-    play_square(child, column_move(p, column));
-    const SolveResult result = solver.solve(child, abort);
-    if (!result.complete) break;
-    values[column] = column_value_from_score(-result.score, child.stones);
+    const int mirror = WIDTH - 1 - column;
+    if (symmetric && known[mirror]) {
+      values[column] = values[mirror];
+    } else {
+      SolverPosition child = p;
+      play_square(child, column_move(p, column));
+      const SolveResult result = solver.solve(child, abort);
+      if (!result.complete) break;
+      values[column] = column_value_from_score(-result.score, child.stones);
+    }
+    known[column] = true;
     if (listener) listener(column, values[column]);
   }
   return values;
