@@ -10,11 +10,6 @@ namespace {
 constexpr std::array<int, WIDTH> CENTRE_FIRST = {3, 2, 4, 1, 5, 0, 6};
 constexpr std::uint64_t ABORT_CHECK_NODES = 4096;
 
-// Score, for its maker, of a four made with the stone given (counted from the game's start).
-constexpr int score_of_four(int stone) {
-  return (CELLS - stone) / 2 + 1;
-}
-
 struct OrderedMoves {
   std::array<Squares, WIDTH> moves;
   int count = 0;

@@ -153,9 +153,14 @@ SolverPosition position_from_grid(const int* grid, int colour);
 constexpr int MAX_SCORE = CELLS / 2;
 constexpr int MIN_SCORE = -MAX_SCORE;
 
+// Score, for its maker, of a four made with the stone given (counted from the game's start).
+constexpr int score_of_four(int stone) {
+  return (CELLS - stone) / 2 + 1;
+}
+
 // Score of the side to move when it can make a four at once.
 constexpr int immediate_win_score(int stones) {
-  return (CELLS - stones - 1) / 2 + 1;
+  return score_of_four(stones + 1);
 }
 
 // Moves, both sides counted, from a position with the stones given to the four that ends the
