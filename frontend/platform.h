@@ -58,7 +58,7 @@ class Platform {
   // Waits until the last started worker has returned; returns at once when there is none.
   virtual void join_worker() = 0;
   // Worker thread: hands the engine's column back without waiting; the window thread then
-  // calls apply_engine_move(state, platform, column, turn).
+  // calls handle_engine_result(state, platform, column, turn).
   virtual void post_engine_result(int column, int turn) = 0;
 };
 

@@ -171,7 +171,7 @@ void MainWindow::run_command(int command) {
 }
 
 void MainWindow::apply_engine_result(int column, int turn) {
-  core::apply_engine_move(state_, platform_, column, turn);
+  core::handle_engine_result(state_, platform_, column, turn);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "frontend/actions/help_links.h"
+#include "frontend/game_flow.h"
 #include "frontend/qt/about_box.h"
 #include "frontend/qt/main_window.h"
 
@@ -118,6 +119,7 @@ core::DocumentOpening QtPlatform::open_document(const std::string& target) {
                      if (status == QProcess::NormalExit && code == LAUNCHER_FOUND_NO_VIEWER) {
                        core::report_open_failure(window_.state(), *this, target,
                                                  core::document_opening(DocumentResult::no_viewer));
+                       core::apply_held_input(window_.state(), *this);
                      }
                    });
   process->start(launcher, {path});

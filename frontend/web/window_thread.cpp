@@ -79,7 +79,7 @@ void WindowThread::dispatch(const PageEvent& event) {
       if (event.text) core::file_dropped(state_, platform_, *event.text);
       break;
     case EventKind::engine_result:
-      core::apply_engine_move(state_, platform_, event.a, event.b);
+      core::handle_engine_result(state_, platform_, event.a, event.b);
       // The search has written its log and perhaps the learn file.
       page::persist_data();
       break;

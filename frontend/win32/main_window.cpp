@@ -158,7 +158,7 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
     case WM_DROPFILES:
       return on_drop_files(app, reinterpret_cast<HDROP>(wparam));
     case WM_ENGINE_RESULT:
-      core::apply_engine_move(app.state, app.platform, static_cast<int>(wparam),
+      core::handle_engine_result(app.state, app.platform, static_cast<int>(wparam),
                               static_cast<int>(lparam));
       return 0;
     default:
