@@ -19,6 +19,7 @@
 #include "engine/move_finder.h"
 #include "engine/search.h"
 #include "engine/status_text.h"
+#include "engine/tables.h"
 #include "engine/values_analysis.h"
 
 namespace {

@@ -7,20 +7,15 @@
 #include <string>
 
 #include "engine/move_finder.h"
+#include "engine/move_string.h"
 
 namespace brantic::bench {
 
 // Columns as digits 1..7 from the empty board, yellow (+1) first; colour is the side to move.
 inline std::array<int, 42> grid_from_moves(const std::string& moves, int& colour) {
-  std::array<int, 42> grid{};
-  int heights[7] = {};
-  colour = 1;
-  for (const char ch : moves) {
-    const int c = ch - '1';
-    grid[6 * c + heights[c]++] = colour;
-    colour = -colour;
-  }
-  return grid;
+  const MoveGrid board = brantic::grid_from_moves(moves);
+  colour = board.colour;
+  return board.grid;
 }
 
 // Moves into a folder under the temporary directory, which it returns, and keeps "\ndone" off

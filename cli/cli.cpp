@@ -351,11 +351,8 @@ std::string parse_moves(std::string_view moves, Board& board) {
       return move + ": move " + std::to_string(four_at) + " already completed four in a line";
     if (board.heights[column] == ROWS_)
       return move + ": column " + std::string(1, moves[i]) + " is full";
-    const int row = board.heights[column]++;
-    board.grid[ROWS_ * column + row] = board.colour;
-    ++board.stones;
-    if (makes_four(board, column, row)) four_at = static_cast<int>(i + 1);
-    board.colour = -board.colour;
+    drop_move(board, column);
+    if (makes_four(board, column, board.heights[column] - 1)) four_at = static_cast<int>(i + 1);
   }
   if (four_at)
     return "the game is over: move " + std::to_string(four_at) +

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/move_finder.h"
+#include "engine/move_string.h"
 
 namespace brantic::cli {
 
@@ -44,13 +45,8 @@ Command parse_args(const std::vector<std::string>& args, Options& options, std::
 
 std::string usage_text();
 
-// A move string turned into the front end's grid.
-struct Board {
-  std::array<int, 42> grid{};  // column-major, 6 * column + row; +1 yellow, -1 red
-  std::array<int, 7> heights{};
-  int stones = 0;
-  int colour = 1;  // the side to move: +1 yellow, -1 red
-};
+// A move string played out: the grid the engine is handed, the heights and the side to move.
+using Board = MoveGrid;
 
 // Empty string when the moves are legal; otherwise what is wrong, naming the first bad
 // character or illegal move.

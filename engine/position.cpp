@@ -1,5 +1,7 @@
 #include "engine/position.h"
 
+#include "engine/tables.h"
+
 namespace brantic {
 
 Position position_from_grid(const int* grid, int colour) {

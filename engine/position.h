@@ -4,7 +4,6 @@
 #include <cstdint>
 
 #include "engine/bitboard.h"
-#include "engine/tables.h"
 
 namespace brantic {
 

@@ -1,5 +1,7 @@
 #include "engine/threats.h"
 
+#include "engine/tables.h"
+
 namespace brantic {
 
 Bitboard yellow_threats = 0;

@@ -3,6 +3,8 @@
 // hold squares filled since; every reader masks those out or cannot meet them.
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/position.h"
 
 namespace brantic {

@@ -8,7 +8,6 @@
 #include "frontend/actions/engine_turn.h"
 #include "frontend/actions/file_commands.h"
 #include "frontend/actions/help_links.h"
-#include "frontend/actions/level_table.h"
 #include "frontend/actions/modal_calls.h"
 #include "frontend/actions/option_commands.h"
 #include "frontend/board/finished_position.h"
@@ -19,6 +18,7 @@ namespace brantic::core {
 namespace {
 
 void new_game(GameState& state, Platform& platform) {
+  cancel_engine_turn(state, platform);
   start_from_empty_board(state, platform);
   clear_record(state.record);
 }
@@ -90,12 +90,12 @@ const char* human_end_text(const GameState& state, int result) {
   return state.two_players ? "game over" : "I lose";
 }
 
-}  // namespace
+void press(GameState& state, Platform& platform, int x, int board_width);
 
-void handle_command(GameState& state, Platform& platform, int command) {
+void carry_out(GameState& state, Platform& platform, int command) {
   if (modal_is_up(state)) return;
   const int column = index_of(command, COLUMN_COMMANDS);
-  if (column >= 0) return handle_click(state, platform, column, COLUMNS);
+  if (column >= 0) return press(state, platform, column, COLUMNS);
   const int level = index_of(command, LEVEL_COMMANDS);
   const int evaluation = index_of(command, EVALUATION_COMMANDS);
   if (level >= 0) {
@@ -109,7 +109,7 @@ void handle_command(GameState& state, Platform& platform, int command) {
   platform.invalidate(true);
 }
 
-void handle_click(GameState& state, Platform& platform, int x, int board_width) {
+void press(GameState& state, Platform& platform, int x, int board_width) {
   if (modal_is_up(state)) return;
   const int column =
       board_width > 0 && x >= 0 ? static_cast<int>(x * 1LL * COLUMNS / board_width) : -1;
@@ -133,6 +133,32 @@ void handle_click(GameState& state, Platform& platform, int x, int board_width) 
   }
   update_analysis(state, platform);
   platform.invalidate(true);
+}
+
+}  // namespace
+
+void handle_command(GameState& state, Platform& platform, int command) {
+  carry_out(state, platform, command);
+  apply_held_input(state, platform);
+}
+
+void handle_click(GameState& state, Platform& platform, int x, int board_width) {
+  press(state, platform, x, board_width);
+  apply_held_input(state, platform);
+}
+
+void handle_engine_result(GameState& state, Platform& platform, int column, int turn) {
+  apply_engine_move(state, platform, column, turn);
+  apply_held_input(state, platform);
+}
+
+void apply_held_input(GameState& state, Platform& platform) {
+  while (!modal_is_up(state) && !state.held_replies.empty()) {
+    const HeldReply reply = state.held_replies.front();
+    state.held_replies.erase(state.held_replies.begin());
+    apply_engine_move(state, platform, reply.column, reply.turn);
+  }
+  if (!modal_is_up(state) && state.held_drop) platform.post_command(CMD_LOAD_HELD_DROP);
 }
 
 }  // namespace brantic::core

@@ -1,6 +1,6 @@
-// The commands, the human's clicks and the engine's turns (apply_engine_move, from
-// engine_turn.h). Every function runs on the window thread; the engine's search alone runs on
-// the worker thread.
+// The commands, the human's clicks and the engine's results, as the window hands them over.
+// Every function runs on the window thread; the engine's search alone runs on the worker thread.
+// Each ends with what a dialog or box it opened held back.
 #pragma once
 
 #include "frontend/actions/engine_turn.h"
@@ -16,5 +16,13 @@ void handle_command(GameState& state, Platform& platform, int command);
 // A left-button press at client x; board_width is the client width from the last resize.
 // Refused while a dialog or message box is up, and at four in a line or a full board.
 void handle_click(GameState& state, Platform& platform, int x, int board_width);
+
+// The engine's column for the given turn, as posted by the worker (see apply_engine_move).
+void handle_engine_result(GameState& state, Platform& platform, int column, int turn);
+
+// Once the last dialog or box has closed: plays the engine replies held meanwhile in the order
+// they came, and posts the load of a file dropped meanwhile (so that it comes after the handler
+// that opened the box, as an end-of-game box empties the board once it closes).
+void apply_held_input(GameState& state, Platform& platform);
 
 }  // namespace brantic::core

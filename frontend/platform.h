@@ -10,20 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "frontend/document_opening.h"
 #include "frontend/toolbar.h"
 
 namespace brantic::core {
 
 struct BoardGrid;
 struct ColumnMarks;
-
-// What became of a request to open a help page or the homepage.
-enum class DocumentResult { opened, not_found, no_viewer, failed };
-
-struct DocumentOpening {
-  DocumentResult result;
-  int error_code;  // the system's number for the failure, shown in the error message
-};
 
 class Platform {
  public:
@@ -65,7 +58,7 @@ class Platform {
   // Waits until the last started worker has returned; returns at once when there is none.
   virtual void join_worker() = 0;
   // Worker thread: hands the engine's column back without waiting; the window thread then
-  // calls apply_engine_move(state, platform, column, turn).
+  // calls handle_engine_result(state, platform, column, turn).
   virtual void post_engine_result(int column, int turn) = 0;
 };
 

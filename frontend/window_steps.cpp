@@ -8,6 +8,7 @@
 #include "frontend/actions/modal_calls.h"
 #include "frontend/command_ids.h"
 #include "frontend/files/settings_file.h"
+#include "frontend/game_flow.h"
 
 namespace brantic::core {
 
@@ -64,6 +65,7 @@ void file_dropped(GameState& state, Platform& platform, const std::string& path)
   }
   load_game(state, platform, path);
   update_analysis(state, platform);
+  apply_held_input(state, platform);
 }
 
 void stop_engine(GameState& state, Platform& platform) {

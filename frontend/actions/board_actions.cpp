@@ -1,6 +1,5 @@
 #include "frontend/actions/board_actions.h"
 
-#include "frontend/actions/engine_turn.h"
 #include "frontend/actions/board_analysis.h"
 #include "frontend/actions/modal_calls.h"
 
@@ -34,22 +33,27 @@ void reset_board(GameState& state, Platform& platform) {
   platform.clear_status_bar();
 }
 
-void start_from_empty_board(GameState& state, Platform& platform) {
-  cancel_engine_turn(state, platform);
+namespace {
+
+// An empty board, with yellow, the human, to move.
+void reset_for_new_game(GameState& state, Platform& platform) {
   reset_board(state, platform);
   state.engine_colour = -1;
   state.human_colour = 1;
+}
+
+}  // namespace
+
+void start_from_empty_board(GameState& state, Platform& platform) {
+  reset_for_new_game(state, platform);
   status_publish(state.status, "");
 }
 
 void end_game(GameState& state, Platform& platform, const std::string& text,
               const std::string& title) {
   modal_message_box(state, platform, text, title);
-  reset_board(state, platform);
-  state.record.current = 0;
+  reset_for_new_game(state, platform);
   state.record.count = 0;
-  state.engine_colour = -1;
-  state.human_colour = 1;
 }
 
 }  // namespace brantic::core

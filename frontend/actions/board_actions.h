@@ -21,8 +21,9 @@ int drop_and_draw(GameState& state, Platform& platform, int column, int colour);
 // count, moves and the colours stay.
 void reset_board(GameState& state, Platform& platform);
 
-// The start of New Game and of a loaded game: the engine's turn stopped and forgotten, an empty
-// board with yellow to move, and a blank status line; the record is the caller's to set.
+// The start of New Game and of a loaded game, once the caller has cancelled the engine's turn:
+// an empty board with yellow to move, and a blank status line; the record is the caller's to
+// set.
 void start_from_empty_board(GameState& state, Platform& platform);
 
 // The end of a game: the message, then an empty board, an empty record position (moves stay)

@@ -1,6 +1,7 @@
 #include "frontend/actions/file_commands.h"
 
 #include "frontend/actions/board_actions.h"
+#include "frontend/actions/engine_turn.h"
 #include "frontend/actions/modal_calls.h"
 #include "frontend/files/game_file.h"
 
@@ -29,6 +30,7 @@ bool load_game(GameState& state, Platform& platform, const std::string& path) {
     return false;
   }
   // A loaded game replays from its first move, so yellow is to move as after New Game.
+  cancel_engine_turn(state, platform);
   start_from_empty_board(state, platform);
   state.record = record;
   return true;

@@ -1,7 +1,7 @@
 // The platform's modal calls. While one is up, the window's own message loop is not running
 // but the system's modal loop still delivers input and the engine's reply to the window; the
 // game refuses that input and holds the reply and a dropped file until the last dialog or box
-// has closed.
+// has closed (apply_held_input, game_flow.h).
 #pragma once
 
 #include <optional>

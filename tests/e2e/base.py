@@ -142,10 +142,40 @@ def _blue(colour):
     return b > 120 and r < 100 and g < 140
 
 
+def _blue_run(image, y):
+    """The run of blue pixels in row y through the middle of the window, as (left, right), or
+    None. The board is centred, so its rows cross the middle."""
+    middle = image.width // 2
+    if not _blue(image.pixel(middle, y)):
+        return None
+    left, right = middle, middle + 1
+    while left > 0 and _blue(image.pixel(left - 1, y)):
+        left -= 1
+    while right < image.width and _blue(image.pixel(right, y)):
+        right += 1
+    return left, right
+
+
+def _board_run(image, y):
+    """The blue run of row y when it is long enough to be the board's: longer than any
+    picture of the toolbar or mark of the strip."""
+    run = _blue_run(image, y)
+    return run if run and run[1] - run[0] >= max(100, image.width // 3) else None
+
+
 def board_top(image):
-    """The first row of the board in a screenshot, or None: the first blue row at the right
-    edge, where the toolbar has no buttons."""
-    return next((y for y in range(image.height) if _blue(image.pixel(image.width - 3, y))), None)
+    """The first row of the board in a screenshot, or None."""
+    return next((y for y in range(image.height) if _board_run(image, y)), None)
+
+
+def board_box(image):
+    """The board's left edge, width and top in a screenshot, or None: the blue span of its top
+    row, which the holes do not reach."""
+    top = board_top(image)
+    if top is None:
+        return None
+    left, right = _board_run(image, top)
+    return left, right - left, top
 
 
 EMPTY_BOARD = ["......"] * COLUMNS

@@ -7,7 +7,7 @@ import os
 import subprocess
 
 from base import (COLUMNS, ENGINE_TIMEOUT, EXIT_TIMEOUT, ROWS, WINDOW_TIMEOUT, Image, TestFailure,
-                  XServer, board_top, build_x_client, read_text, stone_at, wait_for, xdotool)
+                  XServer, board_box, build_x_client, read_text, stone_at, wait_for, xdotool)
 
 
 class Game:
@@ -65,7 +65,7 @@ class Game:
 
     def click_column(self, column):
         width, height = self.geometry()
-        x = width * (2 * column + 1) // 14
+        x = width * (2 * column + 1) // 14 if self.cells is None else self.cells[column][0]
         self.click(self.window, x, height * 2 // 3)
 
     def key(self, *names, window=None):
@@ -90,16 +90,18 @@ class Game:
 
     def calibrate(self):
         """Finds the cell centres on the empty board. The X window holds the menu bar and the
-        client area, whose width the seven columns share; the board starts below the toolbar,
-        at the first blue row of the right edge. The stones are drawn over the holes, so the
-        row centres are the holes' middles: runs of light pixels down the first column."""
+        client area, in which the board is centred; it starts below the toolbar, at the first
+        blue row, and its seven columns share its blue width. The stones are drawn over the
+        holes, so the row centres are the holes' middles: runs of light pixels down the first
+        column."""
         def empty_board_shown():
             image = self.screenshot()
-            size = image.width // COLUMNS
-            x = size // 2
-            top = board_top(image)
-            if top is None:
+            box = board_box(image)
+            if box is None:
                 return None
+            left, width, top = box
+            size = width // COLUMNS
+            x = left + size // 2
             runs, start = [], None
             for y in range(top, image.height):
                 light = min(image.pixel(x, y)) > 200
@@ -109,12 +111,12 @@ class Game:
                     if y - start >= 8:
                         runs.append((start + y) // 2)
                     start = None
-            return (image, size, runs) if len(runs) >= ROWS else None
+            return (left, size, runs) if len(runs) >= ROWS else None
 
-        image, size, runs = wait_for("the empty board to be drawn", WINDOW_TIMEOUT,
-                                     empty_board_shown)
+        left, size, runs = wait_for("the empty board to be drawn", WINDOW_TIMEOUT,
+                                    empty_board_shown)
         rows = list(reversed(runs[:ROWS]))  # bottom row first
-        self.cells = [[(size * c + size // 2, rows[r]) for r in range(ROWS)]
+        self.cells = [[(left + size * c + size // 2, rows[r]) for r in range(ROWS)]
                       for c in range(COLUMNS)]
 
     def board(self):

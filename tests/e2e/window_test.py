@@ -1,6 +1,8 @@
-"""The main window's size: the least size it keeps and the band under the toolbar."""
+"""The main window's size: the least size it keeps, the band under the toolbar, and the board
+drawn at any size."""
 
-from base import TestFailure, board_top, stones, wait_for, xdotool
+from base import (COLUMNS, ROWS, TestFailure, board_box, board_top, game_file_text, stone_at,
+                  stones, wait_for, xdotool)
 
 # The start size, and the least size: the board's proportion at the least height, 90 + 6 * 24.
 START_SIZE = (352, 392)
@@ -56,4 +58,86 @@ def check_size_set_by_programs(session):
     game.close()
 
 
-SCENARIOS = [("size set by programs", check_size_set_by_programs)]
+# A game whose stones reach the top row of two columns: column 0 and 6 full, a few elsewhere.
+SIZE_GAME = [0, 6, 0, 6, 0, 6, 6, 0, 6, 0, 6, 0, 3, 2, 4]
+
+
+def expected_board(moves):
+    """The columns as board() reads them, from the bottom: yellow moves first."""
+    columns = [""] * COLUMNS
+    for i, column in enumerate(moves):
+        columns[column] += "YR"[i % 2]
+    return [c.ljust(ROWS, ".") for c in columns]
+
+
+def board_shape(image):
+    """What a screenshot shows of the board: None while no board is found, else the problems
+    found, empty when the board is whole, centred and in its proportion with every stone in its
+    hole, and the board read at the cells' centres."""
+    box = board_box(image)
+    if box is None:
+        return None
+    left, width, top = box
+    cell = width / COLUMNS
+    problems = []
+    margin_right = image.width - (left + width)
+    if abs(left - margin_right) > 2:
+        problems.append(f"not centred: {left} px on the left, {margin_right} on the right")
+    # The bottom row whole above the bottom of the window, where the status bar is.
+    if top + ROWS * cell > image.height - 12:
+        problems.append(f"the bottom row is cut: rows end at {top + ROWS * cell:.0f} "
+                        f"of {image.height}")
+    board = []
+    for c in range(COLUMNS):
+        column = ""
+        for r in range(ROWS):
+            x = int(left + (c + 0.5) * cell)
+            y = int(top + (ROWS - 1 - r + 0.5) * cell)
+            seen = stone_at(image.average(x, y))
+            # A stone is round and centred on its hole: a quarter cell either way is the stone's
+            # too; an empty hole is light there.
+            quarter = int(cell / 4)
+            around = {stone_at(image.average(x + dx, y + dy, 1))
+                      for dx, dy in ((quarter, 0), (-quarter, 0), (0, quarter), (0, -quarter))}
+            if seen != "." and around != {seen}:
+                problems.append(f"the stone of column {c} row {r} is off its hole: {around}")
+            if seen == "." and min(image.average(x, y)) < 150:
+                problems.append(f"no hole under column {c} row {r}: {image.average(x, y)}")
+            column += seen
+        board.append(column)
+    return problems, board
+
+
+def check_board_at_any_size(session):
+    """Resized by the window manager to a shape far from the board's, and maximized, the window
+    shows the board whole, centred and in its proportion, every stone in its hole."""
+    game = session.start(files={"sizes.vx": game_file_text(SIZE_GAME)})
+    game.calibrate()
+    game.load_game("sizes.vx")
+    game.key(*["Right"] * len(SIZE_GAME))
+    expected = expected_board(SIZE_GAME)
+    game.wait_for_board("the loaded game stepped through", expected)
+
+    def shown_at(change):
+        last = []
+
+        def whole():
+            last[:] = [board_shape(game.screenshot())]
+            return last[0] is not None and not last[0][0] and last[0][1] == expected
+        try:
+            wait_for(f"the board {change}", 30, whole, interval=0.5)
+        except TestFailure:
+            raise TestFailure(f"{change}: {last[0]}") from None
+
+    for size in ((944, 415), (400, 700), (1000, 300)):
+        before = game.geometry()
+        xdotool(game.env, "windowsize", game.window, *map(str, size))
+        wait_for(f"the X window resized to {size}", 30, lambda: game.geometry() != before)
+        shown_at(f"after the window manager's resize to {size}")
+    session.run_windows_tool("window_probe", "maximize")
+    shown_at("maximized")
+    game.close()
+
+
+SCENARIOS = [("size set by programs", check_size_set_by_programs),
+             ("board at any size", check_board_at_any_size)]

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/tables.h"
 #include "engine/threats.h"
 #include "test_positions.h"
 

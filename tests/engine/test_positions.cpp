@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/move_string.h"
+
 namespace brantic::testing {
 
 std::optional<Position> position_from_moves(const std::string& moves) {
@@ -60,16 +62,9 @@ std::vector<OracleEntry> read_oracle(const std::string& file_name) {
 }
 
 std::array<int, 42> grid_from_moves(const std::string& moves, int* colour_to_move) {
-  std::array<int, 42> grid{};
-  int heights[7] = {};
-  int colour = 1;
-  for (const char ch : moves) {
-    const int c = ch - '1';
-    grid[6 * c + heights[c]++] = colour;
-    colour = -colour;
-  }
-  if (colour_to_move) *colour_to_move = colour;
-  return grid;
+  const MoveGrid board = brantic::grid_from_moves(moves);
+  if (colour_to_move) *colour_to_move = board.colour;
+  return board.grid;
 }
 
 }  // namespace brantic::testing

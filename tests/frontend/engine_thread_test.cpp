@@ -98,7 +98,7 @@ TEST_P(Interruptions, StopTheSearchAndDiscardItsMove) {
   const int colour = state.human_colour;
   const std::optional<EngineResult> result = platform.wait_engine_result();
   ASSERT_TRUE(result);
-  apply_engine_move(state, platform, result->column, result->turn);
+  handle_engine_result(state, platform, result->column, result->turn);
   EXPECT_EQ(state.grid.cells, before.cells);
   EXPECT_EQ(state.human_colour, colour);
   EXPECT_EQ(stones(), GetParam().stones_after);
@@ -177,7 +177,7 @@ TEST_F(RealEngine, DroppedFileDuringTheSearchDiscardsItsMove) {
   settle(state, platform);
   const std::optional<EngineResult> result = platform.wait_engine_result();
   ASSERT_TRUE(result);
-  apply_engine_move(state, platform, result->column, result->turn);
+  handle_engine_result(state, platform, result->column, result->turn);
   EXPECT_EQ(stones(), 0);
   EXPECT_EQ(state.record.count, 2);
 }

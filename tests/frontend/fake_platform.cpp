@@ -82,7 +82,7 @@ void settle(GameState& state, FakePlatform& platform) {
     } else if (state.thinking) {
       const std::optional<EngineResult> result = platform.wait_engine_result();
       if (!result) return;
-      apply_engine_move(state, platform, result->column, result->turn);
+      handle_engine_result(state, platform, result->column, result->turn);
     } else {
       return;
     }

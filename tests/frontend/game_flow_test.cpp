@@ -417,8 +417,8 @@ TEST_F(EngineTurn, RequestCarriesTheOptions) {
 
 TEST_F(EngineTurn, StaleResultsAreIgnored) {
   start();
-  apply_engine_move(state, platform, 3, state.turn);  // nothing is thinking
-  apply_engine_move(state, platform, 3, state.turn + 7);
+  handle_engine_result(state, platform, 3, state.turn);  // nothing is thinking
+  handle_engine_result(state, platform, 3, state.turn + 7);
   EXPECT_EQ(stones(), 0);
 }
 

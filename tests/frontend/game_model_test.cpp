@@ -365,7 +365,7 @@ class ModelRun {
   }
 
   void deliver(EngineResult result) {
-    apply_engine_move(state, platform, result.column, result.turn);
+    handle_engine_result(state, platform, result.column, result.turn);
   }
 
   std::optional<std::string> check() const {

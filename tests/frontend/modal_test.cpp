@@ -23,7 +23,7 @@ class UnderModal : public GameFlowTest {
     }
     file_dropped(state, platform, "dropped.vx");
     for (const EngineResult& result : platform.take_engine_results()) {
-      apply_engine_move(state, platform, result.column, result.turn);
+      handle_engine_result(state, platform, result.column, result.turn);
     }
   }
 
@@ -39,7 +39,7 @@ TEST_F(UnderModal, OpenDialogLoadsTheChosenGameIntoAnEmptyStoppedGame) {
   command(CMD_LOAD_GAME);
   // Replies of searches started meanwhile would arrive now.
   for (const EngineResult& result : platform.take_engine_results()) {
-    apply_engine_move(state, platform, result.column, result.turn);
+    handle_engine_result(state, platform, result.column, result.turn);
   }
   EXPECT_EQ(stones(), 0);
   EXPECT_EQ(state.record.count, 3);
@@ -109,7 +109,7 @@ TEST_F(UnderModal, ReplyUnderTheAboutBoxIsPlayedOnceTheBoxCloses) {
   handle_command(state, platform, CMD_PLAY);
   platform.during_about = [this] {
     for (const EngineResult& result : platform.take_engine_results()) {
-      apply_engine_move(state, platform, result.column, result.turn);
+      handle_engine_result(state, platform, result.column, result.turn);
     }
     EXPECT_EQ(stones(), 0);
     EXPECT_EQ(state.thinking, 1);
@@ -125,14 +125,14 @@ TEST_F(UnderModal, ReplyDeliveredTwiceUnderTheEngineWinBoxIsPlayedOnce) {
   start();
   EngineResult winning{};
   platform.during_message_box = [&] {
-    apply_engine_move(state, platform, winning.column, winning.turn);
+    handle_engine_result(state, platform, winning.column, winning.turn);
   };
   clicks({1, 2, 1});
   handle_click(state, platform, 250, 700);
   handle_command(state, platform, platform.posted.front());
   platform.posted.pop_front();
   winning = platform.take_engine_results().front();
-  apply_engine_move(state, platform, winning.column, winning.turn);
+  handle_engine_result(state, platform, winning.column, winning.turn);
   EXPECT_EQ(platform.messages, (std::vector<Message>{{"I win", "game over"}}));
   EXPECT_EQ(stones(), 0);
   EXPECT_EQ(state.record.count, 0);

@@ -3,7 +3,8 @@
 
 Lowest first: board/, files/ and engine_link/ (beside the engine); the game state, the platform
 interface, the command ids and the toolbar table; actions/; the game flow and the window steps,
-which the shells call. An include may only reach the same or a lower layer. The core includes
+which the shells call. An include may only reach the same or a lower layer, and two files of one
+layer never include each other (a header and its source count as one file). The core includes
 no shell, and no shell includes another shell.
 
 Usage: include_rules_test.py <source root>
@@ -14,7 +15,8 @@ import re
 import sys
 
 SHELLS = ("win32", "qt", "web")
-STATE = {"game_state.h", "platform.h", "command_ids.h", "toolbar.h"}
+STATE = {"game_state.h", "platform.h", "command_ids.h", "toolbar.h", "menus.h", "document_opening.h",
+         "about_text.h"}
 FLOW = {"game_flow.h", "window_steps.h"}
 
 
@@ -36,8 +38,14 @@ def layer(path):
     raise AssertionError(f"{path} lies in no layer: add it to the rules")
 
 
+def module(path):
+    """A header and its source are one module."""
+    return os.path.splitext(path)[0]
+
+
 def violations(root):
     found = []
+    uses = {}  # module -> the modules of its layer that it includes
     for folder, _, names in os.walk(os.path.join(root, "frontend")):
         for name in names:
             if not name.endswith((".h", ".cpp")):
@@ -53,6 +61,12 @@ def violations(root):
                         found.append(f"{path} includes the {other} shell: {target}")
                 elif other > own:
                     found.append(f"{path} reaches up a layer: {target}")
+                elif other == own and module(target) != module(path):
+                    uses.setdefault(module(path), set()).add(module(target))
+    for first in sorted(uses):
+        for second in sorted(uses[first]):
+            if first < second and first in uses.get(second, ()):
+                found.append(f"{first} and {second} include each other")
     return found
 
 
