@@ -40,8 +40,11 @@ void show_marks(const core::ColumnMarks& marks) {
   std::array<int, COLUMNS> kinds{};
   for (int c = 0; c < COLUMNS; ++c) kinds[c] = static_cast<int>(marks.marks[c]);
   MAIN_THREAD_EM_ASM(
-      { BranticPage.showMarks(Array.from(HEAP32.slice($0 >> 2, ($0 >> 2) + $1)), $2, $3); },
-      kinds.data(), COLUMNS, marks.hint, marks.depth);
+      {
+        BranticPage.showMarks(Array.from(HEAP32.slice($0 >> 2, ($0 >> 2) + $1)), $2,
+                              Array.from(HEAP32.slice($3 >> 2, ($3 >> 2) + $1)));
+      },
+      kinds.data(), COLUMNS, marks.hint, marks.distances.data());
 }
 
 void redraw() {

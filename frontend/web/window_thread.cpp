@@ -4,6 +4,7 @@
 #include "frontend/actions/board_analysis.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/board/board_geometry.h"
+#include "frontend/engine_link/column_solver.h"
 #include "frontend/files/settings_file.h"
 #include "frontend/game_flow.h"
 #include "frontend/toolbar.h"
@@ -29,6 +30,8 @@ void build_page() {
 
 WindowThread::WindowThread(const core::ProgramFolders& folders) {
   state_.folders = folders;
+  // The browser gives the page less memory than a desktop gives a program.
+  state_.analysis.finder = core::column_solver_finder(folders.book, solver::BROWSER_TABLE_BYTES);
 }
 
 void WindowThread::run() {

@@ -159,7 +159,7 @@ class MainWindowTest : public QObject {
   void showAnalysisGrowsTheWindowByTheStrip() {
     RecordingWindow& window = start(true);
     window.state().analysis.finder = [](const core::AnalysisRequest&, const std::atomic<int>&,
-                                        const core::ValuesReport&) {};
+                                        const core::ColumnReport&) {};
     const QSize window_size = window.size();
     const QSize board_size = window.board()->size();
     QVERIFY(window.strip()->isHidden());

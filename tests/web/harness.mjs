@@ -123,6 +123,18 @@ export class Game {
     return columns;
   }
 
+  // The strip's marks: per column "win", "draw", "loss", "?" or "none", and the hinted column
+  // (-1 for none).
+  async marks() {
+    return this.page.evaluate(() => {
+      const boxes = [...document.querySelectorAll("#strip .mark")];
+      const kind = (box) =>
+        ["win", "draw", "loss"].find((name) => box.classList.contains(name)) ||
+        (box.classList.contains("undecided") ? "?" : "none");
+      return { kinds: boxes.map(kind), hint: boxes.findIndex((b) => b.classList.contains("hint")) };
+    });
+  }
+
   async waitForBoard(description, expected, timeout = STEP_TIMEOUT) {
     const matches = typeof expected === "function" ? expected
       : (board) => board.join() === expected.join();

@@ -178,6 +178,55 @@ async function playAbortsLongSearch(env, browser) {
   expect(!(await game.greyed("New Game")), "New Game stays greyed after the move");
 }
 
+// The exact values brantic-cli --mode solve gives: each column's mark ("none" when full) and the
+// hint, the quickest win, else a draw, else the loss that lasts longest, nearest the centre.
+function solvedMarks(env, moves) {
+  const line = execFileSync(env.cli, ["--mode", "solve", "--quiet", moves], {
+    cwd: env.tmp, encoding: "utf8" }).trim();
+  // The empty board's line has no moves before the columns.
+  const fields = line.split(/\s+/);
+  if (moves !== "") expect(fields.shift() === moves, `brantic-cli answered ${line}`);
+  const cells = [];
+  while (fields.length) {
+    const kind = fields.shift();
+    const distance = kind === "win" || kind === "loss" ? Number(fields.shift()) : 0;
+    cells.push([kind, distance]);
+  }
+  expect(cells.length === 7, `brantic-cli answered ${line}`);
+  const merit = ([kind, distance]) =>
+    kind === "win" ? 2000 - distance : kind === "draw" ? 1000 : distance;
+  let hint = -1;
+  for (const c of [3, 2, 4, 1, 5, 0, 6]) {
+    if (cells[c][0] === "full") continue;
+    if (hint < 0 || merit(cells[c]) > merit(cells[hint])) hint = c;
+  }
+  return { kinds: cells.map(([kind]) => (kind === "full" ? "none" : kind)), hint };
+}
+
+// With Show Analysis on, the empty board's seven marks are decided, from the opening book,
+// within a second of the page's first board, and are brantic-cli's values.
+async function emptyBoardDecidedAtOnce(env, browser) {
+  const expected = solvedMarks(env, "");
+  const game = await Game.open(browser.context, env.url);
+  await game.key("v");
+  await waitFor("the strip", 5000, async () => (await game.marks()).kinds.length === 7);
+  // The option reaches the browser's storage in the background.
+  await sleep(1500);
+  await game.page.reload();
+  await game.waitForStart();
+  const shownAt = Date.now();
+  let shown;
+  await waitFor("the empty board's marks", 30000, async () => {
+    shown = await game.marks();
+    return JSON.stringify(shown) === JSON.stringify(expected);
+  }).catch(() => {
+    throw new TestFailure(`the strip shows ${JSON.stringify(shown)}, brantic-cli gives ` +
+                          JSON.stringify(expected));
+  });
+  const took = Date.now() - shownAt;
+  expect(took <= 1000, `the empty board's marks took ${took} ms to be decided`);
+}
+
 async function reloadKeepsSettings(env, browser) {
   const game = await Game.open(browser.context, env.url);
   await game.menu("Options", "Levels", "Expert");
@@ -309,6 +358,7 @@ export const SCENARIOS = [
   ["game theoretic values", gameTheoreticValues],
   ["play aborts a long search", playAbortsLongSearch],
   ["a reload keeps the settings", reloadKeepsSettings],
+  ["the empty board's marks decided at once", emptyBoardDecidedAtOnce],
   ["the game runs without storage", withoutStorage],
   ["the engine's move waits for a box", replyHeldUnderBox],
   ["a bad file dropped", badDrop],

@@ -50,6 +50,8 @@ const BranticPage = (() => {
   const STORAGE_WAIT_MS = 3000;
   // The program's current folder: the game files given to it and the one it saves.
   const FILES = "/files";
+  // Where the program looks for the opening book.
+  const BOOK_FOLDER = "/book";
 
   const $ = (id) => document.getElementById(id);
   let running = false;
@@ -550,6 +552,27 @@ const BranticPage = (() => {
     }
   }
 
+  // The opening book, fetched into the program's files before it starts. Without it (not on
+  // the server, or no answer in time) the program solves every position itself.
+  function loadBook() {
+    Module.FS.mkdir(BOOK_FOLDER);
+    let waiting = true;
+    const done = () => {
+      if (!waiting) return;
+      waiting = false;
+      Module.removeRunDependency("book");
+    };
+    Module.addRunDependency("book");
+    setTimeout(done, STORAGE_WAIT_MS);
+    fetch("book/brantic.book")
+      .then((response) => (response.ok ? response.arrayBuffer() : null))
+      .then((bytes) => {
+        if (bytes && waiting) Module.FS.writeFile(`${BOOK_FOLDER}/brantic.book`, new Uint8Array(bytes));
+      })
+      .catch(() => {})
+      .finally(done);
+  }
+
   function persistData() {
     if (!storage) return;
     if (syncing) {
@@ -614,8 +637,9 @@ const BranticPage = (() => {
       $("strip").hidden = !shown;
       redraw();
     },
-    // kinds: the Mark of each column; hint: the hinted column or -1; depth: 0 before a pass.
-    showMarks(kinds, hint, depth) {
+    // kinds: the Mark of each column; hint: the hinted column or -1; distances: the moves to
+    // the end of each win and loss, 0 for the rest.
+    showMarks(kinds, hint, distances) {
       const strip = $("strip");
       const columns = document.createElement("div");
       columns.className = "columns";
@@ -635,11 +659,7 @@ const BranticPage = (() => {
         }
         columns.append(box);
       });
-      const pending = kinds.includes(4) && depth > 0;
-      const label = document.createElement("span");
-      label.className = "depth";
-      label.textContent = pending ? `depth ${depth}` : "";
-      strip.replaceChildren(columns, label);
+      strip.replaceChildren(columns);
     },
     showMessage,
     showAbout,
@@ -650,13 +670,14 @@ const BranticPage = (() => {
     persistData,
     showEnded,
     mountStorage,
+    loadBook,
     started() { running = true; },
     get firstBoardAt() { return firstBoardAt; },
   };
 })();
 
 var Module = {
-  preRun: [BranticPage.mountStorage],
+  preRun: [BranticPage.mountStorage, BranticPage.loadBook],
   onRuntimeInitialized: BranticPage.started,
   print: (line) => console.log(line),
   printErr: (line) => console.warn(line),
