@@ -167,13 +167,13 @@ export class Game {
   async menu(title, ...items) {
     await this.page.locator("#menubar .menu-title", { hasText: title }).click();
     for (const item of items) {
-      await this.page.locator("#menubar .open > .popup > li > .label")
+      await this.page.locator("#menubar .open > .popup > li > .item > .label")
         .getByText(item, { exact: true }).click();
     }
   }
 
   menuEntry(item) {
-    return this.page.locator("#menubar li", {
+    return this.page.locator("#menubar .item", {
       has: this.page.locator(":scope > .label").getByText(item, { exact: true }),
     });
   }
@@ -186,6 +186,11 @@ export class Game {
   // Whether the menu item is greyed.
   async greyed(item) {
     return (await this.menuEntry(item).getAttribute("aria-disabled")) === "true";
+  }
+
+  // What the live region last said to screen readers.
+  async announced() {
+    return (await this.page.locator("#announcer").textContent()) || "";
   }
 
   async status() {

@@ -309,13 +309,34 @@ async function aboutAndHelp(env, browser) {
   await sleep(300);
   expect(await game.dialog(), "Escape closed the About box");
   await game.pressButton("OK");
-  const popup = game.page.waitForEvent("popup");
-  await game.menu("Help", "Help");
-  const help = await popup;
-  await help.waitForLoadState();
-  expect(help.url().endsWith("/help/help.htm"), `Help opened ${help.url()}`);
-  expect((await help.locator("body").textContent()).length > 100, "the help page is empty");
-  await help.close();
+  // Each page opens in its tab, and no box follows.
+  for (const [item, file] of [["Help", "help.htm"], ["Brantic Tutorial", "vxtutorial.htm"],
+    ["Brantic Homepage", "brantic.htm"]]) {
+    const popup = game.page.waitForEvent("popup");
+    await game.menu("Help", item);
+    const help = await popup;
+    await help.waitForLoadState();
+    expect(help.url().endsWith(`/help/${file}`), `${item} opened ${help.url()}`);
+    expect((await help.locator("body").textContent()).length > 100, `${file} is empty`);
+    await help.close();
+    await sleep(1000);
+    const box = await game.dialog();
+    expect(!box, `${item} opened its page and then said ${JSON.stringify(box)}`);
+  }
+}
+
+// A help page the site does not have is named in the box, as a file that is not there.
+async function missingHelpPage(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.page.route("**/help/vxtutorial.htm", (route) => route.fulfill({ status: 404 }));
+  let opened = false;
+  game.page.on("popup", () => { opened = true; });
+  await game.menu("Help", "Brantic Tutorial");
+  const box = await game.waitForDialog("Error !");
+  expect(box.text === "Brantic could not open\nthe file vxtutorial.htm\nError code 2: File not found",
+         `the box reads ${JSON.stringify(box.text)}`);
+  expect(!opened, "a tab opened for the missing page");
+  await game.pressButton("OK");
 }
 
 // Quit ends the game in the tab; a reload starts it again with the settings kept.
@@ -325,7 +346,22 @@ async function quit(env, browser) {
   await sleep(1500);
   await game.key("q");
   await game.page.locator("#ended").waitFor({ state: "visible", timeout: 5000 });
-  await game.page.getByRole("button", { name: "Start again" }).click();
+  // Seen as a person sees it: the board gone, the button on screen where the pointer lands.
+  const seen = await game.page.evaluate(() => {
+    const board = document.getElementById("board").getBoundingClientRect();
+    const button = document.getElementById("start-again").getBoundingClientRect();
+    const x = button.left + button.width / 2;
+    const y = button.top + button.height / 2;
+    return {
+      boardShown: board.width > 0 && board.height > 0,
+      onScreen: y > 0 && y < innerHeight && x > 0 && x < innerWidth,
+      hit: document.elementFromPoint(x, y)?.id, x, y, scrolled: scrollY,
+    };
+  });
+  expect(!seen.boardShown, "the board stays on screen after Quit");
+  expect(seen.onScreen && seen.hit === "start-again" && seen.scrolled === 0,
+         `Start again is not where it is seen: ${JSON.stringify(seen)}`);
+  await game.page.mouse.click(seen.x, seen.y);
   await game.waitForStart();
   await waitFor("the kept level", 5000, () => game.checked("Master"));
 }
@@ -347,7 +383,7 @@ async function phone(env, browser) {
   expect(popup.x >= 0 && popup.x + popup.width <= 390, "the Levels menu leaves the viewport");
 }
 
-const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+export const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
 
 export const SCENARIOS = [
   ["a game against the engine to its end", playAgainstEngineToTheEnd],
@@ -362,7 +398,8 @@ export const SCENARIOS = [
   ["the game runs without storage", withoutStorage],
   ["the engine's move waits for a box", replyHeldUnderBox],
   ["a bad file dropped", badDrop],
-  ["the about box and a help page", aboutAndHelp],
+  ["the about box and the help pages", aboutAndHelp],
+  ["a missing help page", missingHelpPage, { serviceWorkers: "block" }],
   ["quit", quit],
   ["a phone", phone, PHONE],
 ];
