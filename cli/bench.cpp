@@ -6,6 +6,7 @@
 
 #include "cli/cli.h"
 #include "engine/search.h"
+#include "engine/solver/solver.h"
 #include "engine/tables.h"
 #include "engine/threats.h"
 
@@ -38,6 +39,29 @@ constexpr BenchPosition BENCH_POSITIONS[] = {
 
 const std::atomic<int> never_abort{0};
 
+// Middle games and endgames the exact solver settles in a fraction of a second each.
+constexpr const char* SOLVER_BENCH_POSITIONS[] = {
+    "45143244313354",
+    "74236154534455",
+    "544533533552454464",
+    "344335443314436566",
+    "4673432333646634462257",
+    "1635634233645215225374",
+    "35425464445133342553122311",
+    "45445313566446552543263332",
+};
+
+void print_rate_line(std::ostream& out, const char* name, std::uint64_t total,
+                     std::chrono::steady_clock::time_point start) {
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto rate = static_cast<std::uint64_t>(seconds > 0 ? total / seconds : 0);
+  char line[160];
+  std::snprintf(line, sizeof line, "%s: %" PRIu64 " nodes, %.3f s, %" PRIu64 " nodes/s", name,
+                total, seconds, rate);
+  out << line << '\n' << std::flush;
+}
+
 }  // namespace
 
 std::uint64_t run_bench(std::ostream& out) {
@@ -69,13 +93,29 @@ std::uint64_t run_bench(std::ostream& out) {
                   node_count);
     out << line << '\n' << std::flush;
   }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const auto rate = static_cast<std::uint64_t>(seconds > 0 ? total / seconds : 0);
-  char line[160];
-  std::snprintf(line, sizeof line, "bench: %" PRIu64 " nodes, %.3f s, %" PRIu64 " nodes/s", total,
-                seconds, rate);
-  out << line << '\n' << std::flush;
+  print_rate_line(out, "bench", total, start);
+  return total;
+}
+
+std::uint64_t run_solver_bench(std::ostream& out) {
+  solver::Solver solver(solver::NATIVE_TABLE_BYTES);
+  std::uint64_t total = 0;
+  const auto start = std::chrono::steady_clock::now();
+  int index = 0;
+  for (const char* moves : SOLVER_BENCH_POSITIONS) {
+    Board board;
+    if (!parse_moves(moves, board).empty()) continue;
+    // Each position from an empty table, so that its count does not depend on the ones before.
+    solver.clear();
+    const solver::SolveResult result =
+        solver.solve(solver::position_from_grid(board.grid.data(), board.colour), never_abort);
+    total += solver.nodes();
+    char line[160];
+    std::snprintf(line, sizeof line, "%2d %-26s score %3d nodes %" PRIu64, ++index, moves,
+                  result.score, solver.nodes());
+    out << line << '\n' << std::flush;
+  }
+  print_rate_line(out, "bench solver", total, start);
   return total;
 }
 

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <istream>
 #include <memory>
 #include <mutex>
@@ -13,6 +14,8 @@
 #include <sstream>
 #include <thread>
 
+#include "cli/solve_mode.h"
+#include "engine/data_folder.h"
 #include "engine/random.h"
 #include "engine/search.h"
 #include "engine/status_text.h"
@@ -109,7 +112,7 @@ void print_progress(const char* line, void* context) {
 
 std::string usage_text() {
   return R"(usage: brantic-cli [options] [MOVES | -]
-       brantic-cli bench
+       brantic-cli bench [--solver]
        brantic-cli --help
 
 Asks the Brantic engine about positions of the 7 x 6 connection game.
@@ -125,16 +128,26 @@ the lines before it (--independent turns that off). Play mode's time limit also 
 depth depend on the machine.
 
 Options:
-  --mode play|win|values
+  --mode play|win|values|solve
         play (default): the engine's move.
         win: Search Win, a search for a forced win only.
         values: Game Theoretic Values, the value of every column.
+        solve: the exact value of every column and the number of moves to the end,
+        from the opening book where it has them, else from the exact solver.
+  --book FILE
+        solve mode: the opening book to read (default: brantic.book beside the program,
+        or in ../share/brantic from it; a missing default book is passed over silently).
+        A book that cannot be read, or is refused (truncated, not a book, another
+        version, a wrong checksum), is named on standard error with the reason, and the
+        positions are solved without it.
+  --no-book
+        solve mode: solve without the opening book.
   --level beginner|intermediate|expert|master|infinite
         thinking time of play mode: 0 (depths 1 and 3 only), 0.8, 3, 30 s, or no limit.
   --seconds S
-        thinking time of play mode in seconds (default 0.8, Intermediate's). In win and
-        values modes, which run to their end by default, the search is stopped through
-        its abort flag after S seconds, as pressing Play in the game does.
+        thinking time of play mode in seconds (default 0.8, Intermediate's). In win,
+        values and solve modes, which run to their end by default, the search is stopped
+        through its abort flag after S seconds, as pressing Play in the game does.
         --level and --seconds exclude each other; --level is for play mode only.
   --eval smart|average|dumb
         the leaf evaluation (default smart).
@@ -170,6 +183,12 @@ output, fields separated by single blanks:
           draw record to the learn file.
   In win and values modes a forced move, which the engine answers without a search, is
   printed as: MOVES forced COLUMN  (a full board has no move: nowin, or seven full).
+  solve:  MOVES CELL1 .. CELL7, one cell per column 1 to 7:
+          win N, loss N, draw, full, or ? (--seconds stopped the solver first). N counts
+          the moves of both sides to the four that ends the game under perfect play, the
+          move in this column being the first: an immediate win is win 1, a move that
+          lets the opponent win at once is loss 2. The progress lines read
+          "solve: column C CELL" as each column becomes known.
 
 Errors: a bad position gets a message on standard error naming its line number and the
 first bad character or illegal move (a move into a full column, a move after four in a
@@ -179,6 +198,8 @@ still answered, and the exit status is then 2. Bad options also exit with status
 brantic-cli bench searches a fixed built-in set of positions at fixed depths and prints
 the total node count (the signature of the engine's search), the time and the speed; its
 last line reads: bench: NODES nodes, SECONDS s, RATE nodes/s
+brantic-cli bench --solver does the same for the exact solver of solve mode; its last
+line reads: bench solver: NODES nodes, SECONDS s, RATE nodes/s
 
 Files: like the game, the engine writes its files in the current directory: the search
 log "brantic.txt" (emptied at the first engine call of each run) and the learn file
@@ -189,6 +210,7 @@ board takes minutes or longer.
 
 Command parse_args(const std::vector<std::string>& args, Options& options, std::string& error) {
   if (args.size() == 1 && args[0] == "bench") return Command::Bench;
+  if (args.size() == 2 && args[0] == "bench" && args[1] == "--solver") return Command::BenchSolver;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string arg = args[i];
     std::string value;
@@ -219,8 +241,10 @@ Command parse_args(const std::vector<std::string>& args, Options& options, std::
         options.mode = Mode::Win;
       else if (value == "values")
         options.mode = Mode::Values;
+      else if (value == "solve")
+        options.mode = Mode::Solve;
       else {
-        error = "unknown mode '" + value + "' (play, win or values)";
+        error = "unknown mode '" + value + "' (play, win, values or solve)";
         return Command::Error;
       }
     } else if (arg == "--level") {
@@ -260,6 +284,15 @@ Command parse_args(const std::vector<std::string>& args, Options& options, std::
         error = "unknown evaluation '" + value + "' (smart, average or dumb)";
         return Command::Error;
       }
+    } else if (arg == "--book") {
+      if (!take_value()) return Command::Error;
+      if (value.empty()) {
+        error = "--book needs a file name";
+        return Command::Error;
+      }
+      options.book = value;
+    } else if (arg == "--no-book" && !has_value) {
+      options.no_book = true;
     } else if (arg == "--randomize" && !has_value) {
       options.randomize = true;
     } else if (arg == "--quiet" && !has_value) {
@@ -286,7 +319,15 @@ Command parse_args(const std::vector<std::string>& args, Options& options, std::
     return Command::Error;
   }
   if (options.level_given && options.mode != Mode::Play) {
-    error = "--level is for play mode; win and values run to their end, or use --seconds";
+    error = "--level is for play mode; win, values and solve run to their end, or use --seconds";
+    return Command::Error;
+  }
+  if ((!options.book.empty() || options.no_book) && options.mode != Mode::Solve) {
+    error = "--book and --no-book are for solve mode";
+    return Command::Error;
+  }
+  if (!options.book.empty() && options.no_book) {
+    error = "give --book or --no-book, not both";
     return Command::Error;
   }
   return Command::Run;
@@ -380,8 +421,26 @@ std::string analyse(const std::string& moves, const Board& board, const Options&
   return format_result(moves, board, options.mode, result, last_search);
 }
 
+namespace {
+
+std::string solve_in_time(const std::string& moves, const Board& board, const Options& options,
+                          SolveSession& session, std::ostream* progress) {
+  std::atomic<int> abort_flag{0};
+  std::unique_ptr<AbortTimer> timer;
+  if (options.seconds_given) timer = std::make_unique<AbortTimer>(options.seconds, abort_flag);
+  return solve_position(moves, board, options, session, progress, abort_flag);
+}
+
+}  // namespace
+
+std::string default_book_path(const std::string& program_folder) {
+  const std::string beside = path_in_folder(program_folder, "brantic.book");
+  if (std::ifstream(beside)) return beside;
+  return path_in_folder(path_in_folder(program_folder, "../share/brantic"), "brantic.book");
+}
+
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err) {
+        std::ostream& err, const std::string& default_book) {
   Options options;
   std::string error;
   switch (parse_args(args, options, error)) {
@@ -390,6 +449,9 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
       return 0;
     case Command::Bench:
       run_bench(out);
+      return 0;
+    case Command::BenchSolver:
+      run_solver_bench(out);
       return 0;
     case Command::Error:
       err << "brantic-cli: " << error << "\nTry 'brantic-cli --help'.\n";
@@ -400,6 +462,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   // The results own standard output; the engine's "\ndone" goes nowhere.
   done_output = nullptr;
   std::ostream* progress = options.quiet ? nullptr : &err;
+  SolveSession session;
+  if (options.mode == Mode::Solve) session = start_solve_session(options, default_book, err);
   bool bad_input = false;
   const auto answer = [&](const std::string& raw, const std::string& where) {
     const std::string moves = trim(raw);
@@ -410,7 +474,10 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
       bad_input = true;
       return;
     }
-    out << analyse(moves, board, options, progress) << '\n' << std::flush;
+    if (options.mode == Mode::Solve)
+      out << solve_in_time(moves, board, options, session, progress) << '\n' << std::flush;
+    else
+      out << analyse(moves, board, options, progress) << '\n' << std::flush;
   };
   if (options.position_given) {
     answer(options.position, "position");

@@ -11,7 +11,7 @@
 
 namespace brantic::cli {
 
-enum class Mode { Play, Win, Values };
+enum class Mode { Play, Win, Values, Solve };
 
 // Seconds handed to findmove by the game's levels (their tenths of a second / 10).
 constexpr double BEGINNER_SECONDS = 0.0;
@@ -33,9 +33,11 @@ struct Options {
   bool independent = false;     // each position answered as if it were the first of the run
   bool position_given = false;  // false or "-": batch mode from standard input
   std::string position;
+  std::string book;      // solve mode: the book named by --book
+  bool no_book = false;  // solve mode: --no-book
 };
 
-enum class Command { Run, Help, Bench, Error };
+enum class Command { Run, Help, Bench, BenchSolver, Error };
 
 // args excludes the program name.
 Command parse_args(const std::vector<std::string>& args, Options& options, std::string& error);
@@ -62,11 +64,18 @@ std::string analyse(const std::string& moves, const Board& board, const Options&
 std::string format_result(const std::string& moves, const Board& board, Mode mode, int result,
                           const SearchSummary& summary);
 
-// The whole program; returns the exit status.
+// The whole program; returns the exit status. default_book: the book solve mode reads unless
+// told otherwise ("" for none).
 int run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err);
+        std::ostream& err, const std::string& default_book = "");
+
+// The book beside the program: in its folder, else in ../share/brantic as installed.
+std::string default_book_path(const std::string& program_folder);
 
 // The bench subcommand: fixed positions at fixed depths; returns the total node count.
 std::uint64_t run_bench(std::ostream& out);
+
+// bench --solver: the exact solver on fixed positions; returns the total node count.
+std::uint64_t run_solver_bench(std::ostream& out);
 
 }  // namespace brantic::cli
