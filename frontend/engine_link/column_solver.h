@@ -14,8 +14,8 @@
 
 namespace brantic::core {
 
-// The book's place among the program's shared files, beside the board pictures' bmp/.
-inline constexpr const char* BOOK_FILE_PATH = "book/brantic.book";
+// The book's name among the program's shared files, beside the board pictures' bmp/.
+inline constexpr const char* BOOK_FILE_NAME = "brantic.book";
 
 class ColumnSolver {
  public:

@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   brantic::set_data_folder(data);
-  const std::string book = brantic::path_in_folder(shared, brantic::core::BOOK_FILE_PATH);
+  const std::string book = brantic::path_in_folder(shared, brantic::core::BOOK_FILE_NAME);
   brantic::qt::MainWindow window({data, shared, book},
                                  QString::fromStdString(brantic::path_in_folder(shared, "bmp")));
   if (!request.game.empty()) window.load_at_start(request.game);

@@ -71,7 +71,7 @@ void fix_program_folders(App& app) {
   const std::string folder = start_folder();
   app.state.folders.data = folder;
   app.state.folders.pages = folder;
-  app.state.folders.book = brantic::path_in_folder(folder, brantic::core::BOOK_FILE_PATH);
+  app.state.folders.book = brantic::path_in_folder(folder, brantic::core::BOOK_FILE_NAME);
   app.state.analysis.finder = brantic::core::column_solver_finder(
       app.state.folders.book, brantic::solver::NATIVE_TABLE_BYTES);
   brantic::set_data_folder(folder);

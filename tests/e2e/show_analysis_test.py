@@ -45,6 +45,15 @@ def board_edges(image):
     return None
 
 
+def strip_top(image, board_top):
+    """The strip's first row: the top of the dark grey above the board (the strip's and the
+    board area's, where the board is centred lower in its area)."""
+    y = board_top - 1
+    while y > 0 and near(image.pixel(1, y - 1), BACKGROUND, 8):
+        y -= 1
+    return y
+
+
 def read_mark(image, box_x, box_y, size):
     """The mark in this box: its kind from the colour below its text (and inside a ring's line),
     the shape checked at the box's corner (only a square fills it) and at its left edge (where a
@@ -78,11 +87,17 @@ def read_marks(image):
     marks, hints = [], []
     for c in range(7):
         x = left + c * column_width + (column_width - size) // 2
-        kind, hint = read_mark(image, x, top - STRIP_HEIGHT + MARK_TOP, size)
+        kind, hint = read_mark(image, x, strip_top(image, top) + MARK_TOP, size)
         marks.append(kind)
         if hint:
             hints.append(c)
     return marks, hints[0] if len(hints) == 1 else (hints or None)
+
+
+def seven_marks(image):
+    """True when the strip shows a mark, decided or not, over every column."""
+    read = read_marks(image)
+    return read is not None and all(mark in ("win", "draw", "loss", "?") for mark in read[0])
 
 
 class Solved:
@@ -193,7 +208,8 @@ def check_marks_on_a_known_position(session, shell_name):
     wait_for("the window to grow by the strip", 30,
              lambda: game.geometry() == (width, height + STRIP_HEIGHT))
     game.calibrate()
-    wait_for_marks(game, "the empty board's marks", oracle_marks(session, ""), timeout=30)
+    # The empty board's values are the scenario below's; here its seven marks must show.
+    wait_for("the empty board's marks", 30, lambda: seven_marks(game.screenshot()))
 
     game.load_game("known.vx")
     game.wait_for_board("the empty board after loading", EMPTY_BOARD, timeout=30)

@@ -61,7 +61,11 @@ class WineGame(Game):
         super().__init__(session, folder, session.wine.env)
         self.wine = session.wine
         for source in shared:
-            shutil.copytree(source, os.path.join(self.folder, os.path.basename(source)))
+            target = os.path.join(self.folder, os.path.basename(source))
+            if os.path.isdir(source):
+                shutil.copytree(source, target)
+            else:
+                shutil.copy(source, target)
         if settings is not None:
             self.write("vx.ini", settings)
         for name, text in (files or {}).items():
@@ -153,8 +157,8 @@ class WineSession(Session):
         self.program = os.path.join(self.run_folder, "brantic.exe")
         self.bmp = os.path.join(self.run_folder, "bmp")
         # What the program reads from its folder: the board pictures and the opening book.
-        self.shared = [os.path.join(self.run_folder, name) for name in ("bmp", "book")
-                       if os.path.isdir(os.path.join(self.run_folder, name))]
+        self.shared = [os.path.join(self.run_folder, name) for name in ("bmp", "brantic.book")
+                       if os.path.exists(os.path.join(self.run_folder, name))]
         self.wine = None
         try:
             self.wine = Wine(os.path.join(root, "prefix"), self.x.display)
@@ -188,8 +192,8 @@ class WineSession(Session):
         return result.stdout.strip()
 
     def start(self, settings=None, files=None, folder_suffix=""):
-        """A run of the program in a new folder holding bmp/, book/ and the given files; the
-        folder's name ends in folder_suffix."""
+        """A run of the program in a new folder holding bmp/, the opening book and the given
+        files; the folder's name ends in folder_suffix."""
         game = WineGame(self, self.program, self.new_folder(folder_suffix), settings, files,
                         self.shared)
         self.games.append(game)

@@ -14,7 +14,7 @@ export function loadBook() {
   };
   Module.addRunDependency("book");
   setTimeout(done, BOOK_WAIT_MS);
-  fetch("book/brantic.book")
+  fetch("brantic.book")
     .then((response) => (response.ok ? response.arrayBuffer() : null))
     .then((bytes) => {
       if (bytes && waiting) Module.FS.writeFile(`${BOOK_FOLDER}/brantic.book`, new Uint8Array(bytes));
