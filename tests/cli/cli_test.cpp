@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -223,6 +224,74 @@ TEST(CliRun, HelpAndUsageErrors) {
   EXPECT_NE(bad.err.find("unknown mode 'fast'"), std::string::npos);
 }
 
+// Solve mode: the late position settles without a search; the earlier one needs the solver.
+constexpr const char* SETTLED = "457216463657276423466213";
+constexpr const char* SETTLED_LINE =
+    "457216463657276423466213 loss 2 loss 2 loss 2 loss 2 win 1 full loss 2";
+
+TEST(CliSolve, OptionsAndTheirErrors) {
+  Options options;
+  std::string error;
+  EXPECT_EQ(parse({"--mode", "solve", "--book", "my.book", "44"}, options, error), Command::Run);
+  EXPECT_EQ(options.mode, Mode::Solve);
+  EXPECT_EQ(options.book, "my.book");
+  EXPECT_EQ(parse({"--mode=solve", "--no-book"}, options, error), Command::Run);
+  EXPECT_TRUE(options.no_book);
+  EXPECT_EQ(parse({"bench", "--solver"}, options, error), Command::BenchSolver);
+  const std::vector<std::pair<std::vector<std::string>, std::string>> bad = {
+      {{"--book", "my.book"}, "--book and --no-book are for solve mode"},
+      {{"--mode", "values", "--no-book"}, "--book and --no-book are for solve mode"},
+      {{"--mode", "solve", "--book", "a", "--no-book"}, "give --book or --no-book, not both"},
+      {{"--mode", "solve", "--book"}, "option --book needs a value"},
+      {{"--mode", "solve", "--book="}, "--book needs a file name"},
+      {{"--mode", "solve", "--level", "expert"}, "--level is for play mode"},
+  };
+  for (const auto& [args, message] : bad) {
+    EXPECT_EQ(parse(args, options, error), Command::Error) << message;
+    EXPECT_EQ(error.rfind(message, 0), 0u) << error;
+  }
+}
+
+TEST(CliSolve, ResultLinesProgressAndBatch) {
+  auto result = run_with({"--mode", "solve", "--no-book", SETTLED});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, std::string(SETTLED_LINE) + "\n");
+  EXPECT_NE(result.err.find("solve: column 5 win 1\n"), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find("solve: column 6 full\n"), std::string::npos) << result.err;
+  const std::string draw = "3464573265334433655674566422511122";
+  result = run_with({"--mode", "solve", "--quiet", "--independent", "-"},
+                    std::string(SETTLED) + "\n12x\n" + draw + "\n");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out,
+            std::string(SETTLED_LINE) + "\n" + draw + " loss 8 draw full full full full loss 8\n");
+  EXPECT_EQ(result.err.find("solve:"), std::string::npos);
+  EXPECT_NE(result.err.find("line 2: \"12x\": bad character"), std::string::npos);
+}
+
+TEST(CliSolve, BadBooksAreNamedOnceAndTheRunGoesOnWithoutThem) {
+  { std::ofstream("not-a.book") << "this text is not a book, though it is long enough"; }
+  const auto refused = run_with({"--mode", "solve", "--quiet", "--book", "not-a.book", "-"},
+                                std::string(SETTLED) + "\n" + SETTLED + "\n");
+  EXPECT_EQ(refused.status, 0);
+  EXPECT_EQ(refused.out, std::string(SETTLED_LINE) + "\n" + SETTLED_LINE + "\n");
+  EXPECT_EQ(refused.err, "brantic-cli: not-a.book: book refused: not a book file\n");
+  const auto missing = run_with({"--mode", "solve", "--quiet", "--book", "none.book", SETTLED});
+  EXPECT_EQ(missing.out, std::string(SETTLED_LINE) + "\n");
+  EXPECT_EQ(missing.err, "brantic-cli: none.book: cannot open the book\n");
+  // The default book, when there is none, is not missed aloud.
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(run({"--mode", "solve", "--quiet", SETTLED}, in, out, err, "none.book"), 0);
+  EXPECT_EQ(out.str(), std::string(SETTLED_LINE) + "\n");
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(CliSolve, BenchSolverSignature) {
+  std::ostringstream out;
+  EXPECT_EQ(run_solver_bench(out), 151081u);
+  EXPECT_NE(out.str().find("bench solver: 151081 nodes, "), std::string::npos) << out.str();
+}
+
 // The killers the first line leaves make the second line's search pick another of its equally
 // lost columns; under --independent each line gets what it gets alone, so the batch split into
 // single lines gives the same result lines.
@@ -280,6 +349,13 @@ TEST(CliThreads, SecondsStopValuesModeThroughTheAbortFlag) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "4 ? ? ? ? ? ? ?\n");
   EXPECT_LT(seconds, 20.0);
+}
+
+TEST(CliThreads, SecondsStopSolveModeThroughTheAbortFlag) {
+  const auto result =
+      run_with({"--mode", "solve", "--no-book", "--quiet", "--seconds", "0.2", "44"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "44 ? ? ? ? ? ? ?\n");
 }
 
 TEST(CliThreads, SecondsStopSearchWin) {

@@ -1,0 +1,267 @@
+// The exact solver: scores and distances against the oracle, a brute-force reference, its own
+// parent/child consistency, the mirror image, the abort flag and two solvers at once.
+#include "engine/solver/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include "engine/solver/column_values.h"
+#include "engine/solver/position_enumeration.h"
+#include "test_positions.h"
+
+namespace brantic::solver {
+namespace {
+
+constexpr std::size_t TEST_TABLE_BYTES = std::size_t{8} << 20;
+const std::atomic<int> never{0};
+
+SolverPosition from_moves(const std::string& moves) {
+  int colour = 1;
+  const auto grid = testing::grid_from_moves(moves, &colour);
+  return position_from_grid(grid.data(), colour);
+}
+
+// A random position with the stones given, no four, and a move left.
+SolverPosition random_solver_position(int stones, std::mt19937& rng) {
+  for (;;) {
+    SolverPosition p;
+    bool over = false;
+    for (int i = 0; i < stones && !over; ++i) {
+      std::vector<Squares> moves;
+      for (int c = 0; c < WIDTH; ++c)
+        if (Squares m = column_move(p, c)) moves.push_back(m);
+      const Squares move =
+          moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
+      over = wins_at_once(p, move);
+      play_square(p, move);
+    }
+    if (!over && p.stones < CELLS) return p;
+  }
+}
+
+// Plain minimax on the score, no pruning, no table: the reference for small endgames.
+int brute_force_score(const SolverPosition& p) {
+  if (p.stones == CELLS) return 0;
+  int best = MIN_SCORE - 1;
+  for (int c = 0; c < WIDTH; ++c) {
+    const Squares move = column_move(p, c);
+    if (!move) continue;
+    if (wins_at_once(p, move)) return immediate_win_score(p.stones);
+    SolverPosition child = p;
+    play_square(child, move);
+    best = std::max(best, -brute_force_score(child));
+  }
+  return best;
+}
+
+// The oracle's score for a column (22 minus the winner's stones at its four) as a column value.
+ColumnValue oracle_column(int score, int stones) {
+  if (score == -1000) return {ColumnKind::Full, 0};
+  if (score == 0) return {ColumnKind::Draw, 0};
+  const bool mover_wins = score > 0;
+  const int winner_stones = 22 - (mover_wins ? score : -score);
+  const bool winner_starts = (stones % 2 == 0) == mover_wins;
+  const int last_stone = winner_starts ? 2 * winner_stones - 1 : 2 * winner_stones;
+  return {mover_wins ? ColumnKind::Win : ColumnKind::Loss, last_stone - stones};
+}
+
+void expect_oracle_columns(Solver& solver, const testing::OracleEntry& entry) {
+  int colour = 1;
+  const auto grid = testing::grid_from_moves(entry.moves, &colour);
+  const auto values = solve_columns(solver, nullptr, grid.data(), colour, never, {});
+  const int stones = static_cast<int>(entry.moves.size());
+  for (int c = 0; c < COLUMNS; ++c) {
+    const ColumnValue expected = oracle_column(entry.scores[c], stones);
+    EXPECT_EQ(values[c].kind, expected.kind) << entry.moves << " column " << c + 1;
+    EXPECT_EQ(values[c].distance, expected.distance) << entry.moves << " column " << c + 1;
+  }
+}
+
+std::vector<testing::OracleEntry> oracle_entries(int min_stones) {
+  std::vector<testing::OracleEntry> all;
+  for (const char* name : {"solved-positions.txt", "solved-quiet-positions.txt"}) {
+    for (const auto& e : testing::read_oracle(std::string(ORACLE_DIR) + "/" + name))
+      if (static_cast<int>(e.moves.size()) >= min_stones) all.push_back(e);
+  }
+  return all;
+}
+
+TEST(SolverScore, DistanceAndScoreAreInverse) {
+  for (int stones = 0; stones < CELLS; ++stones) {
+    for (int distance = 1; stones + distance <= CELLS; ++distance) {
+      const int score = score_from_distance(distance, stones);
+      EXPECT_EQ(distance_from_score(score, stones), distance) << stones << " " << distance;
+      EXPECT_EQ(score > 0, distance % 2 == 1);
+    }
+  }
+}
+
+TEST(SolverOracle, LatePositionsGiveTheOraclesValuesAndDistances) {
+  // The earlier positions are in the slow suite (solver_oracle_tests).
+  const auto entries = oracle_entries(20);
+  ASSERT_GE(entries.size(), 400u);
+  Solver solver(TEST_TABLE_BYTES);
+  for (const auto& entry : entries) expect_oracle_columns(solver, entry);
+}
+
+TEST(SolverReference, EndgamesMatchPlainMinimax) {
+  std::mt19937 rng(7);
+  Solver solver(TEST_TABLE_BYTES);
+  for (int i = 0; i < 60; ++i) {
+    const SolverPosition p = random_solver_position(32 + i % 6, rng);
+    EXPECT_EQ(solver.solve(p, never).score, brute_force_score(p)) << position_key(p);
+  }
+}
+
+TEST(SolverConsistency, ParentIsTheBestOfItsChildren) {
+  std::mt19937 rng(11);
+  Solver solver(TEST_TABLE_BYTES);
+  for (int i = 0; i < 30; ++i) {
+    const SolverPosition p = random_solver_position(22 + i % 8, rng);
+    int best = MIN_SCORE - 1;
+    for (int c = 0; c < WIDTH; ++c) {
+      const Squares move = column_move(p, c);
+      if (!move) continue;
+      SolverPosition child = p;
+      play_square(child, move);
+      best = std::max(best, wins_at_once(p, move) ? immediate_win_score(p.stones)
+                                                  : -solver.solve(child, never).score);
+    }
+    const SolveResult result = solver.solve(p, never);
+    EXPECT_TRUE(result.complete);
+    EXPECT_EQ(result.score, best) << position_key(p);
+  }
+}
+
+TEST(SolverSymmetry, MirrorImagesScoreAlike) {
+  std::mt19937 rng(5);
+  Solver solver(TEST_TABLE_BYTES);
+  for (int i = 0; i < 20; ++i) {
+    const SolverPosition p = random_solver_position(20 + i % 6, rng);
+    const SolverPosition mirror = position_from_key(mirrored_key(position_key(p)));
+    EXPECT_EQ(canonical_key(p), canonical_key(mirror));
+    solver.clear();
+    const int score = solver.solve(p, never).score;
+    solver.clear();
+    EXPECT_EQ(solver.solve(mirror, never).score, score);
+  }
+}
+
+TEST(SolverAbort, StopsWithTheBoundsProvedAndLeavesColumnsUnknown) {
+  Solver solver(TEST_TABLE_BYTES);
+  const std::atomic<int> stop{1};
+  const SolveResult result = solver.solve(from_moves("44"), stop);
+  EXPECT_FALSE(result.complete);
+  EXPECT_LE(result.bounds.lower, result.bounds.upper);
+
+  int colour = 1;
+  // Yellow makes four in column 1 at once; any move but columns 1 and 2 lets red make four in
+  // column 2; column 2 needs a search.
+  const auto grid = testing::grid_from_moves("121212", &colour);
+  std::vector<int> reported;
+  const auto values =
+      solve_columns(solver, nullptr, grid.data(), colour, stop,
+                    [&](int column, const ColumnValue&) { reported.push_back(column); });
+  EXPECT_EQ(reported, (std::vector<int>{0, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(values[0].kind, ColumnKind::Win);
+  EXPECT_EQ(values[0].distance, 1);
+  EXPECT_EQ(values[1].kind, ColumnKind::Unknown);
+  for (int c = 2; c < COLUMNS; ++c) {
+    EXPECT_EQ(values[c].kind, ColumnKind::Loss) << c;
+    EXPECT_EQ(values[c].distance, 2) << c;
+  }
+}
+
+TEST(SolverProgress, BoundsNarrowToTheScore) {
+  Solver solver(TEST_TABLE_BYTES);
+  std::vector<ScoreBounds> seen;
+  const SolveResult result = solver.solve(from_moves("45143244313354"), never,
+                                          [&](const ScoreBounds& b) { seen.push_back(b); });
+  ASSERT_TRUE(result.complete);
+  ASSERT_FALSE(seen.empty());
+  for (std::size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_LE(seen[i].lower, result.score);
+    EXPECT_GE(seen[i].upper, result.score);
+    if (i > 0) {
+      EXPECT_GE(seen[i].lower, seen[i - 1].lower);
+      EXPECT_LE(seen[i].upper, seen[i - 1].upper);
+    }
+  }
+  EXPECT_EQ(seen.back().lower, seen.back().upper);
+}
+
+TEST(SolverColumns, ImmediateWinsLossesFullColumnsAndFinishedGamesNeedNoSearch) {
+  Solver solver(TEST_TABLE_BYTES);
+  int colour = 1;
+  // Column 5 makes four; every other open column lets the opponent make four; column 6 is full.
+  const std::string moves = "457216463657276423466213";
+  auto grid = testing::grid_from_moves(moves, &colour);
+  auto values = solve_columns(solver, nullptr, grid.data(), colour, never, {});
+  for (int c = 0; c < COLUMNS; ++c) {
+    const ColumnKind kind = c == 4 ? ColumnKind::Win : c == 5 ? ColumnKind::Full : ColumnKind::Loss;
+    EXPECT_EQ(values[c].kind, kind) << c;
+    EXPECT_EQ(values[c].distance, c == 4 ? 1 : c == 5 ? 0 : 2) << c;
+  }
+  EXPECT_EQ(solver.nodes(), 0u);
+  // After the four: nothing to play.
+  grid = testing::grid_from_moves(moves + "5", &colour);
+  values = solve_columns(solver, nullptr, grid.data(), colour, never, {});
+  for (const ColumnValue& v : values) EXPECT_EQ(v.kind, ColumnKind::Full);
+}
+
+TEST(SolverThreads, TwoSolversAtOnceAgree) {
+  const auto entries = oracle_entries(24);
+  ASSERT_GE(entries.size(), 20u);
+  std::vector<int> first, second;
+  const auto run = [&](std::vector<int>& out) {
+    Solver solver(TEST_TABLE_BYTES);
+    for (std::size_t i = 0; i < 20; ++i)
+      out.push_back(solver.solve(from_moves(entries[i].moves), never).score);
+  };
+  std::thread a([&] { run(first); });
+  std::thread b([&] { run(second); });
+  a.join();
+  b.join();
+  EXPECT_EQ(first, second);
+}
+
+TEST(SolverTable, EntryIsFiveBytesAndSizeStaysWithinTheBytesGiven) {
+  EXPECT_EQ(sizeof(TableEntry), 5u);
+  Solver native(NATIVE_TABLE_BYTES);
+  EXPECT_LE(native.table_bytes(), std::size_t{64} << 20);
+  EXPECT_GT(native.table_bytes(), std::size_t{60} << 20);
+  EXPECT_LE(BROWSER_TABLE_BYTES, std::size_t{32} << 20);
+}
+
+// Positions after n moves from the empty board with no four, without symmetry: the known counts.
+TEST(SolverEnumeration, CountsOfPositionsAndOfMirrorPairs) {
+  constexpr int KNOWN[] = {1, 7, 49, 238, 1120, 4263};
+  std::set<PositionKey> level = {position_key(SolverPosition{})};
+  for (int stones = 0; stones < 6; ++stones) {
+    EXPECT_EQ(level.size(), static_cast<std::size_t>(KNOWN[stones])) << stones;
+    std::set<PositionKey> canonical;
+    for (PositionKey key : level) canonical.insert(canonical_key(position_from_key(key)));
+    EXPECT_EQ(positions_with_stones(stones),
+              std::vector<PositionKey>(canonical.begin(), canonical.end()));
+    std::set<PositionKey> next;
+    for (PositionKey key : level) {
+      const SolverPosition p = position_from_key(key);
+      for (int c = 0; c < WIDTH; ++c) {
+        const Squares move = column_move(p, c);
+        if (!move || wins_at_once(p, move)) continue;
+        SolverPosition child = p;
+        play_square(child, move);
+        next.insert(position_key(child));
+      }
+    }
+    level = next;
+  }
+}
+
+}  // namespace
+}  // namespace brantic::solver
