@@ -6,8 +6,8 @@ import os
 import subprocess
 import time
 
-from base import (EMPTY_BOARD, ENGINE_TIMEOUT, TestFailure, game_file_text, stones, wait_for,
-                  xdotool)
+from base import (EMPTY_BOARD, ENGINE_TIMEOUT, TestFailure, TestSkipped, game_file_text, stones,
+                  wait_for, xdotool)
 
 # The strip as the program lays it out (frontend/board/strip_layout.h).
 STRIP_HEIGHT = 48
@@ -265,11 +265,16 @@ def start_with_show_analysis(session, shell_name):
 
 # From the window's appearance to the empty board's marks all decided.
 DECIDED_AT_ONCE = 1.0
+# The book the programs are built with; without it the empty board takes the solver hours.
+REPOSITORY_BOOK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                               "resources", "book", "brantic.book")
 
 
 def check_empty_board_decided_at_once(session, shell_name):
     """With Show Analysis on, the seven marks of the empty board are all decided, from the
     opening book, within a second of the window being shown, and are brantic-cli's values."""
+    if not os.path.exists(REPOSITORY_BOOK):
+        raise TestSkipped("no opening book in resources/book")
     expected = oracle_marks(session, "")
     game = start_with_show_analysis(session, shell_name)
     shown_at = time.monotonic()

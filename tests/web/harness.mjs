@@ -20,6 +20,8 @@ const CHROMIUM_ARGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable
   "--disable-sync"];
 
 export class TestFailure extends Error {}
+// A scenario that cannot run here, and says why.
+export class TestSkipped extends Error {}
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 

@@ -5,7 +5,7 @@ import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { benchSummary, runBenchPage } from "./bench_page.mjs";
-import { TestFailure, launchBrowser, startServer } from "./harness.mjs";
+import { TestFailure, TestSkipped, launchBrowser, startServer } from "./harness.mjs";
 import { SCENARIOS } from "./scenarios.mjs";
 import { WEB_APP_SCENARIOS } from "./web_app_scenarios.mjs";
 
@@ -38,6 +38,11 @@ for (const [name, scenario, options] of chosen) {
     await scenario(env, browser);
     console.log(`PASS ${name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
   } catch (error) {
+    if (error instanceof TestSkipped) {
+      console.log(`SKIP ${name}: ${error.message}`);
+      await browser.close();
+      continue;
+    }
     failed.push(name);
     console.log(`FAIL ${name}: ${error.message}`);
     const page = browser.context.pages()[0];

@@ -1,10 +1,11 @@
 // The browser program's scenarios. Each gets a fresh browser profile (run_all.mjs) and the
 // test's surroundings: the site's address, a scratch folder and the native brantic-cli.
 import { execFileSync } from "node:child_process";
-import { readFileSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import {
-  EMPTY_BOARD, ENGINE_TIMEOUT, Game, TestFailure, gameFileText, sleep, stones, waitFor,
+  EMPTY_BOARD, ENGINE_TIMEOUT, Game, ROOT, TestFailure, TestSkipped, gameFileText, sleep, stones,
+  waitFor,
 } from "./harness.mjs";
 
 const boardWith = (byColumn) =>
@@ -206,6 +207,10 @@ function solvedMarks(env, moves) {
 // With Show Analysis on, the empty board's seven marks are decided, from the opening book,
 // within a second of the page's first board, and are brantic-cli's values.
 async function emptyBoardDecidedAtOnce(env, browser) {
+  // Without the book the empty board takes the solver hours.
+  if (!existsSync(path.join(ROOT, "resources/book/brantic.book"))) {
+    throw new TestSkipped("no opening book in resources/book");
+  }
   const expected = solvedMarks(env, "");
   const game = await Game.open(browser.context, env.url);
   await game.key("v");
