@@ -11,7 +11,6 @@ ColumnSolver::ColumnSolver(std::string book_path, std::size_t table_bytes)
 
 void ColumnSolver::solve(const AnalysisRequest& request, const std::atomic<int>& abort,
                          const ColumnReport& report) {
-  if (!solver_) solver_ = std::make_unique<solver::Solver>(table_bytes_);
   if (!book_read_) {
     book_read_ = true;
     // A book that is missing or refused gives no value; the solver works alone, and the player
@@ -21,8 +20,18 @@ void ColumnSolver::solve(const AnalysisRequest& request, const std::atomic<int>&
       if (load.status == solver::BookStatus::loaded) book_ = std::move(load.book);
     }
   }
-  solver::solve_columns(*solver_, book_ ? &*book_ : nullptr, request.cells.data(), request.colour,
-                        abort, report);
+  const solver::OpeningBook* book = book_ ? &*book_ : nullptr;
+  if (!solver_) {
+    // Making the table takes long (up to a second for its fresh pages on a busy machine): the
+    // columns known without a search, the book's among them, come first, from a pass whose
+    // solver is never asked.
+    solver::Solver unasked(0);
+    const std::atomic<int> stopped{1};
+    solver::solve_columns(unasked, book, request.cells.data(), request.colour, stopped, report);
+    if (abort) return;
+    solver_ = std::make_unique<solver::Solver>(table_bytes_);
+  }
+  solver::solve_columns(*solver_, book, request.cells.data(), request.colour, abort, report);
 }
 
 ColumnsFinder column_solver_finder(const std::string& book_path, std::size_t table_bytes) {

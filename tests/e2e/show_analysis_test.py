@@ -4,10 +4,9 @@ once; a move played with the keyboard."""
 
 import os
 import subprocess
-import time
 
-from base import (EMPTY_BOARD, ENGINE_TIMEOUT, TestFailure, TestSkipped, game_file_text, stones,
-                  wait_for, xdotool)
+from base import (EMPTY_BOARD, ENGINE_TIMEOUT, Image, TestFailure, TestSkipped, game_file_text,
+                  stones, wait_for, xdotool)
 
 # The strip as the program lays it out (frontend/board/strip_layout.h).
 STRIP_HEIGHT = 48
@@ -263,8 +262,10 @@ def start_with_show_analysis(session, shell_name):
     return session.start(settings)
 
 
-# From the window's appearance to the empty board's marks all decided.
+# From the window's appearance to the empty board's marks all decided, in seconds, and how long
+# the window is watched for them.
 DECIDED_AT_ONCE = 1.0
+WATCHED_MS = 3000
 # The book the programs are built with; without it the empty board takes the solver hours.
 REPOSITORY_BOOK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                "resources", "book", "brantic.book")
@@ -272,27 +273,32 @@ REPOSITORY_BOOK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
 
 def check_empty_board_decided_at_once(session, shell_name):
     """With Show Analysis on, the seven marks of the empty board are all decided, from the
-    opening book, within a second of the window being shown, and are brantic-cli's values."""
+    opening book, within a second of the window being shown, and are brantic-cli's values. The
+    window is watched from its appearance, a picture every 20 ms."""
     if not os.path.exists(REPOSITORY_BOOK):
         raise TestSkipped("no opening book in resources/book")
     expected = oracle_marks(session, "")
+    watch = session.tool("window_watch")
     game = start_with_show_analysis(session, shell_name)
-    shown_at = time.monotonic()
-    seen = []
-    while True:
-        taken_at = time.monotonic()
-        image = game.screenshot()
-        seen.append(read_marks(image))
+    frames = game.file("frames")
+    os.makedirs(frames)
+    subprocess.run([watch, game.window, str(WATCHED_MS), frames], env=game.env, timeout=60,
+                   check=True)
+    seen = None
+    for name in sorted(os.listdir(frames)):
+        with open(os.path.join(frames, name), "rb") as f:
+            image = Image(f.read())
+        seen = read_marks(image) or seen
         if marks_match(image, expected):
+            took = int(name.split(".")[0]) / 1000
             break
-        if taken_at - shown_at > 30:
-            keep_screenshot(game, f"{shell_name}-empty-board-undecided")
-            raise TestFailure(f"the empty board's marks are {seen[-1]}, expected "
-                              f"{expected.marks} with the hint on column {expected.hint}")
+    else:
+        keep_screenshot(game, f"{shell_name}-empty-board-undecided")
+        raise TestFailure(f"the empty board's marks are {seen} after {WATCHED_MS} ms, expected "
+                          f"{expected.marks} with the hint on column {expected.hint}")
     keep_screenshot(game, f"{shell_name}-empty-board")
-    if taken_at - shown_at > DECIDED_AT_ONCE:
-        raise TestFailure(f"the empty board's marks took {taken_at - shown_at:.2f} s to be "
-                          f"decided; the strip showed {seen}")
+    if took > DECIDED_AT_ONCE:
+        raise TestFailure(f"the empty board's marks took {took:.2f} s to be decided")
     game.close()
 
 
