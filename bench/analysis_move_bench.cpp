@@ -1,9 +1,9 @@
-// The engine's moves through a game's positions with Show Analysis off and on. With it on, a
-// values analysis of each position runs first and is stopped after a while, as the game stops
-// it when the engine's turn starts. The engine's moves must not differ: the same column at the
-// same depth after the same number of nodes, in about the same time. Each search is ended at a
-// fixed depth, so that the comparison does not hang on the clock. Prints a table and exits 1 on
-// any difference.
+// The engine's moves through a game's positions with Show Analysis off and on. With it on, the
+// marks' solver works on each position first (with no book, so that it searches) and is stopped
+// after a while, as the game stops it when the engine's turn starts. The engine's moves must not
+// differ: the same column at the same depth after the same number of nodes, in about the same time.
+// Each search is ended at a fixed depth, so that the comparison does not hang on the clock. Prints
+// a table and exits 1 on any difference.
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -18,9 +18,9 @@
 #include "bench/bench_setup.h"
 #include "engine/move_finder.h"
 #include "engine/search.h"
+#include "engine/solver/column_values.h"
 #include "engine/status_text.h"
 #include "engine/tables.h"
-#include "engine/values_analysis.h"
 
 namespace {
 
@@ -75,25 +75,25 @@ Move engine_move(const std::array<int, 42>& grid, int colour) {
   return {column, last_search.depth, node_count, seconds};
 }
 
-// A values analysis of the position, stopped from another thread after a while.
-void interrupted_analysis(const std::array<int, 42>& grid, int colour) {
+// The marks' solving of the position, stopped from another thread after a while.
+void interrupted_analysis(solver::Solver& solver, const std::array<int, 42>& grid, int colour) {
   std::atomic<int> abort{0};
   std::thread stopper([&abort] {
     std::this_thread::sleep_for(ANALYSIS_TIME);
     abort = 1;
   });
-  analyse_values(grid.data(), colour, 0, abort, nullptr, nullptr);
+  solver::solve_columns(solver, nullptr, grid.data(), colour, abort, {});
   stopper.join();
 }
 
-std::vector<Move> play_through(bool analysis) {
+std::vector<Move> play_through(solver::Solver* solver) {
   std::fill(std::begin(killers), std::end(killers), Bitboard{0});
   root_best_move = 0;
   std::vector<Move> moves;
   for (const char* position : POSITIONS) {
     int colour;
     const auto grid = bench::grid_from_moves(position, colour);
-    if (analysis) interrupted_analysis(grid, colour);
+    if (solver) interrupted_analysis(*solver, grid, colour);
     moves.push_back(engine_move(grid, colour));
   }
   return moves;
@@ -110,10 +110,12 @@ int main() {
               "on s");
   // Alternating rounds, so that the machine's load falls on both alike; the first round of each
   // is the reference the others must match.
+  // One solver for the whole run, as a program has.
+  solver::Solver solver(solver::NATIVE_TABLE_BYTES);
   std::vector<std::vector<Move>> off, on;
   for (int round = 0; round < ROUNDS; ++round) {
-    off.push_back(play_through(false));
-    on.push_back(play_through(true));
+    off.push_back(play_through(nullptr));
+    on.push_back(play_through(&solver));
   }
   bool same = true;
   double off_total = 0, on_total = 0;

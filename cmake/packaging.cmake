@@ -1,6 +1,6 @@
-# Release packages. Windows: the zip brantic-<version>-win64.zip, brantic.exe with bmp/ and the
-# help pages beside it, laid out as the program expects; the runnable build folder gets the
-# pages too. Linux: the package brantic_<version>_amd64.deb with the native program.
+# Release packages. Windows: the zip brantic-<version>-win64.zip, brantic.exe with bmp/, the
+# opening book and the help pages beside it, laid out as the program expects; the runnable build folder gets
+# the pages too. Linux: the package brantic_<version>_amd64.deb with the native program.
 set(help_pages brantic.htm help.htm vxtutorial.htm brantic.css)
 list(TRANSFORM help_pages PREPEND ${PROJECT_SOURCE_DIR}/help/ OUTPUT_VARIABLE help_page_files)
 set(CPACK_PACKAGE_NAME brantic)
@@ -13,15 +13,21 @@ if(WIN32)
   endforeach()
   install(TARGETS brantic RUNTIME DESTINATION .)
   install(DIRECTORY ${BRANTIC_RUN_DIR}/bmp DESTINATION .)
+  if(EXISTS ${BRANTIC_BOOK_FILE})
+    install(FILES ${BRANTIC_BOOK_FILE} DESTINATION .)
+  endif()
   install(FILES ${help_page_files} DESTINATION .)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_FILE_NAME brantic-${PROJECT_VERSION}-win64)
 else()
-  # Games live in /usr/games; the program finds bmp/ and the pages in ../share/brantic from
-  # its own folder.
+  # Games live in /usr/games; the program finds bmp/, the opening book and the pages in
+  # ../share/brantic from its own folder.
   set(linux_files ${PROJECT_SOURCE_DIR}/resources/linux)
   install(TARGETS brantic brantic-cli RUNTIME DESTINATION games)
   install(DIRECTORY ${BRANTIC_NATIVE_RUN_DIR}/bmp DESTINATION share/brantic)
+  if(EXISTS ${BRANTIC_BOOK_FILE})
+    install(FILES ${BRANTIC_BOOK_FILE} DESTINATION share/brantic)
+  endif()
   install(FILES ${help_page_files} DESTINATION share/brantic)
   install(FILES ${linux_files}/brantic.desktop DESTINATION share/applications)
   install(FILES ${linux_files}/brantic-game.xml DESTINATION share/mime/packages)

@@ -21,24 +21,28 @@ bool analysed(const AnalysisState& analysis, const GameState& state) {
 
 void start_analysis(GameState& state, Platform& platform) {
   AnalysisState& analysis = state.analysis;
-  // The engine's tables are process-wide: a search still ending must be over first.
+  // One worker at a time: the engine's tables are process-wide, and the solver's is one per
+  // program.
   platform.join_worker();
   analysis.abort = 0;
   analysis.run = analysis.run == INT_MAX ? 1 : analysis.run + 1;
   {
     const std::lock_guard lock(analysis.mailbox.mutex);
     analysis.mailbox.current_run = analysis.run;
-    analysis.mailbox.update.reset();
+    analysis.mailbox.values = unknown_values();
+    analysis.mailbox.changed = false;
   }
-  const AnalysisRequest request{state.grid.cells, state.human_colour, state.settings.Evaluation};
-  const ValuesFinder finder = analysis.finder;
+  const AnalysisRequest request{state.grid.cells, state.human_colour};
+  const ColumnsFinder finder = analysis.finder;
   const std::atomic<int>& abort = analysis.abort;
   AnalysisMailbox* mailbox = &analysis.mailbox;
   const int run = analysis.run;
   const bool started = platform.start_worker([finder, request, &abort, mailbox, run] {
-    finder(request, abort, [mailbox, run](const ValuesUpdate& update) {
+    finder(request, abort, [mailbox, run](int column, const solver::ColumnValue& value) {
       const std::lock_guard lock(mailbox->mutex);
-      if (mailbox->current_run == run) mailbox->update = update;
+      if (mailbox->current_run != run || column < 0 || column >= COLUMNS) return;
+      mailbox->values[column] = value;
+      mailbox->changed = true;
     });
   });
   if (!started) return abort_analysis(state);
@@ -79,17 +83,20 @@ void abort_analysis(GameState& state) {
   analysis.abort = 1;
   const std::lock_guard lock(analysis.mailbox.mutex);
   analysis.mailbox.current_run = 0;
-  analysis.mailbox.update.reset();
+  analysis.mailbox.changed = false;
 }
 
 void relay_column_marks(GameState& state, Platform& platform) {
-  std::optional<ValuesUpdate> update;
+  ColumnValues values;
   {
-    const std::lock_guard lock(state.analysis.mailbox.mutex);
-    update.swap(state.analysis.mailbox.update);
+    AnalysisMailbox& mailbox = state.analysis.mailbox;
+    const std::lock_guard lock(mailbox.mutex);
+    if (!mailbox.changed) return;
+    mailbox.changed = false;
+    values = mailbox.values;
   }
-  if (!update || !state.analysis.active) return;
-  show_marks(state, platform, marks_from_values(*update, state.analysis.grid));
+  if (!state.analysis.active) return;
+  show_marks(state, platform, marks_from_values(values, state.analysis.grid));
 }
 
 void toggle_show_analysis(GameState& state, Platform& platform) {

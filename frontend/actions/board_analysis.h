@@ -1,6 +1,7 @@
 // The analysis as a view of the board: while Show Analysis is on and a human is to move, the
-// engine worker values every column of the shown position, and the strip above the board shows
-// the marks. Every function runs on the window thread.
+// engine worker gives every column of the shown position its exact value, from the opening book
+// or the solver, and the strip above the board shows the marks as the values come in. Every
+// function runs on the window thread.
 #pragma once
 
 #include "frontend/game_state.h"
@@ -24,7 +25,7 @@ void stop_analysis_if_moved(GameState& state, Platform& platform);
 // Tells the run to stop and lets none of its results in, touching no window: for the end.
 void abort_analysis(GameState& state);
 
-// From the shell's timer: shows the current run's latest values.
+// From the shell's timer: shows the current run's values so far.
 void relay_column_marks(GameState& state, Platform& platform);
 
 // Show Analysis: the option, its check mark and the strip.

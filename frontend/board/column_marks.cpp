@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/search.h"
-
 namespace brantic::core {
 
 namespace {
@@ -11,42 +9,69 @@ namespace {
 // Among equal columns the one nearest the centre is the hint.
 constexpr int CENTRE_FIRST[COLUMNS] = {3, 2, 4, 1, 5, 0, 6};
 
-Mark mark_of(int value, bool finished) {
-  if (value > DECIDED_SCORE) return Mark::loss;
-  if (value < -DECIDED_SCORE) return Mark::win;
-  return finished ? Mark::draw : Mark::undecided;
+Mark mark_of(solver::ColumnKind kind) {
+  switch (kind) {
+    case solver::ColumnKind::Win:
+      return Mark::win;
+    case solver::ColumnKind::Draw:
+      return Mark::draw;
+    case solver::ColumnKind::Loss:
+      return Mark::loss;
+    case solver::ColumnKind::Full:
+      return Mark::full;
+    default:
+      return Mark::undecided;
+  }
 }
 
-// The quickest win (the opponent's lowest value), else a draw.
-int best_column(const ColumnMarks& marks, const ValuesUpdate& update) {
-  int best = -1;
-  for (const int c : CENTRE_FIRST) {
-    if (marks.marks[c] != Mark::win) continue;
-    if (best < 0 || update.values[c] < update.values[best]) best = c;
+// Higher is better for the side to move: any win above a draw above any loss, a quicker win
+// above a slower one, a longer loss above a shorter one.
+int merit(Mark mark, int distance) {
+  constexpr int FAR = 1000;
+  switch (mark) {
+    case Mark::win:
+      return 2 * FAR - distance;
+    case Mark::draw:
+      return FAR;
+    default:
+      return distance;
   }
-  if (best >= 0) return best;
-  for (const int c : CENTRE_FIRST)
-    if (marks.marks[c] == Mark::draw) return c;
-  return -1;
 }
 
 }  // namespace
 
+ColumnValues unknown_values() {
+  ColumnValues values;
+  values.fill({solver::ColumnKind::Unknown, 0});
+  return values;
+}
+
 ColumnMarks undecided_marks(const BoardGrid& grid) {
+  return marks_from_values(unknown_values(), grid);
+}
+
+ColumnMarks marks_from_values(const ColumnValues& values, const BoardGrid& grid) {
   ColumnMarks marks;
-  for (int c = 0; c < COLUMNS; ++c)
-    marks.marks[c] = grid.heights[c] >= ROWS ? Mark::full : Mark::undecided;
+  for (int c = 0; c < COLUMNS; ++c) {
+    const Mark mark = grid.heights[c] >= ROWS ? Mark::full : mark_of(values[c].kind);
+    marks.marks[c] = mark;
+    marks.distances[c] = mark == Mark::win || mark == Mark::loss ? values[c].distance : 0;
+  }
+  marks.hint = hint_column(marks);
   return marks;
 }
 
-ColumnMarks marks_from_values(const ValuesUpdate& update, const BoardGrid& grid) {
-  ColumnMarks marks;
-  for (int c = 0; c < COLUMNS; ++c)
-    marks.marks[c] =
-        grid.heights[c] >= ROWS ? Mark::full : mark_of(update.values[c], update.finished);
-  marks.hint = best_column(marks, update);
-  marks.depth = update.depth;
-  return marks;
+int hint_column(const ColumnMarks& marks) {
+  if (has_undecided(marks)) return -1;
+  int best = -1;
+  for (const int c : CENTRE_FIRST) {
+    const Mark mark = marks.marks[c];
+    if (mark != Mark::win && mark != Mark::draw && mark != Mark::loss) continue;
+    if (best < 0 ||
+        merit(mark, marks.distances[c]) > merit(marks.marks[best], marks.distances[best]))
+      best = c;
+  }
+  return best;
 }
 
 bool has_undecided(const ColumnMarks& marks) {

@@ -1,9 +1,10 @@
-// What the strip above the board shows for a position: one mark per column, the hint and the
-// depth the analysis has reached.
+// What the strip above the board shows for a position: one mark per column, with the distance
+// to the game's end where it is known, and the hint.
 #pragma once
 
 #include <array>
 
+#include "engine/solver/column_values.h"
 #include "frontend/board/board_grid.h"
 
 namespace brantic::core {
@@ -13,25 +14,30 @@ enum class Mark { none, win, draw, loss, undecided, full };
 
 struct ColumnMarks {
   std::array<Mark, COLUMNS> marks{};
-  int hint = -1;  // the best column, a win or else a draw; -1 when there is none yet
-  int depth = 0;  // the depth of the last finished pass, 0 before the first
+  // For a win or a loss: the moves, both sides counted, to the four that ends the game, this
+  // column's move the first; 0 for every other mark.
+  std::array<int, COLUMNS> distances{};
+  int hint = -1;  // the best column once every column is decided; -1 before, and with none open
   bool operator==(const ColumnMarks&) const = default;
 };
 
-// One finished pass of the values search, or its end.
-struct ValuesUpdate {
-  int depth = 0;
-  // The opponent's value after each column: above DECIDED_SCORE a loss for the side to move.
-  std::array<int, COLUMNS> values{};
-  bool finished = false;  // the last pass: values not decided are draws
-};
+// Each column's value for the side to move, Unknown where it is not known yet.
+using ColumnValues = std::array<solver::ColumnValue, COLUMNS>;
+
+// Every value Unknown, as when an analysis has just started.
+ColumnValues unknown_values();
 
 // Every open column undecided, as when an analysis has just started.
 ColumnMarks undecided_marks(const BoardGrid& grid);
 
-ColumnMarks marks_from_values(const ValuesUpdate& update, const BoardGrid& grid);
+// The marks of these values; a full column of the grid is full whatever its value.
+ColumnMarks marks_from_values(const ColumnValues& values, const BoardGrid& grid);
 
-// True while some column is still undecided, when the depth is worth showing.
+// The quickest win; else a draw; else the loss that lasts longest; the column nearest the
+// centre among equals. -1 while a column is undecided or when no column is open.
+int hint_column(const ColumnMarks& marks);
+
+// True while some column is still undecided.
 bool has_undecided(const ColumnMarks& marks);
 
 }  // namespace brantic::core

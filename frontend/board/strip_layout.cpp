@@ -32,9 +32,4 @@ std::string mark_text(Mark mark, int box_size) {
   return std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(word[0]))));
 }
 
-std::string depth_text(const ColumnMarks& marks) {
-  if (marks.depth <= 0 || !has_undecided(marks)) return "";
-  return "depth " + std::to_string(marks.depth);
-}
-
 }  // namespace brantic::core

@@ -1,7 +1,7 @@
 // The analysis strip's geometry and look, the same in every shell: one mark per column, centred
-// on the column, told apart by shape and text as well as by colour, in colours that stay apart
-// for red-green colour blindness; a frame around the hint; the depth below while a column is
-// undecided.
+// on the column and growing with it up to the strip's height, told apart by shape and text as
+// well as by colour, in colours that stay apart for red-green colour blindness; a frame around
+// the hint.
 #pragma once
 
 #include <string>
@@ -11,11 +11,11 @@
 namespace brantic::core {
 
 constexpr int STRIP_HEIGHT = 48;
-constexpr int STRIP_MARK_TOP = 3;
-constexpr int STRIP_MARK_MAX = 34;
-constexpr int STRIP_DEPTH_TOP = 38;  // the depth line fills the rest
-constexpr int STRIP_HINT_GAP = 2;    // the hint's frame lies this far outside the mark's box
+constexpr int STRIP_HINT_GAP = 2;  // the hint's frame lies this far outside the mark's box
 constexpr int STRIP_HINT_WIDTH = 2;
+// The hint's frame stays inside the strip.
+constexpr int STRIP_MARK_TOP = STRIP_HINT_GAP + STRIP_HINT_WIDTH;
+constexpr int STRIP_MARK_MAX = STRIP_HEIGHT - 2 * STRIP_MARK_TOP;
 constexpr int STRIP_WORD_MIN_SIZE = 30;  // smaller boxes hold the word's first letter
 constexpr int STRIP_RING_WIDTH = 3;
 
@@ -25,7 +25,6 @@ struct Rgb {
 
 constexpr Rgb STRIP_BACKGROUND{64, 64, 64};
 constexpr Rgb STRIP_HINT_FRAME{240, 228, 66};
-constexpr Rgb STRIP_DEPTH_TEXT{230, 230, 230};
 
 // ring: an outline whose inside shows the strip.
 enum class MarkShape { none, disc, square, diamond, ring };
@@ -48,8 +47,5 @@ MarkBox mark_box(int column, int board_x, int board_width);
 
 // The mark's word, or its first letter when the box is too small for the word.
 std::string mark_text(Mark mark, int box_size);
-
-// "depth 13" while a column is undecided and a pass is in, else empty.
-std::string depth_text(const ColumnMarks& marks);
 
 }  // namespace brantic::core

@@ -1,4 +1,5 @@
-// What an analysis hands to the worker, and the values search it runs there.
+// What an analysis hands to the worker, and what the worker hands back: each column's value as
+// soon as it is known.
 #pragma once
 
 #include <array>
@@ -12,18 +13,13 @@ namespace brantic::core {
 struct AnalysisRequest {
   std::array<int, CELLS> cells{};
   int colour = 1;  // the side to move, +1 or -1
-  int evaluation = 0;
 };
 
-// Worker thread: called with every finished pass and with the end.
-using ValuesReport = std::function<void(const ValuesUpdate&)>;
+// Worker thread: called once for each column whose value has become known.
+using ColumnReport = std::function<void(int column, const solver::ColumnValue& value)>;
 
-// Runs on the worker thread until the values are complete or abort is set.
-using ValuesFinder = std::function<void(const AnalysisRequest&, const std::atomic<int>& abort,
-                                        const ValuesReport& report)>;
-
-// The engine's quiet values search: no status line, no search log, no learn file.
-void run_values_analysis(const AnalysisRequest& request, const std::atomic<int>& abort,
-                         const ValuesReport& report);
+// Runs on the worker thread until every column is known or abort is set.
+using ColumnsFinder = std::function<void(const AnalysisRequest&, const std::atomic<int>& abort,
+                                         const ColumnReport& report)>;
 
 }  // namespace brantic::core

@@ -3,18 +3,20 @@
 
 #include <atomic>
 #include <mutex>
-#include <optional>
 
+#include "engine/solver/solver.h"
 #include "frontend/engine_link/analysis_request.h"
+#include "frontend/engine_link/column_solver.h"
 
 namespace brantic::core {
 
-// The hand-over from the worker: only the current run's updates are let in, so that once a
-// run has been replaced none of its results can reach the strip.
+// The hand-over from the worker: only the current run's values are let in, so that once a run
+// has been replaced none of its results can reach the strip.
 struct AnalysisMailbox {
   std::mutex mutex;
-  int current_run = 0;                 // 0: none
-  std::optional<ValuesUpdate> update;  // the current run's latest, not yet shown
+  int current_run = 0;                     // 0: none
+  ColumnValues values = unknown_values();  // the current run's values so far
+  bool changed = false;                    // values holds some not yet shown
 };
 
 struct AnalysisState {
@@ -27,8 +29,9 @@ struct AnalysisState {
   // What the strip shows.
   ColumnMarks shown;
   AnalysisMailbox mailbox;
-  // The search a run makes; tests put a scripted one here.
-  ValuesFinder finder = run_values_analysis;
+  // The search a run makes: the shell gives its book and table size; tests put a scripted one
+  // here.
+  ColumnsFinder finder = column_solver_finder("", solver::NATIVE_TABLE_BYTES);
 };
 
 }  // namespace brantic::core

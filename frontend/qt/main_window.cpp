@@ -16,6 +16,7 @@
 #include "frontend/actions/board_analysis.h"
 #include "frontend/board/board_geometry.h"
 #include "frontend/board/strip_layout.h"
+#include "frontend/engine_link/column_solver.h"
 #include "frontend/game_flow.h"
 #include "frontend/menus.h"
 #include "frontend/qt/menu_entries.h"
@@ -116,6 +117,7 @@ MainWindow::MainWindow(const core::ProgramFolders& folders, const QString& image
   create_toolbar();
   connect(board_, &BoardWidget::pressed, this, &MainWindow::board_pressed);
   state_.folders = folders;
+  state_.analysis.finder = core::column_solver_finder(folders.book, solver::NATIVE_TABLE_BYTES);
   core::window_created(state_, platform_);
   board_->load_images(images_folder);
   platform_.draw_board(state_.grid);

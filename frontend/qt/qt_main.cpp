@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/data_folder.h"
+#include "frontend/engine_link/column_solver.h"
 #include "frontend/qt/command_line.h"
 #include "frontend/qt/main_window.h"
 #include "frontend/qt/program_paths.h"
@@ -31,7 +32,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   brantic::set_data_folder(data);
-  brantic::qt::MainWindow window({data, shared},
+  const std::string book = brantic::path_in_folder(shared, brantic::core::BOOK_FILE_NAME);
+  brantic::qt::MainWindow window({data, shared, book},
                                  QString::fromStdString(brantic::path_in_folder(shared, "bmp")));
   if (!request.game.empty()) window.load_at_start(request.game);
   window.show();

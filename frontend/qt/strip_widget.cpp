@@ -1,9 +1,11 @@
 #include "frontend/qt/strip_widget.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 
 #include "frontend/board/board_geometry.h"
+#include "frontend/board/mark_label.h"
 #include "frontend/board/strip_layout.h"
 #include "frontend/qt/board_widget.h"
 
@@ -41,7 +43,32 @@ void draw_shape(QPainter& painter, const QRect& box, const core::MarkStyle& styl
   }
 }
 
-void draw_mark(QPainter& painter, const core::MarkBox& at, core::Mark mark, bool hint) {
+// The word, and the distance under it where there is room, centred in the box and kept inside
+// the shape by the widths this font gives.
+void draw_label(QPainter& painter, const QRect& box, const core::MarkStyle& style,
+                const core::MarkLabel& wanted) {
+  QFont font = painter.font();
+  font.setBold(true);
+  const auto measure = [&font](const std::string& line, int pixels) {
+    QFont sized = font;
+    sized.setPixelSize(pixels);
+    return QFontMetrics(sized).horizontalAdvance(QString::fromStdString(line));
+  };
+  const core::MarkLabel label = core::fit_label(wanted, style.shape, box.width(), measure);
+  font.setPixelSize(label.font_pixels);
+  painter.setFont(font);
+  painter.setPen(colour(style.text));
+  const int line_height = label.font_pixels;
+  int top = box.top() + (box.height() - static_cast<int>(label.lines.size()) * line_height) / 2;
+  for (const std::string& line : label.lines) {
+    painter.drawText(QRect(box.left(), top, box.width(), line_height), Qt::AlignCenter,
+                     QString::fromStdString(line));
+    top += line_height;
+  }
+}
+
+void draw_mark(QPainter& painter, const core::MarkBox& at, core::Mark mark, int distance,
+               bool hint) {
   const core::MarkStyle style = core::mark_style(mark);
   const QRect box(at.x, at.y, at.size, at.size);
   draw_shape(painter, box, style);
@@ -51,12 +78,7 @@ void draw_mark(QPainter& painter, const core::MarkBox& at, core::Mark mark, bool
     const int gap = core::STRIP_HINT_GAP;
     painter.drawRect(box.adjusted(-gap, -gap, gap, gap));
   }
-  QFont font = painter.font();
-  font.setPixelSize(at.size >= core::STRIP_WORD_MIN_SIZE ? 11 : 12);
-  font.setBold(true);
-  painter.setFont(font);
-  painter.setPen(colour(style.text));
-  painter.drawText(box, Qt::AlignCenter, QString::fromStdString(core::mark_text(mark, at.size)));
+  draw_label(painter, box, style, core::mark_label(mark, distance, at.size));
 }
 
 }  // namespace
@@ -82,16 +104,9 @@ void StripWidget::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const core::BoardRect board = core::board_rect(board_->width(), board_->height());
   for (int c = 0; c < COLUMNS; ++c) {
-    draw_mark(painter, core::mark_box(c, board.x, board.width), marks_.marks[c], c == marks_.hint);
+    draw_mark(painter, core::mark_box(c, board.x, board.width), marks_.marks[c],
+              marks_.distances[c], c == marks_.hint);
   }
-  QFont font = painter.font();
-  font.setPixelSize(10);
-  font.setBold(false);
-  painter.setFont(font);
-  painter.setPen(colour(core::STRIP_DEPTH_TEXT));
-  painter.drawText(
-      QRect(0, core::STRIP_DEPTH_TOP, width(), core::STRIP_HEIGHT - core::STRIP_DEPTH_TOP),
-      Qt::AlignCenter, QString::fromStdString(core::depth_text(marks_)));
 }
 
 }  // namespace brantic::qt

@@ -2,11 +2,21 @@
 
 #include <emscripten/emscripten.h>
 
+#include "frontend/platform.h"
+
 namespace brantic::web::page {
 
 void set_board_geometry(int background_size, int stone_size, int covered_foot) {
   MAIN_THREAD_EM_ASM({ BranticPage.setBoardGeometry($0, $1, $2); }, background_size, stone_size,
                      covered_foot);
+}
+
+void set_document_codes() {
+  using core::DocumentResult;
+  MAIN_THREAD_EM_ASM({ BranticPage.setDocumentCodes({opened : $0, notFound : $1, noViewer : $2}); },
+                     static_cast<int>(DocumentResult::opened),
+                     static_cast<int>(DocumentResult::not_found),
+                     static_cast<int>(DocumentResult::no_viewer));
 }
 
 void add_toolbar_button(const core::ToolbarButton& button) {
@@ -40,8 +50,8 @@ void show_marks(const core::ColumnMarks& marks) {
   std::array<int, COLUMNS> kinds{};
   for (int c = 0; c < COLUMNS; ++c) kinds[c] = static_cast<int>(marks.marks[c]);
   MAIN_THREAD_EM_ASM(
-      { BranticPage.showMarks(Array.from(HEAP32.slice($0 >> 2, ($0 >> 2) + $1)), $2, $3); },
-      kinds.data(), COLUMNS, marks.hint, marks.depth);
+      { BranticPage.showMarks(Array.from(HEAP32.slice($0 >> 2, ($0 >> 2) + $1)), $2); },
+      kinds.data(), COLUMNS, marks.hint);
 }
 
 void redraw() {
@@ -75,6 +85,19 @@ void finish_save(const std::string& name) {
 
 void open_document(const std::string& target) {
   MAIN_THREAD_EM_ASM({ BranticPage.openDocument(UTF8ToString($0)); }, target.c_str());
+}
+
+void keep_game(const KeptGame& game) {
+  MAIN_THREAD_EM_ASM({ BranticPage.keepGame(UTF8ToString($0), $1, $2, $3); }, game.moves.c_str(),
+                     game.shown, game.two_players, game.randomize);
+}
+
+void restore_game() {
+  MAIN_THREAD_EM_ASM({ BranticPage.restoreGame(); });
+}
+
+void announce(const std::string& text) {
+  MAIN_THREAD_EM_ASM({ BranticPage.announce(UTF8ToString($0)); }, text.c_str());
 }
 
 void persist_data() {

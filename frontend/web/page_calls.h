@@ -8,10 +8,13 @@
 #include "frontend/board/board_grid.h"
 #include "frontend/board/column_marks.h"
 #include "frontend/toolbar.h"
+#include "frontend/web/kept_game.h"
 
 namespace brantic::web::page {
 
 void set_board_geometry(int background_size, int stone_size, int covered_foot);
+// The codes open_document's reply gives for each DocumentResult.
+void set_document_codes();
 void add_toolbar_button(const core::ToolbarButton& button);
 void set_toolbar_image(int command, core::ToolbarImage image);
 void check_menu_item(int command, bool checked);
@@ -35,6 +38,12 @@ void finish_save(const std::string& name);
 // Checks that the page exists and opens it in a new tab; the page posts a reply event whose code
 // is a DocumentResult.
 void open_document(const std::string& target);
+// The page stores the game and shows its position in the address.
+void keep_game(const KeptGame& game);
+// The page posts the game it kept, or the position its address names, if any.
+void restore_game();
+// Read out by screen readers, once.
+void announce(const std::string& text);
 // Copies the data folder to the browser's storage, in the background.
 void persist_data();
 // The program has quit: the page says so.

@@ -1,5 +1,6 @@
 // The browser program's entry point. It runs on a worker of the page (the window thread); the
-// page has mounted the browser's storage at /data and serves the help pages from help/.
+// page has mounted the browser's storage at /data, put the opening book at /book when it could
+// fetch it, and serves the help pages from help/.
 #include <unistd.h>
 
 #include "engine/data_folder.h"
@@ -9,7 +10,7 @@ int main() {
   // The page puts the game files it is given in /files and takes the saved one from there, so
   // that they go by the names the person knows them by.
   if (chdir("/files") != 0) return 1;
-  const brantic::core::ProgramFolders folders{"/data", "help"};
+  const brantic::core::ProgramFolders folders{"/data", "help", "/book/brantic.book"};
   brantic::set_data_folder(folders.data);
   brantic::web::WindowThread window(folders);
   window.run();

@@ -4,6 +4,7 @@
 #include "frontend/actions/board_analysis.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/board/board_geometry.h"
+#include "frontend/engine_link/column_solver.h"
 #include "frontend/files/settings_file.h"
 #include "frontend/game_flow.h"
 #include "frontend/toolbar.h"
@@ -20,6 +21,7 @@ bool same_settings(const core::Settings& a, const core::Settings& b) {
 }
 
 void build_page() {
+  page::set_document_codes();
   page::set_board_geometry(core::BACKGROUND_SOURCE_SIZE, core::STONE_SOURCE_SIZE,
                            core::COVERED_FOOT);
   for (const core::ToolbarButton& button : core::TOOLBAR) page::add_toolbar_button(button);
@@ -29,6 +31,8 @@ void build_page() {
 
 WindowThread::WindowThread(const core::ProgramFolders& folders) {
   state_.folders = folders;
+  // The browser gives the page less memory than a desktop gives a program.
+  state_.analysis.finder = core::column_solver_finder(folders.book, solver::BROWSER_TABLE_BYTES);
 }
 
 void WindowThread::run() {
@@ -38,6 +42,9 @@ void WindowThread::run() {
   // whenever they change rather than only when the window goes.
   stored_settings_ = state_.settings;
   platform_.draw_board(state_.grid);
+  // Queued behind the start's own commands, so that New Game does not wipe it.
+  kept_game_ = kept_game(state_);
+  page::restore_game();
   next_relay_ = std::chrono::steady_clock::now() + core::STATUS_RELAY_PERIOD;
   while (running_) {
     if (std::optional<PageEvent> event = next_event()) dispatch(*event);
@@ -83,10 +90,17 @@ void WindowThread::dispatch(const PageEvent& event) {
       // The search has written its log and perhaps the learn file.
       page::persist_data();
       break;
+    case EventKind::open_moves:
+      open_moves(state_, platform_, event.text.value_or(""), event.a, event.b != 0);
+      break;
+    case EventKind::restore_options:
+      restore_options(state_, platform_, event.a != 0, event.b != 0);
+      break;
     case EventKind::reply:
       break;  // an answer nobody waits for any more
   }
   keep_files();
+  keep_game();
 }
 
 void WindowThread::relay_status() {
@@ -94,6 +108,18 @@ void WindowThread::relay_status() {
   if (const std::optional<std::string> line = status_relay_.changed_line(state_.status)) {
     page::set_status(*line);
   }
+}
+
+void WindowThread::keep_game() {
+  const KeptGame game = kept_game(state_);
+  if (!(game == kept_game_)) {
+    kept_game_ = game;
+    page::keep_game(game);
+  }
+  if (const std::optional<std::string> move = move_announcement(announced_grid_, state_.grid)) {
+    page::announce(*move);
+  }
+  announced_grid_ = state_.grid;
 }
 
 void WindowThread::keep_files() {

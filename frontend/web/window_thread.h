@@ -9,6 +9,7 @@
 
 #include "frontend/engine_link/status_relay.h"
 #include "frontend/game_state.h"
+#include "frontend/web/kept_game.h"
 #include "frontend/web/page_events.h"
 #include "frontend/web/web_platform.h"
 
@@ -31,8 +32,10 @@ class WindowThread {
   std::optional<PageEvent> next_event();
   void dispatch(const PageEvent& event);
   void relay_status();
-  // After each event: the settings go to storage when they changed, a saved game to the page.
+  // After each event: the settings go to storage when they changed, a saved game to the page,
+  // the game to the page's keeping, and a move just made to the screen reader.
   void keep_files();
+  void keep_game();
 
   core::GameState state_;
   WebPlatform platform_{*this};
@@ -41,6 +44,8 @@ class WindowThread {
   core::StatusRelay status_relay_;
   core::Settings stored_settings_;
   std::optional<std::string> pending_save_;
+  KeptGame kept_game_;
+  core::BoardGrid announced_grid_;
 };
 
 }  // namespace brantic::web

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/board/mark_label.h"
 #include "frontend/board/strip_layout.h"
 #include "frontend/win32/window_frame.h"
 
@@ -9,17 +10,14 @@ namespace brantic::win32 {
 
 namespace {
 
-constexpr int MARK_FONT_SIZE = 11;
-constexpr int LETTER_FONT_SIZE = 12;
-constexpr int DEPTH_FONT_SIZE = 10;
-
 COLORREF colour(core::Rgb rgb) {
   return RGB(rgb.red, rgb.green, rgb.blue);
 }
 
-HFONT make_font(int pixels, bool bold) {
-  return CreateFontA(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                     ANSI_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+// The marks' font: bold, pixels high.
+HFONT make_font(int pixels) {
+  return CreateFontA(-pixels, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_SWISS, "Tahoma");
 }
 
@@ -92,27 +90,49 @@ void draw_hint_frame(HDC dc, const RECT& box) {
   Rectangle(dc, box.left - gap, box.top - gap, box.right + gap + 1, box.bottom + gap + 1);
 }
 
-void draw_text(HDC dc, RECT area, const std::string& text, core::Rgb rgb, int pixels, bool bold) {
-  HFONT font = make_font(pixels, bold);
+// A line's width in the bold strip font of this size.
+int text_width(HDC dc, const std::string& line, int pixels) {
+  HFONT font = make_font(pixels);
+  HGDIOBJ old_font = SelectObject(dc, font);
+  SIZE size{0, 0};
+  GetTextExtentPoint32A(dc, line.c_str(), static_cast<int>(line.size()), &size);
+  SelectObject(dc, old_font);
+  DeleteObject(font);
+  return size.cx;
+}
+
+// The word, and the distance under it where there is room, centred in the box and kept inside
+// the shape by the widths this font gives.
+void draw_label(HDC dc, const RECT& box, const core::MarkStyle& style,
+                const core::MarkLabel& wanted) {
+  const int size = box.right - box.left + 1;
+  const core::MarkLabel label = core::fit_label(
+      wanted, style.shape, size,
+      [dc](const std::string& line, int pixels) { return text_width(dc, line, pixels); });
+  HFONT font = make_font(label.font_pixels);
   HGDIOBJ old_font = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, colour(rgb));
-  DrawTextA(dc, text.c_str(), static_cast<int>(text.size()), &area,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+  SetTextColor(dc, colour(style.text));
+  const int line_height = label.font_pixels;
+  int top = box.top + (size - static_cast<int>(label.lines.size()) * line_height) / 2;
+  for (const std::string& line : label.lines) {
+    RECT area{box.left, top, box.right + 1, top + line_height};
+    DrawTextA(dc, line.c_str(), static_cast<int>(line.size()), &area,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOCLIP);
+    top += line_height;
+  }
   SelectObject(dc, old_font);
   DeleteObject(font);
 }
 
-void draw_mark(HDC dc, const core::MarkBox& at, core::Mark mark, bool hint) {
+void draw_mark(HDC dc, const core::MarkBox& at, core::Mark mark, int distance, bool hint) {
   const core::MarkStyle style = core::mark_style(mark);
   const int top = TOOLBAR_HEIGHT + at.y;
   // Right and bottom are the last pixels of the box.
   const RECT box{at.x, top, at.x + at.size - 1, top + at.size - 1};
   draw_shape(dc, box, style);
   if (hint) draw_hint_frame(dc, box);
-  const bool word = at.size >= core::STRIP_WORD_MIN_SIZE;
-  draw_text(dc, {box.left, box.top, box.right + 1, box.bottom + 1}, core::mark_text(mark, at.size),
-            style.text, word ? MARK_FONT_SIZE : LETTER_FONT_SIZE, true);
+  draw_label(dc, box, style, core::mark_label(mark, distance, at.size));
 }
 
 }  // namespace
@@ -126,12 +146,8 @@ void draw_strip(BoardView& view) {
   const core::BoardRect board = board_on_screen(view);
   for (int c = 0; c < COLUMNS; ++c) {
     draw_mark(view.back_dc, core::mark_box(c, board.x, board.width), view.marks.marks[c],
-              c == view.marks.hint);
+              view.marks.distances[c], c == view.marks.hint);
   }
-  const RECT depth_line{0, TOOLBAR_HEIGHT + core::STRIP_DEPTH_TOP, view.board_width,
-                        TOOLBAR_HEIGHT + core::STRIP_HEIGHT};
-  draw_text(view.back_dc, depth_line, core::depth_text(view.marks), core::STRIP_DEPTH_TEXT,
-            DEPTH_FONT_SIZE, false);
 }
 
 }  // namespace brantic::win32

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/data_folder.h"
+#include "frontend/engine_link/column_solver.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/main_window.h"
 #include "frontend/win32/window_frame.h"
@@ -70,6 +71,9 @@ void fix_program_folders(App& app) {
   const std::string folder = start_folder();
   app.state.folders.data = folder;
   app.state.folders.pages = folder;
+  app.state.folders.book = brantic::path_in_folder(folder, brantic::core::BOOK_FILE_NAME);
+  app.state.analysis.finder = brantic::core::column_solver_finder(
+      app.state.folders.book, brantic::solver::NATIVE_TABLE_BYTES);
   brantic::set_data_folder(folder);
 }
 

@@ -25,6 +25,8 @@ desktop-file-validate /usr/share/applications/brantic.desktop
 appstreamcli validate --no-net /usr/share/metainfo/example.brantic.Brantic.metainfo.xml
 test -f /usr/share/icons/hicolor/48x48/apps/brantic.png
 test -f /usr/share/brantic/bmp/background.bmp
+# The opening book goes with the program once the repository holds one.
+[ ! -f "$root/resources/book/brantic.book" ] || cmp "$root/resources/book/brantic.book" /usr/share/brantic/brantic.book
 for page in brantic brantic-cli; do
   MANWIDTH=80 man --warnings 6 "$page" 2>&1 >/dev/null | { ! grep .; }
   MANWIDTH=80 man 6 "$page" | grep -q "^NAME"

@@ -19,6 +19,10 @@ class TestFailure(Exception):
     pass
 
 
+class TestSkipped(Exception):
+    """A scenario that cannot run here, and says why."""
+
+
 def wait_for(what, timeout, probe, interval=0.25):
     """Polls probe until it returns something true; fails after timeout seconds."""
     deadline = time.monotonic() + timeout

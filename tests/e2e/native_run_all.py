@@ -21,7 +21,7 @@ from menus import FILE_MENU, OPTIONS_MENU, SAVE_GAME_ITEM, TWO_PLAYERS_ITEM
 from native_runner import NativeSession, step_forward
 from play_test import board_with
 from program import close_error_box, drop_file
-from show_analysis_test import check_marks_on_a_known_position
+from show_analysis_test import check_empty_board_decided_at_once, check_marks_on_a_known_position
 
 
 def check_engine_wins(session):
@@ -188,7 +188,9 @@ SCENARIOS = [("engine wins", check_engine_wins),
              ("command line pipe is refused", check_command_line_pipe_is_refused),
              ("unwritable settings are said", check_unwritable_settings_are_said),
              *native_desktop_test.SCENARIOS,
-             ("show analysis", lambda session: check_marks_on_a_known_position(session, "qt"))]
+             ("show analysis", lambda session: check_marks_on_a_known_position(session, "qt")),
+             ("empty board decided at once",
+              lambda session: check_empty_board_decided_at_once(session, "qt"))]
 
 
 

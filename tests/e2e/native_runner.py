@@ -133,7 +133,9 @@ class NativeSession(Session):
         folder = self.new_folder()
         os.makedirs(folder)
         for name, text in (files or {}).items():
-            with open(os.path.join(folder, name), "w", encoding="latin-1", newline="") as f:
+            path = os.path.join(folder, name)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="latin-1", newline="") as f:
                 f.write(text)
         for name in pipes:
             os.mkfifo(os.path.join(folder, name))

@@ -10,6 +10,11 @@ PACKAGE = "brantic-4.0.0-win64"
 CONTENTS = {"brantic.exe", "help.htm", "vxtutorial.htm", "brantic.htm", "brantic.css",
             "bmp/background.bmp", "bmp/yellowstone.bmp", "bmp/redstone.bmp",
             "bmp/stonemask.bmp"}
+# The opening book goes with the program once the repository holds one.
+REPOSITORY_BOOK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                               "resources", "book", "brantic.book")
+if os.path.exists(REPOSITORY_BOOK):
+    CONTENTS.add("brantic.book")
 
 
 def check_release_zip(session):

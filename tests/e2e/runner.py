@@ -5,7 +5,7 @@ import sys
 import tempfile
 import time
 
-from base import TestFailure
+from base import TestFailure, TestSkipped
 
 
 def run_scenarios(session, scenarios):
@@ -21,6 +21,8 @@ def run_scenarios(session, scenarios):
             except TestFailure as failure:
                 failures += 1
                 print(f"FAIL {name}: {failure}", flush=True)
+            except TestSkipped as reason:
+                print(f"SKIP {name}: {reason}", flush=True)
             finally:
                 session.end_games()
     finally:

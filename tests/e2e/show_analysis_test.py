@@ -1,16 +1,17 @@
 """Show Analysis: the marks above the board, read back from screenshots and compared with the
-command-line program's values for the same position; a move played with the keyboard."""
+command-line program's exact values for the same position; the empty board's marks decided at
+once; a move played with the keyboard."""
 
 import os
 import subprocess
 
-from base import (EMPTY_BOARD, ENGINE_TIMEOUT, TestFailure, game_file_text, stones, wait_for,
-                  xdotool)
+from base import (EMPTY_BOARD, ENGINE_TIMEOUT, Image, TestFailure, TestSkipped, game_file_text,
+                  stones, wait_for, xdotool)
 
 # The strip as the program lays it out (frontend/board/strip_layout.h).
 STRIP_HEIGHT = 48
-MARK_TOP = 3
-MARK_MAX = 34
+MARK_TOP = 4
+MARK_MAX = 40
 HINT_GAP = 2
 
 BACKGROUND = (64, 64, 64)
@@ -43,12 +44,21 @@ def board_edges(image):
     return None
 
 
+def strip_top(image, board_top):
+    """The strip's first row: the top of the dark grey above the board (the strip's and the
+    board area's, where the board is centred lower in its area)."""
+    y = board_top - 1
+    while y > 0 and near(image.pixel(1, y - 1), BACKGROUND, 8):
+        y -= 1
+    return y
+
+
 def read_mark(image, box_x, box_y, size):
-    """The mark in this box: its kind from the colour below its text, the shape checked at the
-    box's corner (only a square fills it) and at its left edge (where a ring's line runs); the
-    hint's frame above it."""
+    """The mark in this box: its kind from the colour below its text (and inside a ring's line),
+    the shape checked at the box's corner (only a square fills it) and at its left edge (where a
+    ring's line runs); the hint's frame above it."""
     cx, cy = box_x + size // 2, box_y + size // 2
-    low = image.average(cx, box_y + size * 3 // 4 + 1, 1)
+    low = image.average(cx, box_y + size * 7 // 8 - 1, 1)
     corner = image.pixel(box_x + 2, box_y + size - 3)
     side = image.average(box_x + 1, cy, 0)
     hint = near(image.pixel(cx, box_y - HINT_GAP), HINT_FRAME)
@@ -76,44 +86,94 @@ def read_marks(image):
     marks, hints = [], []
     for c in range(7):
         x = left + c * column_width + (column_width - size) // 2
-        kind, hint = read_mark(image, x, top - STRIP_HEIGHT + MARK_TOP, size)
+        kind, hint = read_mark(image, x, strip_top(image, top) + MARK_TOP, size)
         marks.append(kind)
         if hint:
             hints.append(c)
     return marks, hints[0] if len(hints) == 1 else (hints or None)
 
 
+def seven_marks(image):
+    """True when the strip shows a mark, decided or not, over every column."""
+    read = read_marks(image)
+    return read is not None and all(mark in ("win", "draw", "loss", "?") for mark in read[0])
+
+
+class Solved:
+    """The exact values of a position's columns: each column's mark ('none' for a full one) and
+    distance, and the hint the marks must carry."""
+
+    def __init__(self, cells):
+        self.marks = ["none" if kind == "full" else kind for kind, _ in cells]
+        self.distances = [distance for _, distance in cells]
+        self.hint = best_column(cells)
+
+
+# The centre first, as the hint goes to the column nearest the centre among equals.
+CENTRE_FIRST = [3, 2, 4, 1, 5, 0, 6]
+
+
+def best_column(cells):
+    """The quickest win, else a draw, else the loss that lasts longest; None with no open column."""
+    def merit(cell):
+        kind, distance = cell
+        return {"win": 2000 - distance, "draw": 1000, "loss": distance}[kind]
+    open_columns = [c for c in CENTRE_FIRST if cells[c][0] != "full"]
+    return max(open_columns, key=lambda c: merit(cells[c])) if open_columns else None
+
+
+def parse_solve_line(line, moves):
+    """brantic-cli --mode solve's line: the moves (nothing for the empty board), then per column
+    "win N", "loss N", "draw" or "full"."""
+    fields = line.split()
+    if moves:
+        if not fields or fields[0] != moves:
+            return None
+        fields = fields[1:]
+    cells, rest = [], fields
+    while rest:
+        kind = rest.pop(0)
+        if kind in ("win", "loss") and rest and rest[0].isdigit():
+            cells.append((kind, int(rest.pop(0))))
+        elif kind in ("draw", "full"):
+            cells.append((kind, 0))
+        else:
+            return None
+    return cells if len(cells) == 7 else None
+
+
 def oracle_marks(session, moves):
-    """The marks brantic-cli --mode values gives for the position: a full column has none."""
+    """The exact values brantic-cli --mode solve gives for the position."""
     command, env = session.cli_command()
-    result = subprocess.run([*command, "--mode", "values", "--quiet", moves], env=env,
+    result = subprocess.run([*command, "--mode", "solve", "--quiet", moves], env=env,
                             capture_output=True, text=True, timeout=300, check=False)
-    fields = result.stdout.split()
-    if result.returncode != 0 or len(fields) != 8 or fields[0] != moves:
+    cells = parse_solve_line(result.stdout, moves) if result.returncode == 0 else None
+    if cells is None:
         raise TestFailure(f"brantic-cli answered {result.stdout!r} {result.stderr!r}")
-    return ["none" if cell == "full" else cell for cell in fields[1:]]
+    return Solved(cells)
+
+
+def marks_match(image, expected):
+    """True when the screenshot shows the expected marks, and the hint on the best column."""
+    read = read_marks(image)
+    return read is not None and read == (expected.marks, expected.hint)
 
 
 def wait_for_marks(game, what, expected, timeout=ENGINE_TIMEOUT):
-    """Polls the screen until the marks are the expected ones and a win (else a draw) carries
-    the hint; returns the screenshot."""
-    best = "win" if "win" in expected else "draw" if "draw" in expected else None
+    """Polls the screen until the marks are the expected ones, with the hint on the best
+    column; returns the screenshot."""
     last = []
 
     def shown():
         image = game.screenshot()
         last[:] = [read_marks(image)]
-        if last[0] is None:
-            return None
-        marks, hint = last[0]
-        hint_ok = hint is None if best is None else isinstance(hint, int) and expected[hint] == best
-        return image if marks == expected and hint_ok else None
+        return image if marks_match(image, expected) else None
     try:
         return wait_for(what, timeout, shown, interval=0.5)
     except TestFailure:
         keep_screenshot(game, "failed-" + what.replace(" ", "-").replace("'", ""))
-        raise TestFailure(f"{what}: the strip shows {last and last[0]}, expected {expected} "
-                          f"with the hint on a {best}") from None
+        raise TestFailure(f"{what}: the strip shows {last and last[0]}, expected "
+                          f"{expected.marks} with the hint on column {expected.hint}") from None
 
 
 def keep_screenshot(game, name):
@@ -147,7 +207,8 @@ def check_marks_on_a_known_position(session, shell_name):
     wait_for("the window to grow by the strip", 30,
              lambda: game.geometry() == (width, height + STRIP_HEIGHT))
     game.calibrate()
-    wait_for_marks(game, "the empty board's marks", ["?"] * 7, timeout=30)
+    # The empty board's values are the scenario below's; here its seven marks must show.
+    wait_for("the empty board's marks", 30, lambda: seven_marks(game.screenshot()))
 
     game.load_game("known.vx")
     game.wait_for_board("the empty board after loading", EMPTY_BOARD, timeout=30)
@@ -193,8 +254,58 @@ def check_marks_on_a_known_position(session, shell_name):
     game.close()
 
 
+def start_with_show_analysis(session, shell_name):
+    """A run whose stored settings have Show Analysis on."""
+    settings = "1 1 0 1"
+    if shell_name == "qt":
+        return session.start(files={"data/brantic/vx.ini": settings})
+    return session.start(settings)
+
+
+# From the window's appearance to the empty board's marks all decided, in seconds, and how long
+# the window is watched for them.
+DECIDED_AT_ONCE = 1.0
+WATCHED_MS = 3000
+# The book the programs are built with; without it the empty board takes the solver hours.
+REPOSITORY_BOOK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                               "resources", "book", "brantic.book")
+
+
+def check_empty_board_decided_at_once(session, shell_name):
+    """With Show Analysis on, the seven marks of the empty board are all decided, from the
+    opening book, within a second of the window being shown, and are brantic-cli's values. The
+    window is watched from its appearance, a picture every 20 ms."""
+    if not os.path.exists(REPOSITORY_BOOK):
+        raise TestSkipped("no opening book in resources/book")
+    expected = oracle_marks(session, "")
+    watch = session.tool("window_watch")
+    game = start_with_show_analysis(session, shell_name)
+    frames = game.file("frames")
+    os.makedirs(frames)
+    subprocess.run([watch, game.window, str(WATCHED_MS), frames], env=game.env, timeout=60,
+                   check=True)
+    seen = None
+    for name in sorted(os.listdir(frames)):
+        with open(os.path.join(frames, name), "rb") as f:
+            image = Image(f.read())
+        seen = read_marks(image) or seen
+        if marks_match(image, expected):
+            took = int(name.split(".")[0]) / 1000
+            break
+    else:
+        keep_screenshot(game, f"{shell_name}-empty-board-undecided")
+        raise TestFailure(f"the empty board's marks are {seen} after {WATCHED_MS} ms, expected "
+                          f"{expected.marks} with the hint on column {expected.hint}")
+    keep_screenshot(game, f"{shell_name}-empty-board")
+    if took > DECIDED_AT_ONCE:
+        raise TestFailure(f"the empty board's marks took {took:.2f} s to be decided")
+    game.close()
+
+
 def check_show_analysis(session):
     check_marks_on_a_known_position(session, "windows")
 
 
-SCENARIOS = [("show analysis", check_show_analysis)]
+SCENARIOS = [("show analysis", check_show_analysis),
+             ("empty board decided at once",
+              lambda session: check_empty_board_decided_at_once(session, "windows"))]

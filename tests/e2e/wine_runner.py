@@ -57,11 +57,15 @@ class Wine:
 class WineGame(Game):
     """One run of brantic.exe (or another program given) in a folder of its own."""
 
-    def __init__(self, session, program, folder, settings=None, files=None, bmp=None):
+    def __init__(self, session, program, folder, settings=None, files=None, shared=()):
         super().__init__(session, folder, session.wine.env)
         self.wine = session.wine
-        if bmp:
-            shutil.copytree(bmp, os.path.join(self.folder, "bmp"))
+        for source in shared:
+            target = os.path.join(self.folder, os.path.basename(source))
+            if os.path.isdir(source):
+                shutil.copytree(source, target)
+            else:
+                shutil.copy(source, target)
         if settings is not None:
             self.write("vx.ini", settings)
         for name, text in (files or {}).items():
@@ -152,6 +156,9 @@ class WineSession(Session):
         self.build_folder = os.path.abspath(build_folder)
         self.program = os.path.join(self.run_folder, "brantic.exe")
         self.bmp = os.path.join(self.run_folder, "bmp")
+        # What the program reads from its folder: the board pictures and the opening book.
+        self.shared = [os.path.join(self.run_folder, name) for name in ("bmp", "brantic.book")
+                       if os.path.exists(os.path.join(self.run_folder, name))]
         self.wine = None
         try:
             self.wine = Wine(os.path.join(root, "prefix"), self.x.display)
@@ -185,10 +192,10 @@ class WineSession(Session):
         return result.stdout.strip()
 
     def start(self, settings=None, files=None, folder_suffix=""):
-        """A run of the program in a new folder holding bmp/ and the given files; the folder's
-        name ends in folder_suffix."""
+        """A run of the program in a new folder holding bmp/, the opening book and the given
+        files; the folder's name ends in folder_suffix."""
         game = WineGame(self, self.program, self.new_folder(folder_suffix), settings, files,
-                        self.bmp)
+                        self.shared)
         self.games.append(game)
         return game
 

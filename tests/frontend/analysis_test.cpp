@@ -29,22 +29,24 @@ std::string file_text(const std::string& path) {
 }
 
 // Values that depend on the position alone: a win, a loss or a draw by stone count and column.
-ValuesUpdate values_of(const std::array<int, CELLS>& cells, int depth, bool finished) {
+ColumnValues values_of(const std::array<int, CELLS>& cells) {
   int stones = 0;
   for (int cell : cells) stones += cell != 0;
-  ValuesUpdate update{depth, {}, finished};
+  ColumnValues values;
   for (int c = 0; c < COLUMNS; ++c) {
     const int kind = (stones + c) % 3;
-    update.values[c] = kind == 0 ? -990 : kind == 1 ? 990 : 0;
+    values[c] = kind == 0   ? solver::ColumnValue{solver::ColumnKind::Win, 1 + 2 * c}
+                : kind == 1 ? solver::ColumnValue{solver::ColumnKind::Loss, 2 + 2 * c}
+                            : solver::ColumnValue{solver::ColumnKind::Draw, 0};
   }
-  return update;
+  return values;
 }
 
-// One pass at depth 1, then the end at depth 3.
+// Every column at once, in order.
 void quick_finder(const AnalysisRequest& request, const std::atomic<int>&,
-                  const ValuesReport& report) {
-  report(values_of(request.cells, 1, false));
-  report(values_of(request.cells, 3, true));
+                  const ColumnReport& report) {
+  const ColumnValues values = values_of(request.cells);
+  for (int c = 0; c < COLUMNS; ++c) report(c, values[c]);
 }
 
 // What the runs and the engine did, in order, across the threads.
@@ -61,16 +63,15 @@ struct EventLog {
   }
 };
 
-// One pass, then it runs until stopped, and reports once more after the stop: a late result.
-ValuesFinder stubborn_finder(EventLog& log) {
+// One column, then it runs until stopped, and reports every column once more after the stop as
+// a win: a late result.
+ColumnsFinder stubborn_finder(EventLog& log) {
   return [&log](const AnalysisRequest& request, const std::atomic<int>& abort,
-                const ValuesReport& report) {
-    report(values_of(request.cells, 1, false));
+                const ColumnReport& report) {
+    report(0, values_of(request.cells)[0]);
     while (!abort) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     log.add("analysis stopped");
-    ValuesUpdate late{99, {}, true};
-    late.values.fill(-999);
-    report(late);
+    for (int c = 0; c < COLUMNS; ++c) report(c, {solver::ColumnKind::Win, 1});
   };
 }
 
@@ -95,7 +96,7 @@ class AnalysisTest : public GameFlowTest {
   }
 
   ColumnMarks final_marks() const {
-    return marks_from_values(values_of(state.grid.cells, 3, true), state.grid);
+    return marks_from_values(values_of(state.grid.cells), state.grid);
   }
 
   void expect_marks_of_the_shown_position(const std::string& after) {
@@ -135,14 +136,33 @@ TEST_F(AnalysisTest, MarksFollowThePositionThroughMovesBackForwardLoadAndNewGame
   EXPECT_EQ(state.record.current, 0);
 }
 
-TEST_F(AnalysisTest, MarksStartUndecidedAndAreFilledInPassByPass) {
+TEST_F(AnalysisTest, MarksStartUndecidedAndAreFilledInColumnByColumn) {
+  // Three columns, then the rest once the test lets it go on.
+  std::atomic<int> go_on{0};
+  std::atomic<int> reported{0};
+  state.analysis.finder = [&](const AnalysisRequest& request, const std::atomic<int>& abort,
+                              const ColumnReport& report) {
+    const ColumnValues values = values_of(request.cells);
+    for (const int c : {4, 0, 2}) report(c, values[c]);
+    reported = 1;
+    while (!go_on && !abort) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    for (const int c : {1, 3, 5, 6}) report(c, values[c]);
+  };
   start();
+  ASSERT_FALSE(platform.marks_shown.empty());
+  EXPECT_EQ(platform.marks_shown.back(), undecided_marks(state.grid));
+  while (!reported) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  relay_column_marks(state, platform);
+  ColumnValues partial = unknown_values();
+  for (const int c : {4, 0, 2}) partial[c] = values_of(state.grid.cells)[c];
+  const ColumnMarks some = marks_from_values(partial, state.grid);
+  EXPECT_EQ(state.analysis.shown, some);
+  EXPECT_EQ(some.marks[1], Mark::undecided);
+  EXPECT_EQ(some.hint, -1);  // not before every column is known
+  go_on = 1;
   relay();
-  const int shown = static_cast<int>(platform.marks_shown.size());
-  ASSERT_GE(shown, 2);
-  EXPECT_EQ(platform.marks_shown[shown - 2], undecided_marks(state.grid));
-  EXPECT_EQ(platform.marks_shown[shown - 1], final_marks());
-  EXPECT_EQ(final_marks().depth, 3);
+  EXPECT_EQ(platform.marks_shown.back(), final_marks());
+  EXPECT_NE(final_marks().hint, -1);
 }
 
 TEST_F(AnalysisTest, APositionChangeStopsTheRunAndItsLateResultsNeverShow) {
@@ -193,7 +213,7 @@ TEST_F(EngineTurnTest, AHumanMoveInOnePlayerMode) {
 }
 
 TEST_F(AnalysisTest, WritesNothingToTheLogOrTheLearnFile) {
-  state.analysis.finder = run_values_analysis;
+  state.analysis.finder = column_solver_finder("", solver::NATIVE_TABLE_BYTES);
   start();
   command(CMD_TWO_PLAYERS);
   // Twelve squares left: the run ends at once, where the Game Theoretic Values level would write

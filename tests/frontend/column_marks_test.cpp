@@ -1,26 +1,23 @@
-// From the values search's numbers to the marks on the strip: the kind of each column's mark,
-// the hint and the depth.
+// From the columns' exact values to the marks on the strip: the kind of each column's mark, its
+// distance and the hint.
 #include "frontend/board/column_marks.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "frontend/board/mark_label.h"
 #include "frontend/board/strip_layout.h"
 
 namespace brantic::core {
 namespace {
 
-constexpr int WIN = -995;  // the opponent's value after the move: lost in five plies
-constexpr int QUICK_WIN = -1000;
-constexpr int LOSS = 990;
-
 struct MarksCase {
   std::string name;
-  std::array<int, COLUMNS> values;
-  bool finished;
+  std::array<solver::ColumnValue, COLUMNS> values;
   std::vector<int> full_columns;
   std::array<Mark, COLUMNS> marks;
   int hint;
@@ -28,51 +25,81 @@ struct MarksCase {
 
 const Mark W = Mark::win, D = Mark::draw, L = Mark::loss, U = Mark::undecided, F = Mark::full;
 
+constexpr solver::ColumnValue win(int distance) {
+  return {solver::ColumnKind::Win, distance};
+}
+constexpr solver::ColumnValue loss(int distance) {
+  return {solver::ColumnKind::Loss, distance};
+}
+constexpr solver::ColumnValue DRAW{solver::ColumnKind::Draw, 0};
+constexpr solver::ColumnValue UNKNOWN{solver::ColumnKind::Unknown, 0};
+constexpr solver::ColumnValue FULL{solver::ColumnKind::Full, 0};
+
 const std::vector<MarksCase> CASES = {
-    {"undecided until the end", {0, 5, -7, 0, 300, -300, 0}, false, {}, {U, U, U, U, U, U, U}, -1},
-    {"draws at the end", {0, 5, -7, 0, 300, -300, 0}, true, {}, {D, D, D, D, D, D, D}, 3},
-    {"a win is the hint before the end",
-     {0, WIN, 0, 0, 0, 0, LOSS},
-     false,
+    {"nothing known",
+     {UNKNOWN, UNKNOWN, UNKNOWN, UNKNOWN, UNKNOWN, UNKNOWN, UNKNOWN},
      {},
-     {U, W, U, U, U, U, L},
-     1},
-    {"the quickest win", {WIN, 0, 0, WIN, 0, QUICK_WIN, 0}, false, {}, {W, U, U, W, U, W, U}, 5},
+     {U, U, U, U, U, U, U},
+     -1},
+    {"no hint while a column is unknown, even beside a win at once",
+     {win(1), DRAW, DRAW, UNKNOWN, DRAW, DRAW, DRAW},
+     {},
+     {W, D, D, U, D, D, D},
+     -1},
+    {"the quickest win",
+     {win(9), DRAW, win(7), win(13), loss(2), win(3), DRAW},
+     {},
+     {W, D, W, W, L, W, D},
+     5},
+    {"a slow win beats a draw",
+     {DRAW, DRAW, DRAW, DRAW, DRAW, DRAW, win(41)},
+     {},
+     {D, D, D, D, D, D, W},
+     6},
     {"equal wins: the one nearest the centre",
-     {WIN, 0, WIN, 0, WIN, 0, 0},
-     true,
+     {win(5), DRAW, win(5), DRAW, win(5), DRAW, DRAW},
      {},
      {W, D, W, D, W, D, D},
      2},
-    {"only losses: no hint",
-     {LOSS, LOSS, LOSS, LOSS, LOSS, LOSS, LOSS},
-     true,
+    {"a draw beats every loss",
+     {loss(2), loss(30), DRAW, loss(40), loss(6), DRAW, loss(2)},
+     {},
+     {L, L, D, L, L, D, L},
+     2},
+    {"only losses: the one that lasts longest",
+     {loss(2), loss(12), loss(2), loss(8), loss(12), loss(4), loss(2)},
      {},
      {L, L, L, L, L, L, L},
-     -1},
-    {"a draw beats the losses",
-     {LOSS, LOSS, 0, LOSS, LOSS, LOSS, LOSS},
-     true,
-     {3},
-     {L, L, D, F, L, L, L},
-     2},
-    {"full columns whatever their value",
-     {WIN, 0, 0, 0, 0, 0, -1},
-     true,
-     {0, 6},
-     {F, D, D, D, D, D, F},
+     4},
+    {"equal losses: the centre",
+     {loss(6), loss(6), loss(6), loss(6), loss(6), loss(6), loss(6)},
+     {},
+     {L, L, L, L, L, L, L},
      3},
+    {"full columns are never the hint, whatever their value",
+     {win(1), DRAW, loss(4), win(3), loss(4), DRAW, FULL},
+     {0, 3, 6},
+     {F, D, L, F, L, D, F},
+     1},
+    {"a single open column",
+     {FULL, FULL, FULL, FULL, FULL, loss(2), FULL},
+     {0, 1, 2, 3, 4, 6},
+     {F, F, F, F, F, L, F},
+     5},
 };
 
-TEST(ColumnMarks, FromValues) {
+TEST(ColumnMarks, TheHintRule) {
   for (const MarksCase& test : CASES) {
     BoardGrid grid;
     for (int column : test.full_columns)
       for (int r = 0; r < ROWS; ++r) place_stone(grid, column, r % 2 ? 1 : -1);
-    const ColumnMarks marks = marks_from_values({7, test.values, test.finished}, grid);
+    const ColumnMarks marks = marks_from_values(test.values, grid);
     EXPECT_EQ(marks.marks, test.marks) << test.name;
     EXPECT_EQ(marks.hint, test.hint) << test.name;
-    EXPECT_EQ(marks.depth, 7) << test.name;
+    for (int c = 0; c < COLUMNS; ++c) {
+      const bool counted = marks.marks[c] == Mark::win || marks.marks[c] == Mark::loss;
+      EXPECT_EQ(marks.distances[c], counted ? test.values[c].distance : 0) << test.name << c;
+    }
   }
 }
 
@@ -82,7 +109,6 @@ TEST(ColumnMarks, UndecidedAtTheStart) {
   const ColumnMarks marks = undecided_marks(grid);
   EXPECT_EQ(marks.marks, (std::array<Mark, COLUMNS>{U, U, F, U, U, U, U}));
   EXPECT_EQ(marks.hint, -1);
-  EXPECT_EQ(marks.depth, 0);
   EXPECT_TRUE(has_undecided(marks));
   EXPECT_FALSE(has_undecided(ColumnMarks{}));
 }
@@ -94,7 +120,8 @@ TEST(StripLayout, MarksAreCentredOnTheirColumns) {
       const int column_width = width / COLUMNS;
       EXPECT_LE(std::abs(2 * box.x + box.size - (2 * 10 + (2 * c + 1) * column_width)), 1);
       EXPECT_LE(box.size, column_width - 4);
-      EXPECT_LE(box.y + box.size, STRIP_DEPTH_TOP);
+      EXPECT_GE(box.y - STRIP_HINT_GAP - STRIP_HINT_WIDTH, 0);
+      EXPECT_LE(box.y + box.size + STRIP_HINT_GAP + STRIP_HINT_WIDTH, STRIP_HEIGHT);
     }
   }
 }
@@ -104,12 +131,6 @@ TEST(StripLayout, WordsWhereTheyFitLettersElse) {
   EXPECT_EQ(mark_text(Mark::loss, 20), "L");
   EXPECT_EQ(mark_text(Mark::undecided, 20), "?");
   EXPECT_EQ(mark_text(Mark::full, STRIP_MARK_MAX), "");
-  ColumnMarks marks = undecided_marks(BoardGrid{});
-  EXPECT_EQ(depth_text(marks), "");
-  marks.depth = 13;
-  EXPECT_EQ(depth_text(marks), "depth 13");
-  marks.marks.fill(Mark::draw);
-  EXPECT_EQ(depth_text(marks), "");
 }
 
 // Every kind of mark has its own shape, word and colour.
@@ -124,6 +145,62 @@ TEST(StripLayout, MarksDifferInShapeWordAndColour) {
       EXPECT_FALSE(x.fill.red == y.fill.red && x.fill.green == y.fill.green &&
                    x.fill.blue == y.fill.blue);
     }
+}
+
+// About the widths of the bold sans fonts the shells use.
+int bold_width(const std::string& line, int pixels) {
+  return static_cast<int>(line.size()) * pixels * 6 / 10 + 1;
+}
+
+// The words "loss" and "draw" once spilled past their diamond and square: no label's line may
+// reach past its shape at any size, unless it is a lone word already at the least font.
+TEST(MarkLabel, EveryLineStaysInsideItsShape) {
+  const Mark kinds[] = {Mark::win, Mark::draw, Mark::loss, Mark::undecided};
+  for (int size = 1; size <= STRIP_MARK_MAX; ++size)
+    for (const Mark mark : kinds)
+      for (const int distance : {0, 7, 42}) {
+        const MarkShape shape = mark_style(mark).shape;
+        const MarkLabel label =
+            fit_label(mark_label(mark, distance, size), shape, size, bold_width);
+        const int height = static_cast<int>(label.lines.size()) * label.font_pixels;
+        const int room = text_width_in_shape(shape, size, height);
+        const bool fits = std::all_of(label.lines.begin(), label.lines.end(), [&](auto& line) {
+          return bold_width(line, label.font_pixels) <= room;
+        });
+        const bool least = label.font_pixels == LABEL_FONT_MIN && label.lines.size() <= 1;
+        EXPECT_TRUE(fits || least) << mark_style(mark).word << " " << distance << " in " << size;
+      }
+}
+
+struct LabelCase {
+  std::string name;
+  Mark mark;
+  int distance;
+  int size;
+  std::vector<std::string> lines;
+};
+
+TEST(MarkLabel, TheDistanceUnderTheWordWhereThereIsRoom) {
+  const std::vector<LabelCase> cases = {
+      {"a win in the largest box", Mark::win, 7, STRIP_MARK_MAX, {"win", "7"}},
+      {"a long loss in the largest box", Mark::loss, 12, STRIP_MARK_MAX, {"loss", "12"}},
+      {"a draw has no distance", Mark::draw, 0, STRIP_MARK_MAX, {"draw"}},
+      {"undecided", Mark::undecided, 0, STRIP_MARK_MAX, {"?"}},
+      {"a box too small for the distance", Mark::win, 7, LABEL_DISTANCE_MIN_SIZE - 1, {"win"}},
+      {"a box too small for the word", Mark::loss, 5, STRIP_WORD_MIN_SIZE - 1, {"L"}},
+      {"a full column", Mark::full, 0, STRIP_MARK_MAX, {}},
+  };
+  for (const LabelCase& test : cases) {
+    const MarkLabel label = fit_label(mark_label(test.mark, test.distance, test.size),
+                                      mark_style(test.mark).shape, test.size, bold_width);
+    EXPECT_EQ(label.lines, test.lines) << test.name;
+  }
+}
+
+TEST(MarkLabel, MarksGrowWithTheColumnUpToTheStrip) {
+  EXPECT_LT(mark_box(0, 0, 7 * 24).size, mark_box(0, 0, 7 * 40).size);
+  EXPECT_LT(mark_box(0, 0, 7 * 40).size, mark_box(0, 0, 7 * 145).size);
+  EXPECT_EQ(mark_box(0, 0, 7 * 145).size, STRIP_MARK_MAX);
 }
 
 }  // namespace

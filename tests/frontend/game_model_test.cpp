@@ -1,18 +1,22 @@
 // Drives the game through long random sessions of clicks, keys, commands, dialogs, message boxes
 // and engine replies, and checks after every step that the board, the record and the colours
-// still agree, and that the marks above the board describe the board shown. A failure names its
-// seed and the shortest sequence of steps that still fails.
+// still agree, and that the marks above the board describe the board shown: with the book and
+// the solver, that every decided column has its exact value. A failure names its seed and the
+// shortest sequence of steps that still fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/solver/column_values.h"
 #include "frontend/actions/board_analysis.h"
 #include "frontend/command_ids.h"
+#include "frontend/engine_link/column_solver.h"
 #include "frontend/files/game_file.h"
 #include "frontend/game_flow.h"
 #include "frontend/window_steps.h"
@@ -80,21 +84,46 @@ int model_finder(const EngineRequest& request, StatusText&, const std::atomic<in
   return 10;
 }
 
-// Values that depend on the position alone; a run reports one pass, then its end.
-ValuesUpdate model_values(const std::array<int, CELLS>& cells, int depth, bool finished) {
-  ValuesUpdate update{depth, {}, finished};
+// Values that depend on the position alone; a run reports four columns, then the rest.
+ColumnValues model_values(const std::array<int, CELLS>& cells) {
+  ColumnValues values;
   for (int c = 0; c < COLUMNS; ++c) {
     const int kind = (position_hash(cells) + c) % 3;
-    update.values[c] = kind == 0 ? -990 : kind == 1 ? 990 : 0;
+    values[c] = kind == 0   ? solver::ColumnValue{solver::ColumnKind::Win, 1 + c}
+                : kind == 1 ? solver::ColumnValue{solver::ColumnKind::Loss, 2 + c}
+                            : solver::ColumnValue{solver::ColumnKind::Draw, 0};
   }
-  return update;
+  return values;
 }
 
 void model_values_finder(const AnalysisRequest& request, const std::atomic<int>&,
-                         const ValuesReport& report) {
-  report(model_values(request.cells, 1, false));
-  report(model_values(request.cells, 3, true));
+                         const ColumnReport& report) {
+  const ColumnValues values = model_values(request.cells);
+  for (const int c : {3, 2, 4, 1, 5, 0, 6}) report(c, values[c]);
 }
+
+// The book and the solver as the programs use them, and beside them a solver of the test's
+// own, run directly, whose values the marks must show.
+struct ExactValues {
+  ExactValues() {
+    solver::BookLoad load = solver::load_opening_book(BOOK_FILE);
+    if (load.status == solver::BookStatus::loaded) book = std::move(load.book);
+  }
+  const ColumnValues& of(const BoardGrid& grid, int colour) {
+    std::array<int, CELLS + 1> key{};
+    std::copy(grid.cells.begin(), grid.cells.end(), key.begin());
+    key[CELLS] = colour;
+    auto found = known.find(key);
+    if (found != known.end()) return found->second;
+    const std::atomic<int> never{0};
+    const ColumnValues values = solver::solve_columns(reference, book ? &*book : nullptr,
+                                                      grid.cells.data(), colour, never, {});
+    return known.emplace(key, values).first->second;
+  }
+  std::optional<solver::OpeningBook> book;
+  solver::Solver reference{std::size_t{16} << 20};
+  std::map<std::array<int, CELLS + 1>, ColumnValues> known;
+};
 
 std::string command_name(int command) {
   const auto key = std::find(COLUMN_COMMANDS.begin(), COLUMN_COMMANDS.end(), command);
@@ -247,14 +276,28 @@ struct Fault {
   std::string what;
 };
 
+// Where the marks' values come from: a scripted finder, or the book and the solver.
+enum class Analysis { scripted, exact };
+
+// The program's book and solver, made once as in a program and kept for every session.
+const ColumnsFinder& program_solver() {
+  static const ColumnsFinder finder = column_solver_finder(BOOK_FILE, std::size_t{16} << 20);
+  return finder;
+}
+
+ExactValues& exact_values() {
+  static ExactValues values;
+  return values;
+}
+
 // One session from a fresh start in its own directory.
 class ModelRun {
  public:
-  explicit ModelRun(bool show_analysis) {
+  ModelRun(bool show_analysis, Analysis analysis) : exact_(analysis == Analysis::exact) {
     write_game_files();
     if (show_analysis) std::ofstream("vx.ini") << "1 1 0 1";
     state.move_finder = model_finder;
-    state.analysis.finder = model_values_finder;
+    state.analysis.finder = exact_ ? program_solver() : model_values_finder;
     platform.document_opening = {DocumentResult::not_found, 2};
     platform.during_message_box = [this] { run_inside(); };
     platform.during_open_dialog = [this] { run_inside(); };
@@ -270,6 +313,12 @@ class ModelRun {
       inside_ = &steps[i].inside;
       perform_and_check_load(steps[i]);
       inside_ = nullptr;
+      // Every other step the solver is given the time to finish before the timer relays.
+      settled_ = exact_ && i % 2 == 1;
+      if (settled_) {
+        platform.join_worker();
+        relay_column_marks(state, platform);
+      }
       if (std::optional<std::string> broken = check()) return Fault{i, *broken};
     }
     return std::nullopt;
@@ -410,12 +459,35 @@ class ModelRun {
     }
     if (!analysis_option_on(state.settings)) return "marks with Show Analysis off";
     if (state.thinking) return "marks while the engine thinks";
+    if (exact_) return check_exact_marks(shown);
     const BoardGrid& grid = state.grid;
-    if (shown != undecided_marks(grid) &&
-        shown != marks_from_values(model_values(grid.cells, 1, false), grid) &&
-        shown != marks_from_values(model_values(grid.cells, 3, true), grid)) {
-      return "the marks describe a position other than the one shown";
+    const ColumnMarks full = marks_from_values(model_values(grid.cells), grid);
+    for (int c = 0; c < COLUMNS; ++c) {
+      if (shown.marks[c] == Mark::undecided) continue;
+      if (shown.marks[c] != full.marks[c] || shown.distances[c] != full.distances[c]) {
+        return "the marks describe a position other than the one shown";
+      }
     }
+    if (!has_undecided(shown) && shown != full) return "a wrong hint";
+    return std::nullopt;
+  }
+
+  // Each decided column as the solver, run directly on the board shown, gives it; every column
+  // decided once the solver has had the time to finish; the hint once all are decided.
+  std::optional<std::string> check_exact_marks(const ColumnMarks& shown) const {
+    const BoardGrid& grid = state.grid;
+    const ColumnMarks exact = marks_from_values(exact_values().of(grid, state.human_colour), grid);
+    for (int c = 0; c < COLUMNS; ++c) {
+      if (shown.marks[c] == Mark::undecided) {
+        if (settled_)
+          return "column " + std::to_string(c + 1) + " undecided after the solver ended";
+        continue;
+      }
+      if (shown.marks[c] != exact.marks[c] || shown.distances[c] != exact.distances[c]) {
+        return "column " + std::to_string(c + 1) + " differs from the solver's value";
+      }
+    }
+    if (!has_undecided(shown) && shown.hint != exact.hint) return "the hint is not the best column";
     return std::nullopt;
   }
 
@@ -428,22 +500,31 @@ class ModelRun {
   std::vector<EngineResult> delivered_;
   std::optional<std::string> step_fault_;
   int saves_ = 0;
+  const bool exact_;
+  bool settled_ = false;
 };
 
-std::optional<Fault> run_session(const std::vector<Step>& steps, bool show_analysis) {
-  return ModelRun(show_analysis).run(steps);
+struct Sessions {
+  bool show_analysis;
+  Analysis analysis;
+  unsigned count;
+  int length;
+};
+
+std::optional<Fault> run_session(const std::vector<Step>& steps, const Sessions& sessions) {
+  return ModelRun(sessions.show_analysis, sessions.analysis).run(steps);
 }
 
 // Cuts the session after its failing step, then leaves out steps and injected input one at a
 // time for as long as the session still fails.
-std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, bool show_analysis) {
+std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, const Sessions& sessions) {
   steps.resize(fault.step + 1);
   for (bool shorter = true; shorter;) {
     shorter = false;
     for (std::size_t i = 0; i < steps.size();) {
       std::vector<Step> candidate = steps;
       candidate.erase(candidate.begin() + static_cast<std::ptrdiff_t>(i));
-      if (run_session(candidate, show_analysis)) {
+      if (run_session(candidate, sessions)) {
         steps = std::move(candidate);
         shorter = true;
       } else {
@@ -454,7 +535,7 @@ std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, bool show_
       for (std::size_t j = 0; j < steps[i].inside.size();) {
         std::vector<Step> candidate = steps;
         candidate[i].inside.erase(candidate[i].inside.begin() + static_cast<std::ptrdiff_t>(j));
-        if (run_session(candidate, show_analysis)) {
+        if (run_session(candidate, sessions)) {
           steps = std::move(candidate);
           shorter = true;
         } else {
@@ -466,16 +547,17 @@ std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, bool show_
   return steps;
 }
 
-constexpr unsigned SESSIONS = 300;
-constexpr int SESSION_LENGTH = 150;
+// Fewer and shorter: each position is solved twice, by the program's solver and the test's.
+constexpr unsigned EXACT_SESSIONS = 20;
+constexpr int EXACT_SESSION_LENGTH = 60;
 
-void run_sessions(bool show_analysis) {
-  for (unsigned seed = 1; seed <= SESSIONS; ++seed) {
-    const std::vector<Step> steps = random_session(seed, SESSION_LENGTH);
-    const std::optional<Fault> fault = run_session(steps, show_analysis);
+void run_sessions(const Sessions& sessions) {
+  for (unsigned seed = 1; seed <= sessions.count; ++seed) {
+    const std::vector<Step> steps = random_session(seed, sessions.length);
+    const std::optional<Fault> fault = run_session(steps, sessions);
     if (!fault) continue;
-    const std::vector<Step> shortest = shrink(steps, *fault, show_analysis);
-    const std::optional<Fault> shortest_fault = run_session(shortest, show_analysis);
+    const std::vector<Step> shortest = shrink(steps, *fault, sessions);
+    const std::optional<Fault> shortest_fault = run_session(shortest, sessions);
     FAIL() << "seed " << seed << ", step " << fault->step + 1 << ": " << fault->what
            << "\nshortest failing sequence (" << shortest.size() << " steps, "
            << (shortest_fault ? shortest_fault->what : "no longer fails") << "):\n"
@@ -484,11 +566,17 @@ void run_sessions(bool show_analysis) {
 }
 
 TEST(GameModel, RandomSessionsKeepBoardRecordAndColoursInStep) {
-  run_sessions(false);
+  run_sessions({false, Analysis::scripted, 300, 150});
 }
 
 TEST(GameModel, RandomSessionsWithShowAnalysisOnKeepTheMarksOnTheBoardShown) {
-  run_sessions(true);
+  run_sessions({true, Analysis::scripted, 300, 150});
+}
+
+TEST(GameModel, RandomSessionsWithTheBookAndTheSolverShowTheExactValues) {
+  // Without the book every session's empty board would be solved from scratch, twice.
+  if (!exact_values().book) GTEST_SKIP() << "no opening book at " << BOOK_FILE;
+  run_sessions({true, Analysis::exact, EXACT_SESSIONS, EXACT_SESSION_LENGTH});
 }
 
 }  // namespace

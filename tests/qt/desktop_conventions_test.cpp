@@ -30,7 +30,7 @@ class DesktopConventionsTest : public QObject {
   // An active window on the scratch data folder, its start-up commands already run.
   RecordingWindow& start(bool forward) {
     window_ = std::make_unique<RecordingWindow>(
-        core::ProgramFolders{data_->path().toStdString(), ""}, forward);
+        core::ProgramFolders{data_->path().toStdString(), "", ""}, forward);
     window_->show();
     QApplication::setActiveWindow(window_.get());
     if (!QTest::qWaitForWindowActive(window_.get())) qFatal("the window does not become active");

@@ -36,7 +36,7 @@ class EngineReply : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(data_.isValid());
     window_ = std::make_unique<RecordingWindow>(
-        core::ProgramFolders{data_.path().toStdString(), ""}, true);
+        core::ProgramFolders{data_.path().toStdString(), "", ""}, true);
     QCoreApplication::processEvents();
   }
 

@@ -36,7 +36,7 @@ class MainWindowTest : public QObject {
   // A window on the scratch data folder, its start-up commands already run.
   RecordingWindow& start(bool forward) {
     window_ = std::make_unique<RecordingWindow>(
-        core::ProgramFolders{data_->path().toStdString(), ""}, forward);
+        core::ProgramFolders{data_->path().toStdString(), "", ""}, forward);
     window_->show();
     QCoreApplication::processEvents();
     window_->commands.clear();
@@ -56,7 +56,7 @@ class MainWindowTest : public QObject {
   void startUpPostsNewGameAndTheStoredSettings() {
     write_file(data_->filePath("vx.ini"), "6 1 2");
     window_ = std::make_unique<RecordingWindow>(
-        core::ProgramFolders{data_->path().toStdString(), ""}, true);
+        core::ProgramFolders{data_->path().toStdString(), "", ""}, true);
     QCoreApplication::processEvents();
     QCOMPARE(window_->commands, (std::vector<int>{CMD_NEW_GAME, CMD_SEARCH_WIN, CMD_EVAL_DUMB}));
     QVERIFY(window_->menu_action(CMD_SEARCH_WIN)->isChecked());
@@ -124,7 +124,7 @@ class MainWindowTest : public QObject {
   void showAnalysisGrowsTheWindowByTheStrip() {
     RecordingWindow& window = start(true);
     window.state().analysis.finder = [](const core::AnalysisRequest&, const std::atomic<int>&,
-                                        const core::ValuesReport&) {};
+                                        const core::ColumnReport&) {};
     const QSize window_size = window.size();
     const QSize board_size = window.board()->size();
     QVERIFY(window.strip()->isHidden());
@@ -262,7 +262,7 @@ class MainWindowTest : public QObject {
     const QString game = data_->filePath("start.vx");
     write_file(game, "2 5 2 -1 ");
     window_ = std::make_unique<RecordingWindow>(
-        core::ProgramFolders{data_->path().toStdString(), ""}, true);
+        core::ProgramFolders{data_->path().toStdString(), "", ""}, true);
     window_->load_at_start(game.toStdString());
     QCoreApplication::processEvents();
     QCOMPARE(window_->state().record.count, 3);

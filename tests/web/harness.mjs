@@ -20,6 +20,8 @@ const CHROMIUM_ARGS = ["--headless", "--no-sandbox", "--disable-gpu", "--disable
   "--disable-sync"];
 
 export class TestFailure extends Error {}
+// A scenario that cannot run here, and says why.
+export class TestSkipped extends Error {}
 
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -123,6 +125,18 @@ export class Game {
     return columns;
   }
 
+  // The strip's marks: per column "win", "draw", "loss", "?" or "none", and the hinted column
+  // (-1 for none).
+  async marks() {
+    return this.page.evaluate(() => {
+      const boxes = [...document.querySelectorAll("#strip .mark")];
+      const kind = (box) =>
+        ["win", "draw", "loss"].find((name) => box.classList.contains(name)) ||
+        (box.classList.contains("undecided") ? "?" : "none");
+      return { kinds: boxes.map(kind), hint: boxes.findIndex((b) => b.classList.contains("hint")) };
+    });
+  }
+
   async waitForBoard(description, expected, timeout = STEP_TIMEOUT) {
     const matches = typeof expected === "function" ? expected
       : (board) => board.join() === expected.join();
@@ -155,13 +169,13 @@ export class Game {
   async menu(title, ...items) {
     await this.page.locator("#menubar .menu-title", { hasText: title }).click();
     for (const item of items) {
-      await this.page.locator("#menubar .open > .popup > li > .label")
+      await this.page.locator("#menubar .open > .popup > li > .item > .label")
         .getByText(item, { exact: true }).click();
     }
   }
 
   menuEntry(item) {
-    return this.page.locator("#menubar li", {
+    return this.page.locator("#menubar .item", {
       has: this.page.locator(":scope > .label").getByText(item, { exact: true }),
     });
   }
@@ -174,6 +188,11 @@ export class Game {
   // Whether the menu item is greyed.
   async greyed(item) {
     return (await this.menuEntry(item).getAttribute("aria-disabled")) === "true";
+  }
+
+  // What the live region last said to screen readers.
+  async announced() {
+    return (await this.page.locator("#announcer").textContent()) || "";
   }
 
   async status() {

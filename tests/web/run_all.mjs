@@ -5,8 +5,9 @@ import { mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { benchSummary, runBenchPage } from "./bench_page.mjs";
-import { TestFailure, launchBrowser, startServer } from "./harness.mjs";
+import { TestFailure, TestSkipped, launchBrowser, startServer } from "./harness.mjs";
 import { SCENARIOS } from "./scenarios.mjs";
+import { WEB_APP_SCENARIOS } from "./web_app_scenarios.mjs";
 
 // The node total of the bench, the same in every build of the engine.
 const BENCH_SIGNATURE = 70351117;
@@ -27,7 +28,7 @@ const env = {
   cli: path.resolve(cli),
 };
 console.log(`scratch folder ${env.tmp}`);
-const all = [...SCENARIOS, ["brantic-cli bench gives its signature", benchSignature]];
+const all = [...SCENARIOS, ...WEB_APP_SCENARIOS, ["brantic-cli bench gives its signature", benchSignature]];
 const chosen = all.filter(([name]) => !only.length || only.some((word) => name.includes(word)));
 const failed = [];
 for (const [name, scenario, options] of chosen) {
@@ -37,6 +38,11 @@ for (const [name, scenario, options] of chosen) {
     await scenario(env, browser);
     console.log(`PASS ${name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
   } catch (error) {
+    if (error instanceof TestSkipped) {
+      console.log(`SKIP ${name}: ${error.message}`);
+      await browser.close();
+      continue;
+    }
     failed.push(name);
     console.log(`FAIL ${name}: ${error.message}`);
     const page = browser.context.pages()[0];

@@ -1,10 +1,11 @@
 // The browser program's scenarios. Each gets a fresh browser profile (run_all.mjs) and the
 // test's surroundings: the site's address, a scratch folder and the native brantic-cli.
 import { execFileSync } from "node:child_process";
-import { readFileSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import {
-  EMPTY_BOARD, ENGINE_TIMEOUT, Game, TestFailure, gameFileText, sleep, stones, waitFor,
+  EMPTY_BOARD, ENGINE_TIMEOUT, Game, ROOT, TestFailure, TestSkipped, gameFileText, sleep, stones,
+  waitFor,
 } from "./harness.mjs";
 
 const boardWith = (byColumn) =>
@@ -178,6 +179,59 @@ async function playAbortsLongSearch(env, browser) {
   expect(!(await game.greyed("New Game")), "New Game stays greyed after the move");
 }
 
+// The exact values brantic-cli --mode solve gives: each column's mark ("none" when full) and the
+// hint, the quickest win, else a draw, else the loss that lasts longest, nearest the centre.
+function solvedMarks(env, moves) {
+  const line = execFileSync(env.cli, ["--mode", "solve", "--quiet", moves], {
+    cwd: env.tmp, encoding: "utf8" }).trim();
+  // The empty board's line has no moves before the columns.
+  const fields = line.split(/\s+/);
+  if (moves !== "") expect(fields.shift() === moves, `brantic-cli answered ${line}`);
+  const cells = [];
+  while (fields.length) {
+    const kind = fields.shift();
+    const distance = kind === "win" || kind === "loss" ? Number(fields.shift()) : 0;
+    cells.push([kind, distance]);
+  }
+  expect(cells.length === 7, `brantic-cli answered ${line}`);
+  const merit = ([kind, distance]) =>
+    kind === "win" ? 2000 - distance : kind === "draw" ? 1000 : distance;
+  let hint = -1;
+  for (const c of [3, 2, 4, 1, 5, 0, 6]) {
+    if (cells[c][0] === "full") continue;
+    if (hint < 0 || merit(cells[c]) > merit(cells[hint])) hint = c;
+  }
+  return { kinds: cells.map(([kind]) => (kind === "full" ? "none" : kind)), hint };
+}
+
+// With Show Analysis on, the empty board's seven marks are decided, from the opening book,
+// within a second of the page's first board, and are brantic-cli's values.
+async function emptyBoardDecidedAtOnce(env, browser) {
+  // Without the book the empty board takes the solver hours.
+  if (!existsSync(path.join(ROOT, "resources/book/brantic.book"))) {
+    throw new TestSkipped("no opening book in resources/book");
+  }
+  const expected = solvedMarks(env, "");
+  const game = await Game.open(browser.context, env.url);
+  await game.key("v");
+  await waitFor("the strip", 5000, async () => (await game.marks()).kinds.length === 7);
+  // The option reaches the browser's storage in the background.
+  await sleep(1500);
+  await game.page.reload();
+  await game.waitForStart();
+  const shownAt = Date.now();
+  let shown;
+  await waitFor("the empty board's marks", 30000, async () => {
+    shown = await game.marks();
+    return JSON.stringify(shown) === JSON.stringify(expected);
+  }).catch(() => {
+    throw new TestFailure(`the strip shows ${JSON.stringify(shown)}, brantic-cli gives ` +
+                          JSON.stringify(expected));
+  });
+  const took = Date.now() - shownAt;
+  expect(took <= 1000, `the empty board's marks took ${took} ms to be decided`);
+}
+
 async function reloadKeepsSettings(env, browser) {
   const game = await Game.open(browser.context, env.url);
   await game.menu("Options", "Levels", "Expert");
@@ -260,13 +314,34 @@ async function aboutAndHelp(env, browser) {
   await sleep(300);
   expect(await game.dialog(), "Escape closed the About box");
   await game.pressButton("OK");
-  const popup = game.page.waitForEvent("popup");
-  await game.menu("Help", "Help");
-  const help = await popup;
-  await help.waitForLoadState();
-  expect(help.url().endsWith("/help/help.htm"), `Help opened ${help.url()}`);
-  expect((await help.locator("body").textContent()).length > 100, "the help page is empty");
-  await help.close();
+  // Each page opens in its tab, and no box follows.
+  for (const [item, file] of [["Help", "help.htm"], ["Brantic Tutorial", "vxtutorial.htm"],
+    ["Brantic Homepage", "brantic.htm"]]) {
+    const popup = game.page.waitForEvent("popup");
+    await game.menu("Help", item);
+    const help = await popup;
+    await help.waitForLoadState();
+    expect(help.url().endsWith(`/help/${file}`), `${item} opened ${help.url()}`);
+    expect((await help.locator("body").textContent()).length > 100, `${file} is empty`);
+    await help.close();
+    await sleep(1000);
+    const box = await game.dialog();
+    expect(!box, `${item} opened its page and then said ${JSON.stringify(box)}`);
+  }
+}
+
+// A help page the site does not have is named in the box, as a file that is not there.
+async function missingHelpPage(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.page.route("**/help/vxtutorial.htm", (route) => route.fulfill({ status: 404 }));
+  let opened = false;
+  game.page.on("popup", () => { opened = true; });
+  await game.menu("Help", "Brantic Tutorial");
+  const box = await game.waitForDialog("Error !");
+  expect(box.text === "Brantic could not open\nthe file vxtutorial.htm\nError code 2: File not found",
+         `the box reads ${JSON.stringify(box.text)}`);
+  expect(!opened, "a tab opened for the missing page");
+  await game.pressButton("OK");
 }
 
 // Quit ends the game in the tab; a reload starts it again with the settings kept.
@@ -276,7 +351,22 @@ async function quit(env, browser) {
   await sleep(1500);
   await game.key("q");
   await game.page.locator("#ended").waitFor({ state: "visible", timeout: 5000 });
-  await game.page.getByRole("button", { name: "Start again" }).click();
+  // Seen as a person sees it: the board gone, the button on screen where the pointer lands.
+  const seen = await game.page.evaluate(() => {
+    const board = document.getElementById("board").getBoundingClientRect();
+    const button = document.getElementById("start-again").getBoundingClientRect();
+    const x = button.left + button.width / 2;
+    const y = button.top + button.height / 2;
+    return {
+      boardShown: board.width > 0 && board.height > 0,
+      onScreen: y > 0 && y < innerHeight && x > 0 && x < innerWidth,
+      hit: document.elementFromPoint(x, y)?.id, x, y, scrolled: scrollY,
+    };
+  });
+  expect(!seen.boardShown, "the board stays on screen after Quit");
+  expect(seen.onScreen && seen.hit === "start-again" && seen.scrolled === 0,
+         `Start again is not where it is seen: ${JSON.stringify(seen)}`);
+  await game.page.mouse.click(seen.x, seen.y);
   await game.waitForStart();
   await waitFor("the kept level", 5000, () => game.checked("Master"));
 }
@@ -298,7 +388,7 @@ async function phone(env, browser) {
   expect(popup.x >= 0 && popup.x + popup.width <= 390, "the Levels menu leaves the viewport");
 }
 
-const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
+export const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
 
 export const SCENARIOS = [
   ["a game against the engine to its end", playAgainstEngineToTheEnd],
@@ -309,10 +399,12 @@ export const SCENARIOS = [
   ["game theoretic values", gameTheoreticValues],
   ["play aborts a long search", playAbortsLongSearch],
   ["a reload keeps the settings", reloadKeepsSettings],
+  ["the empty board's marks decided at once", emptyBoardDecidedAtOnce],
   ["the game runs without storage", withoutStorage],
   ["the engine's move waits for a box", replyHeldUnderBox],
   ["a bad file dropped", badDrop],
-  ["the about box and a help page", aboutAndHelp],
+  ["the about box and the help pages", aboutAndHelp],
+  ["a missing help page", missingHelpPage, { serviceWorkers: "block" }],
   ["quit", quit],
   ["a phone", phone, PHONE],
 ];
