@@ -7,7 +7,6 @@ namespace brantic::solver {
 
 namespace {
 
-constexpr std::array<int, WIDTH> CENTRE_FIRST = {3, 2, 4, 1, 5, 0, 6};
 constexpr std::uint64_t ABORT_CHECK_NODES = 4096;
 
 struct OrderedMoves {

@@ -24,6 +24,9 @@ constexpr Squares bottom_row() {
 constexpr Squares BOTTOM = bottom_row();
 constexpr Squares BOARD = BOTTOM * ((Squares{1} << HEIGHT) - 1);
 
+// The order in which columns are tried: the centre ones take part in the most lines.
+constexpr int CENTRE_FIRST[WIDTH] = {3, 2, 4, 1, 5, 0, 6};
+
 constexpr Squares column_squares(int column) {
   return ((Squares{1} << HEIGHT) - 1) << (column * STRIDE);
 }

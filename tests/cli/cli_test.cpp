@@ -216,7 +216,8 @@ TEST(CliRun, HelpAndUsageErrors) {
   EXPECT_EQ(help.status, 0);
   for (const char* text :
        {"--mode", "--level", "--seconds", "--eval", "--randomize", "--quiet", "--independent",
-        "bench", "brantic.txt", "vx.lrn", "current directory", "forced"})
+        "bench", "brantic.txt", "vx.lrn", "current directory", "forced", "solve", "--book",
+        "--no-book", "brantic.book", "win N", "--solver"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   const auto bad = run_with({"--mode", "fast"});
   EXPECT_EQ(bad.status, 2);
