@@ -162,9 +162,9 @@ def _blue_run(image, y):
 
 def _board_run(image, y):
     """The blue run of row y when it is long enough to be the board's: longer than any
-    picture of the toolbar or mark of the strip."""
+    picture of the toolbar or mark of the strip, shorter than the least board."""
     run = _blue_run(image, y)
-    return run if run and run[1] - run[0] >= max(100, image.width // 3) else None
+    return run if run and run[1] - run[0] >= 100 else None
 
 
 def board_top(image):

@@ -65,7 +65,8 @@ class Game:
 
     def click_column(self, column):
         width, height = self.geometry()
-        x = width * (2 * column + 1) // 14 if self.cells is None else self.cells[column][0]
+        # The middle of the column: calibrated where the board's place is known.
+        x = width * (2 * column + 1) // 14 if self.cells is None else self.cells[column][0][0]
         self.click(self.window, x, height * 2 // 3)
 
     def key(self, *names, window=None):

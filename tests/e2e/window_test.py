@@ -109,8 +109,10 @@ def board_shape(image):
 
 
 def check_board_at_any_size(session):
-    """Resized by the window manager to a shape far from the board's, and maximized, the window
-    shows the board whole, centred and in its proportion, every stone in its hole."""
+    """Resized through the X server, as a window manager resizes it, to shapes far from the
+    board's, the window shows the board whole, centred and in its proportion, every stone in its
+    hole. (Maximizing is not driven here: without a window manager Wine leaves the X window at
+    its size while the program's window takes the screen.)"""
     game = session.start(files={"sizes.vx": game_file_text(SIZE_GAME)})
     game.calibrate()
     game.load_game("sizes.vx")
@@ -129,13 +131,13 @@ def check_board_at_any_size(session):
         except TestFailure:
             raise TestFailure(f"{change}: {last[0]}") from None
 
+    # At the screen's corner, so that the window's shots hold all of it.
+    xdotool(game.env, "windowmove", game.window, "0", "0")
     for size in ((944, 415), (400, 700), (1000, 300)):
         before = game.geometry()
         xdotool(game.env, "windowsize", game.window, *map(str, size))
         wait_for(f"the X window resized to {size}", 30, lambda: game.geometry() != before)
         shown_at(f"after the window manager's resize to {size}")
-    session.run_windows_tool("window_probe", "maximize")
-    shown_at("maximized")
     game.close()
 
 

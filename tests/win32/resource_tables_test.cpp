@@ -113,10 +113,9 @@ TEST(ResourceTables, TheMenuIsTheCoresItemByItem) {
             : "-";
     std::printf("%-2zu %-36s %s\n", i, in_table.c_str(),
                 in_program == in_table ? "ok" : ("resource: " + in_program).c_str());
-    EXPECT_EQ(in_program, in_table) << "menu item " << i;
-    if (i < found.size() && i < core::MENU.size()) {
-      EXPECT_EQ(found[i].popup, core::MENU[i].kind == core::MenuKind::popup) << in_table;
-    }
+    // The first difference is the one to mend: a line missing or added shifts the rest.
+    ASSERT_EQ(in_program, in_table) << "menu item " << i;
+    ASSERT_EQ(found[i].popup, core::MENU[i].kind == core::MenuKind::popup) << in_table;
   }
 }
 
