@@ -13,6 +13,7 @@
 
 #include "frontend/actions/board_analysis.h"
 #include "frontend/board/strip_layout.h"
+#include "frontend/board/window_fit.h"
 #include "frontend/game_flow.h"
 #include "frontend/qt/menu_entries.h"
 #include "frontend/qt/start_size.h"
@@ -256,7 +257,20 @@ void MainWindow::show_strip(bool shown) {
   if (strip_->isHidden() != shown) return;
   strip_->setVisible(shown);
   // Before the window is first shown, its start size includes the strip already.
-  if (isVisible()) resize(width(), height() + (shown ? core::STRIP_HEIGHT : -core::STRIP_HEIGHT));
+  if (!isVisible()) return;
+  if (!shown) {
+    resize(width(), height() - strip_growth_);
+    return;
+  }
+  // The window grows by the strip as far as the screen's free area allows; the board gives up
+  // the rest.
+  const QRect frame = frameGeometry();
+  const QRect area = screen()->availableGeometry();
+  const core::Span grown = core::grown_span({frame.top(), frame.height()},
+                                            {area.top(), area.height()}, core::STRIP_HEIGHT);
+  strip_growth_ = grown.length - frame.height();
+  move(frame.left(), grown.start);
+  resize(width(), height() + strip_growth_);
 }
 
 void MainWindow::relay_status() {
@@ -281,9 +295,10 @@ void MainWindow::create_menus() {
   add_items(options, OPTIONS_ITEMS, Marks::Check, menu_actions_, this);
   add_items(bar->addMenu(HELP_MENU[0].text), HELP_MENU, Marks::None, menu_actions_, this);
   for (const MenuKey& key : MENU_KEYS) menu_action(key.command)->setShortcut(key.key);
-  // Shown only: the item itself keeps Quit's meaning.
+  // Quit shows its own key, which does what the item does: both end the program without writing
+  // the settings. The close key writes them, as the close button does, so no item shows it.
   QAction* quit = menu_action(CMD_QUIT);
-  quit->setText(quit->text() + '\t' + QKeySequence(CLOSE_KEY).toString(QKeySequence::NativeText));
+  quit->setText(quit->text() + '\t' + QKeySequence(QUIT_KEY).toString(QKeySequence::NativeText));
 }
 
 void MainWindow::create_keys() {

@@ -89,9 +89,10 @@ constexpr std::array<MenuKey, 4> MENU_KEYS = {{{CMD_NEW_GAME, Qt::CTRL | Qt::Key
                                                {CMD_SAVE_GAME, Qt::CTRL | Qt::Key_S},
                                                {CMD_HELP, Qt::Key_F1}}};
 
-// Closes the window as its close button does, so that the settings are written; shown beside
-// Quit, whose own key Q ends the program without writing them.
+// Closes the window as its close button does, so that the settings are written. Quit, whose
+// own key Q ends the program without writing them, shows Q.
 constexpr QKeyCombination CLOSE_KEY = Qt::CTRL | Qt::Key_Q;
+constexpr QKeyCombination QUIT_KEY = Qt::Key_Q;
 // Opens the first menu of the menu bar, as in other Linux programs.
 constexpr QKeyCombination MENU_BAR_KEY = Qt::Key_F10;
 

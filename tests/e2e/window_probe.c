@@ -2,6 +2,9 @@
      window_probe size <width> <height>  sets the window's size (SetWindowPos) and prints the
                                          size it has afterwards as "width height";
      window_probe status                 prints the text of the status bar;
+     window_probe layout                 prints the height of the menu bar, the height of one
+                                         line of it, and the client height left between the
+                                         toolbar band (30) and the status bar;
      window_probe file-name <title> <hex>  puts a file name into the name box of the file
                                          dialog of that title; the name comes as the hex digits
                                          of its UTF-8 bytes, which no locale can garble on the
@@ -35,6 +38,21 @@ static int print_status(HWND window) {
   char text[512] = "";
   SendMessageA(bar, WM_GETTEXT, sizeof(text), (LPARAM)text);
   printf("%s\n", text);
+  return 0;
+}
+
+static int print_layout(HWND window) {
+  MENUBARINFO menu = {sizeof menu};
+  if (!GetMenuBarInfo(window, OBJID_MENU, 0, &menu)) {
+    fprintf(stderr, "no menu bar\n");
+    return 1;
+  }
+  RECT client, bar = {0, 0, 0, 0};
+  GetClientRect(window, &client);
+  HWND status = FindWindowExA(window, NULL, "msctls_statusbar32", NULL);
+  if (status) GetWindowRect(status, &bar);
+  printf("%ld %d %ld\n", menu.rcBar.bottom - menu.rcBar.top, GetSystemMetrics(SM_CYMENU),
+         client.bottom - 30 - (bar.bottom - bar.top));
   return 0;
 }
 
@@ -75,8 +93,9 @@ int main(int argc, char** argv) {
     return set_size(window, atoi(argv[2]), atoi(argv[3]));
   }
   if (argc == 2 && strcmp(argv[1], "status") == 0) return print_status(window);
+  if (argc == 2 && strcmp(argv[1], "layout") == 0) return print_layout(window);
   fprintf(stderr,
-          "usage: window_probe size <width> <height> | window_probe status | "
+          "usage: window_probe size <width> <height> | window_probe status | window_probe layout | "
           "window_probe file-name <title> <hex>\n");
   return 2;
 }
