@@ -38,7 +38,7 @@ void WindowThread::run() {
   // whenever they change rather than only when the window goes.
   stored_settings_ = state_.settings;
   platform_.draw_board(state_.grid);
-  next_relay_ = std::chrono::steady_clock::now() + STATUS_RELAY_PERIOD;
+  next_relay_ = std::chrono::steady_clock::now() + core::STATUS_RELAY_PERIOD;
   while (running_) {
     if (std::optional<PageEvent> event = next_event()) dispatch(*event);
   }
@@ -61,8 +61,8 @@ std::optional<PageEvent> WindowThread::next_event() {
   const auto now = std::chrono::steady_clock::now();
   if (now >= next_relay_) {
     relay_status();
-    next_relay_ += STATUS_RELAY_PERIOD;
-    if (next_relay_ < now) next_relay_ = now + STATUS_RELAY_PERIOD;
+    next_relay_ += core::STATUS_RELAY_PERIOD;
+    if (next_relay_ < now) next_relay_ = now + core::STATUS_RELAY_PERIOD;
   }
   return event;
 }
