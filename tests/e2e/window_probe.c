@@ -2,9 +2,10 @@
      window_probe size <width> <height>  sets the window's size (SetWindowPos) and prints the
                                          size it has afterwards as "width height";
      window_probe status                 prints the text of the status bar;
-     window_probe layout                 prints the height of the menu bar, the height of one
-                                         line of it, and the client height left between the
-                                         toolbar band (30) and the status bar;
+     window_probe layout                 prints the height of the frame around the client area,
+                                         that height with a menu bar of one line, and the
+                                         client height left between the toolbar band (30) and
+                                         the status bar;
      window_probe file-name <title> <hex>  puts a file name into the name box of the file
                                          dialog of that title; the name comes as the hex digits
                                          of its UTF-8 bytes, which no locale can garble on the
@@ -42,16 +43,17 @@ static int print_status(HWND window) {
 }
 
 static int print_layout(HWND window) {
-  MENUBARINFO menu = {sizeof menu};
-  if (!GetMenuBarInfo(window, OBJID_MENU, 0, &menu)) {
-    fprintf(stderr, "no menu bar\n");
-    return 1;
-  }
-  RECT client, bar = {0, 0, 0, 0};
+  RECT frame, client, bar = {0, 0, 0, 0};
+  GetWindowRect(window, &frame);
   GetClientRect(window, &client);
+  /* The frame around the client area as it is, and as it is with a menu bar of one line. */
+  RECT one_line = client;
+  AdjustWindowRectEx(&one_line, (DWORD)GetWindowLongPtrA(window, GWL_STYLE), TRUE,
+                     (DWORD)GetWindowLongPtrA(window, GWL_EXSTYLE));
   HWND status = FindWindowExA(window, NULL, "msctls_statusbar32", NULL);
   if (status) GetWindowRect(status, &bar);
-  printf("%ld %d %ld\n", menu.rcBar.bottom - menu.rcBar.top, GetSystemMetrics(SM_CYMENU),
+  printf("%ld %ld %ld\n", (frame.bottom - frame.top) - client.bottom,
+         (one_line.bottom - one_line.top) - client.bottom,
          client.bottom - 30 - (bar.bottom - bar.top));
   return 0;
 }

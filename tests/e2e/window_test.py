@@ -62,10 +62,10 @@ def check_size_set_by_programs(session):
 def check_least_layout(session, case, strip=0):
     """At the least size the menu bar keeps one line, and the board's six rows fit between the
     toolbar band and the status bar (with the strip above the board when it is shown)."""
-    menu, line, room = map(int, session.run_windows_tool("window_probe", "layout").split())
-    if menu > line + 2 or room - strip < LEAST_BOARD_HEIGHT:
-        raise TestFailure(f"{case}, the least size has a menu bar {menu} high (one line: {line})"
-                          f" and {room - strip} pixels for the board")
+    frame, one_line, room = map(int, session.run_windows_tool("window_probe", "layout").split())
+    if frame > one_line + 2 or room - strip < LEAST_BOARD_HEIGHT:
+        raise TestFailure(f"{case}, the least size has a frame {frame} high (with a menu bar of "
+                          f"one line: {one_line}) and {room - strip} pixels for the board")
 
 
 def check_least_size_with_the_strip(session):
