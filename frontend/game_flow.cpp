@@ -11,6 +11,7 @@
 #include "frontend/actions/modal_calls.h"
 #include "frontend/actions/option_commands.h"
 #include "frontend/board/finished_position.h"
+#include "frontend/board/record_replay.h"
 #include "frontend/command_ids.h"
 
 namespace brantic::core {
@@ -35,9 +36,48 @@ void back(GameState& state, Platform& platform) {
   if (step_back(state.record, state.grid)) show_step(state, platform);
 }
 
+// Forward stops at a finished position and at a move that does not fit, as well as at the end of
+// the record; a stop the board does not explain is said on the status line.
 void forward(GameState& state, Platform& platform) {
   cancel_engine_turn(state, platform);
-  if (step_forward(state.record, state.grid, state.human_colour)) show_step(state, platform);
+  if (replay_stop(state.record, state.grid) != ReplayStop::none) {
+    const std::string why = replay_stop_text(state.record, state.grid);
+    if (!why.empty()) status_publish(state.status, why.c_str());
+    return;
+  }
+  step_forward(state.record, state.grid, state.human_colour);
+  show_step(state, platform);
+}
+
+// Home: every replayed move taken back, yellow to move on the empty board.
+void home(GameState& state, Platform& platform) {
+  cancel_engine_turn(state, platform);
+  bool moved = false;
+  while (step_back(state.record, state.grid)) {
+    negate_colours(state);
+    moved = true;
+  }
+  if (!moved) return;
+  redraw(state, platform);
+  status_publish(state.status, position_status(state.grid).c_str());
+}
+
+// End: Forward as often as it goes, stopping where it stops.
+void end(GameState& state, Platform& platform) {
+  cancel_engine_turn(state, platform);
+  bool moved = false;
+  while (replay_stop(state.record, state.grid) == ReplayStop::none) {
+    step_forward(state.record, state.grid, state.human_colour);
+    negate_colours(state);
+    moved = true;
+  }
+  if (moved) redraw(state, platform);
+  const std::string why = replay_stop_text(state.record, state.grid);
+  if (!why.empty()) {
+    status_publish(state.status, why.c_str());
+  } else if (moved) {
+    status_publish(state.status, position_status(state.grid).c_str());
+  }
 }
 
 // Position of the command in a menu group, or -1.
@@ -68,6 +108,10 @@ void run_command(GameState& state, Platform& platform, int command) {
       return back(state, platform);
     case CMD_FORWARD:
       return forward(state, platform);
+    case CMD_HOME:
+      return home(state, platform);
+    case CMD_END:
+      return end(state, platform);
     case CMD_LOAD_GAME:
       return load_game_command(state, platform);
     case CMD_SAVE_GAME:

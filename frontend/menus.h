@@ -25,7 +25,7 @@ struct MenuItem {
 };
 
 // The menu bar, popup by popup, in order.
-constexpr std::array<MenuItem, 30> MENU = {{
+constexpr std::array<MenuItem, 32> MENU = {{
     {0, "File", 0, MenuKind::popup},
     {1, "Save Game", CMD_SAVE_GAME, MenuKind::plain},
     {1, "Load Game", CMD_LOAD_GAME, MenuKind::plain},
@@ -34,6 +34,8 @@ constexpr std::array<MenuItem, 30> MENU = {{
     {1, "&New Game", CMD_NEW_GAME, MenuKind::plain},
     {1, "Back \t<-", CMD_BACK, MenuKind::plain},
     {1, "Forward\t->", CMD_FORWARD, MenuKind::plain},
+    {1, "To the Start\tHome", CMD_HOME, MenuKind::plain},
+    {1, "To the End\tEnd", CMD_END, MenuKind::plain},
     {1, "&Play", CMD_PLAY, MenuKind::plain},
     {0, "Options", 0, MenuKind::popup},
     {1, "Levels", 0, MenuKind::popup},
@@ -92,7 +94,7 @@ struct KeyBinding {
 
 // Accelerators look at no modifier: B toggles CMD_SPARE_OPTION, which has no menu item, and keys
 // 1 to 7, on the main row and on the keypad, drop a stone in their column.
-constexpr std::array<KeyBinding, 29> KEYS = {{
+constexpr std::array<KeyBinding, 31> KEYS = {{
     {"KeyN", NO_MODIFIERS, CMD_NEW_GAME, KeySet::accelerator},
     {"KeyQ", NO_MODIFIERS, CMD_QUIT, KeySet::accelerator},
     {"KeyP", NO_MODIFIERS, CMD_PLAY, KeySet::accelerator},
@@ -101,6 +103,8 @@ constexpr std::array<KeyBinding, 29> KEYS = {{
     {"KeyB", NO_MODIFIERS, CMD_SPARE_OPTION, KeySet::accelerator},
     {"ArrowLeft", NO_MODIFIERS, CMD_BACK, KeySet::accelerator},
     {"ArrowRight", NO_MODIFIERS, CMD_FORWARD, KeySet::accelerator},
+    {"Home", NO_MODIFIERS, CMD_HOME, KeySet::accelerator},
+    {"End", NO_MODIFIERS, CMD_END, KeySet::accelerator},
     {"KeyV", NO_MODIFIERS, CMD_SHOW_ANALYSIS, KeySet::accelerator},
     {"Digit1", NO_MODIFIERS, COLUMN_COMMANDS[0], KeySet::accelerator},
     {"Digit2", NO_MODIFIERS, COLUMN_COMMANDS[1], KeySet::accelerator},

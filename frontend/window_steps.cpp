@@ -47,9 +47,10 @@ bool window_closing(GameState& state, Platform& platform) {
   const std::string path = path_in_folder(state.folders.data, SETTINGS_FILE_NAME);
   const ReplaceResult result = save_settings(path, state.settings);
   if (result == ReplaceResult::replaced) return true;
-  std::string message = "Brantic could not save the settings to\n" + path;
-  if (result == ReplaceResult::read_only) message += "\nThe file is read-only.";
-  modal_message_box(state, platform, message, "Error !");
+  modal_message_box(
+      state, platform,
+      "Brantic could not save the settings to\n" + path + "\n" + replace_failure_reason(result),
+      "Error !");
   return true;
 }
 

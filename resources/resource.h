@@ -35,6 +35,8 @@
 #define IDM_COLUMN_5 12105
 #define IDM_COLUMN_6 12106
 #define IDM_COLUMN_7 12107
+#define IDM_HOME 12110
+#define IDM_END 12111
 
 #define IDB_TOOLBAR 102
 #define IDB_ABOUT 1

@@ -10,9 +10,7 @@ namespace brantic::core {
 namespace {
 
 std::string save_failure_message(const std::string& path, ReplaceResult result) {
-  std::string message = "Brantic could not save the game to\n" + path;
-  if (result == ReplaceResult::read_only) message += "\nThe file is read-only.";
-  return message;
+  return "Brantic could not save the game to\n" + path + "\n" + replace_failure_reason(result);
 }
 
 }  // namespace
@@ -33,6 +31,8 @@ bool load_game(GameState& state, Platform& platform, const std::string& path) {
   cancel_engine_turn(state, platform);
   start_from_empty_board(state, platform);
   state.record = record;
+  // However the file came, the player is told that the game is there to be stepped through.
+  status_publish(state.status, "Game loaded, use the arrow keys to move through it.");
   return true;
 }
 
@@ -44,8 +44,7 @@ void load_held_drop(GameState& state, Platform& platform) {
 
 void load_game_command(GameState& state, Platform& platform) {
   const std::optional<std::string> path = modal_open_file_dialog(state, platform);
-  if (!path || !load_game(state, platform, *path)) return;
-  status_publish(state.status, "Game loaded, use the arrow keys to move through it.");
+  if (path) load_game(state, platform, *path);
 }
 
 void save_game_command(GameState& state, Platform& platform) {

@@ -17,7 +17,8 @@ void save_game_command(GameState& state, Platform& platform);
 
 // A game file replaces the game: the search stops, the board empties and the record is the
 // file's, with yellow to move. A file that is not a game, or cannot be read, is refused in a
-// message box naming it, and the game stays exactly as it was. True when loaded.
+// message box naming it, and the game stays exactly as it was. True when loaded; the status
+// line then says how to step through the game.
 bool load_game(GameState& state, Platform& platform, const std::string& path);
 
 // Loads the file held while a dialog or box was up, if there still is one.

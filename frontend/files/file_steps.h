@@ -8,6 +8,17 @@ namespace brantic::core {
 
 enum class NewFile { created, exists, failed };
 
+// What a name stands for on the disk.
+enum class PathKind { missing, file, folder, other };
+
+// Follows symbolic links; other: a device, a pipe, or a name that cannot be looked at.
+PathKind path_kind(const std::string& path);
+
+// A folder in which this user may make no new file, or (POSIX) that no one may write: it has no
+// write permission at all. On Windows, where a folder's read-only mark does not stop writing,
+// never.
+bool is_read_only_folder(const std::string& folder);
+
 // Creates path, which must not exist yet, holding text; on POSIX readable by its owner alone
 // until keep_attributes has given it its final mode. exists: a file or folder of that name is
 // already there. failed: anything else; nothing is left behind.

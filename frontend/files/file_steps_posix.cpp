@@ -93,6 +93,23 @@ bool is_read_only_file(const std::string& path) {
   return nobody_writes || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
 }
 
+PathKind path_kind(const std::string& path) {
+  struct stat status;
+  if (::stat(path.c_str(), &status) != 0) {
+    return errno == ENOENT || errno == ENOTDIR ? PathKind::missing : PathKind::other;
+  }
+  if (S_ISDIR(status.st_mode)) return PathKind::folder;
+  return S_ISREG(status.st_mode) ? PathKind::file : PathKind::other;
+}
+
+bool is_read_only_folder(const std::string& folder) {
+  struct stat status;
+  if (::stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+  // As with files: the superuser may write anywhere, but a folder no one may write is kept.
+  const bool nobody_writes = !(status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH));
+  return nobody_writes || ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0;
+}
+
 void keep_attributes(const std::string& original, const std::string& replacement) {
   struct stat status;
   if (::stat(original.c_str(), &status) != 0) {

@@ -45,6 +45,21 @@ bool is_read_only_file(const std::string& path) {
          (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
+PathKind path_kind(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? PathKind::missing
+                                                                          : PathKind::other;
+  }
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return PathKind::folder;
+  return attributes & FILE_ATTRIBUTE_DEVICE ? PathKind::other : PathKind::file;
+}
+
+bool is_read_only_folder(const std::string&) {
+  return false;
+}
+
 void keep_attributes(const std::string&, const std::string&) {}
 
 bool move_over(const std::string& from, const std::string& to) {

@@ -37,8 +37,20 @@ std::mt19937 name_generator() {
   return std::mt19937(seed);
 }
 
-ReplaceResult in_place(const std::string& path, const std::string& text) {
-  return write_existing_file(path, text) ? ReplaceResult::replaced : ReplaceResult::failed;
+// The folder named by the first folder_length characters of a path ("." when none are).
+std::string folder_of(const std::string& path, std::size_t folder) {
+  return folder == 0 ? std::string(".") : path.substr(0, folder);
+}
+
+// Why a file could not be written where it is: the folder's fault if it is new.
+ReplaceResult failure_cause(const std::string& path, std::size_t folder) {
+  const bool is_new = path_kind(path) == PathKind::missing;
+  return is_new && is_read_only_folder(folder_of(path, folder)) ? ReplaceResult::read_only_folder
+                                                                : ReplaceResult::failed;
+}
+
+ReplaceResult in_place(const std::string& path, std::size_t folder, const std::string& text) {
+  return write_existing_file(path, text) ? ReplaceResult::replaced : failure_cause(path, folder);
 }
 
 }  // namespace
@@ -50,7 +62,13 @@ ReplaceResult replace_file(const std::string& named_path, const std::string& tex
   if (is_read_only_file(path)) return ReplaceResult::read_only;
   const std::size_t folder = folder_length(path);
   const std::string name = path.substr(folder);
+  const PathKind kind = path_kind(path);
+  if (kind == PathKind::folder) return ReplaceResult::folder_in_place;
+  if (path_kind(folder_of(path, folder)) != PathKind::folder) return ReplaceResult::no_folder;
   if (name.empty()) return ReplaceResult::failed;
+  if (kind == PathKind::missing && is_read_only_folder(folder_of(path, folder))) {
+    return ReplaceResult::read_only_folder;
+  }
   std::mt19937 random = name_generator();
   for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
     const std::string temporary_name = random_name(name.size(), random);
@@ -61,14 +79,32 @@ ReplaceResult replace_file(const std::string& named_path, const std::string& tex
         keep_attributes(path, temporary);
         if (move_over(temporary, path)) return ReplaceResult::replaced;
         remove_file(temporary);
-        return ReplaceResult::failed;
+        return failure_cause(path, folder);
       case NewFile::exists:
         continue;
       case NewFile::failed:
-        return in_place(path, text);
+        return in_place(path, folder, text);
     }
   }
-  return in_place(path, text);
+  return in_place(path, folder, text);
+}
+
+std::string replace_failure_reason(ReplaceResult result) {
+  switch (result) {
+    case ReplaceResult::replaced:
+      return "";
+    case ReplaceResult::read_only:
+      return "The file is read-only.";
+    case ReplaceResult::folder_in_place:
+      return "It is a folder.";
+    case ReplaceResult::no_folder:
+      return "The folder does not exist.";
+    case ReplaceResult::read_only_folder:
+      return "The folder is read-only.";
+    case ReplaceResult::failed:
+      break;
+  }
+  return "The system did not let Brantic write it.";
 }
 
 }  // namespace brantic::core

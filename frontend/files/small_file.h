@@ -13,6 +13,7 @@ enum class SmallFileResult {
   folder,
   not_regular,
   cannot_open,
+  path_too_long,  // longer than the system takes
   cannot_read,
   too_large
 };

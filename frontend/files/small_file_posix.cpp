@@ -37,6 +37,7 @@ SmallFile read_small_file(const std::string& path) {
   // Looked at before opening, since opening a pipe or a device can wait or have effects.
   if (::stat(path.c_str(), &status) != 0) {
     file.result = errno == ENOENT || errno == ENOTDIR ? SmallFileResult::missing
+                  : errno == ENAMETOOLONG             ? SmallFileResult::path_too_long
                                                       : SmallFileResult::cannot_open;
     return file;
   }

@@ -7,9 +7,11 @@ namespace brantic::core {
 namespace {
 
 SmallFileResult open_failure(DWORD error) {
-  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
-             ? SmallFileResult::missing
-             : SmallFileResult::cannot_open;
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+    return SmallFileResult::missing;
+  }
+  return error == ERROR_FILENAME_EXCED_RANGE ? SmallFileResult::path_too_long
+                                             : SmallFileResult::cannot_open;
 }
 
 SmallFileResult read_all(HANDLE file, std::string& text) {

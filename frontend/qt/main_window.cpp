@@ -16,6 +16,7 @@
 #include "frontend/actions/board_analysis.h"
 #include "frontend/board/board_geometry.h"
 #include "frontend/board/strip_layout.h"
+#include "frontend/board/window_fit.h"
 #include "frontend/engine_link/column_solver.h"
 #include "frontend/game_flow.h"
 #include "frontend/menus.h"
@@ -229,7 +230,20 @@ void MainWindow::show_strip(bool shown) {
   if (strip_->isHidden() != shown) return;
   strip_->setVisible(shown);
   // Before the window is first shown, its start size includes the strip already.
-  if (isVisible()) resize(width(), height() + (shown ? core::STRIP_HEIGHT : -core::STRIP_HEIGHT));
+  if (!isVisible()) return;
+  if (!shown) {
+    resize(width(), height() - strip_growth_);
+    return;
+  }
+  // The window grows by the strip as far as the screen's free area allows; the board gives up
+  // the rest.
+  const QRect frame = frameGeometry();
+  const QRect area = screen()->availableGeometry();
+  const core::Span grown = core::grown_span({frame.top(), frame.height()},
+                                            {area.top(), area.height()}, core::STRIP_HEIGHT);
+  strip_growth_ = grown.length - frame.height();
+  move(frame.left(), grown.start);
+  resize(width(), height() + strip_growth_);
 }
 
 void MainWindow::relay_status() {
@@ -297,8 +311,10 @@ void MainWindow::create_keys() {
         run_command(command);
       }
     });
-    // Shown only: the item itself keeps Quit's meaning.
-    if (command == core::KEY_CLOSE_WINDOW) {
+    // Quit shows its own key, which does what the item does: both end the program without
+    // writing the settings. The close key writes them, as the close button does, so no item
+    // shows it.
+    if (command == CMD_QUIT) {
       QAction* quit = menu_action(CMD_QUIT);
       quit->setText(quit->text() + '\t' + key.toString(QKeySequence::NativeText));
     }

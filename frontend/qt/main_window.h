@@ -29,8 +29,8 @@ class MainWindow : public QMainWindow {
   core::GameState& state() { return state_; }
   BoardWidget* board() const { return board_; }
   StripWidget* strip() const { return strip_; }
-  // Shows or hides the analysis strip; the window grows or shrinks by its height, so that the
-  // board keeps its size.
+  // Shows or hides the analysis strip; the window grows by its height, so that the board keeps
+  // its size, as far as the screen's available area allows, and shrinks again by as much.
   void show_strip(bool shown);
   QLabel* status_label() const { return status_label_; }
   // The menu item or toolbar button of the command, or null.
@@ -82,6 +82,7 @@ class MainWindow : public QMainWindow {
   std::mutex mailbox_mutex_;
   std::vector<core::HeldReply> mailbox_;
   int proportioned_height_ = 0;
+  int strip_growth_ = 0;  // how much the window grew when the strip appeared
   bool destroyed_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/data_folder.h"
 #include "frontend/engine_link/column_solver.h"
 #include "frontend/qt/command_line.h"
+#include "frontend/qt/display_start.h"
 #include "frontend/qt/main_window.h"
 #include "frontend/qt/program_paths.h"
 
@@ -23,7 +24,9 @@ int main(int argc, char** argv) {
   }
   // Every argument has been read here; Qt is given none of them.
   int qt_argc = 1;
+  brantic::qt::hold_messages_while_opening_the_display();
   QApplication application(qt_argc, argv);
+  brantic::qt::display_opened();
   if (!brantic::qt::make_folder(data)) {
     const QString text =
         data.empty() ? "Neither XDG_DATA_HOME nor HOME is set."

@@ -13,6 +13,7 @@
 #include "frontend/game_flow.h"
 #include "frontend/qt/about_box.h"
 #include "frontend/qt/main_window.h"
+#include "frontend/qt/owned_dialog.h"
 
 namespace brantic::qt {
 
@@ -28,8 +29,10 @@ constexpr int WORKER_NICENESS = 1;
 const QStringList GAME_FILTERS = {"Brantic games (*.vx)", "All files (*)"};
 constexpr char GAME_EXTENSION[] = "vx";
 
-std::optional<std::string> chosen(QFileDialog& dialog) {
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+std::optional<std::string> chosen(QFileDialog& dialog, QWidget& owner) {
+  if (OwnedDialog(dialog, owner).exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
   return dialog.selectedFiles().first().toStdString();
 }
 
@@ -49,8 +52,8 @@ void QtPlatform::enable_menu_item(int command, bool enabled) {
 
 void QtPlatform::message_box(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
-                  QMessageBox::Ok, &window_);
-  box.exec();
+                  QMessageBox::Ok);
+  OwnedDialog(box, window_).exec();
 }
 
 void QtPlatform::post_command(int command) {
@@ -88,19 +91,19 @@ void QtPlatform::quit() {
 }
 
 std::optional<std::string> QtPlatform::open_file_dialog() {
-  QFileDialog dialog(&window_, "Open");
+  QFileDialog dialog(nullptr, "Open");
   dialog.setNameFilters(GAME_FILTERS);
   dialog.setFileMode(QFileDialog::ExistingFile);
-  return chosen(dialog);
+  return chosen(dialog, window_);
 }
 
 std::optional<std::string> QtPlatform::save_file_dialog() {
   // A name without an extension gets ".vx" before the dialog asks about replacing a file.
-  QFileDialog dialog(&window_, "Save As");
+  QFileDialog dialog(nullptr, "Save As");
   dialog.setNameFilters(GAME_FILTERS);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(GAME_EXTENSION);
-  return chosen(dialog);
+  return chosen(dialog, window_);
 }
 
 core::DocumentOpening QtPlatform::open_document(const std::string& target) {
@@ -129,8 +132,8 @@ core::DocumentOpening QtPlatform::open_document(const std::string& target) {
 }
 
 std::optional<int> QtPlatform::show_about() {
-  AboutBox box(&window_);
-  box.exec();
+  AboutBox box(nullptr);
+  OwnedDialog(box, window_).exec();
   return std::nullopt;
 }
 

@@ -10,6 +10,7 @@
 #include "frontend/actions/board_analysis.h"
 #include "frontend/game_flow.h"
 #include "frontend/win32/controls.h"
+#include "frontend/win32/least_size.h"
 #include "frontend/win32/shell_codes.h"
 #include "frontend/win32/window_frame.h"
 #include "frontend/window_steps.h"
@@ -18,11 +19,12 @@ namespace brantic::win32 {
 
 namespace {
 
-// Longest dropped path that is read, in characters; a longer one is ignored rather than cut.
-constexpr UINT MAX_DROPPED_PATH = 255;
-
 App* app_of(HWND window) {
   return reinterpret_cast<App*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+LeastSize least_size(const App& app, HWND window) {
+  return least_window_size(window, app.shell.status_bar, app.shell.view.strip_height);
 }
 
 LRESULT on_create(App& app, HWND window) {
@@ -92,37 +94,35 @@ LRESULT on_timer(App& app) {
   return 0;
 }
 
-// The width follows the height, keeping the board's proportions; the window keeps a minimum
-// height so that the width stays positive.
-LRESULT on_sizing(WPARAM edge, RECT& rect, int strip_height) {
-  const int min_height = MIN_WINDOW_HEIGHT + strip_height;
-  if (rect.bottom - rect.top < min_height) {
+// The width follows the height, keeping the board's proportions; the window keeps its least
+// height, so that the menu bar stays on one line and the board and status bar fit.
+LRESULT on_sizing(WPARAM edge, RECT& rect, int least_height, int strip_height) {
+  if (rect.bottom - rect.top < least_height) {
     bool top_edge = edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
     if (top_edge) {
-      rect.top = rect.bottom - min_height;
+      rect.top = rect.bottom - least_height;
     } else {
-      rect.bottom = rect.top + min_height;
+      rect.bottom = rect.top + least_height;
     }
   }
   rect.right = proportional_right(rect.left, rect.top, rect.bottom, strip_height);
   return 0;
 }
 
-// The least size for every change of size, dragged or set by a program: the system applies it to
-// both through this message.
-LRESULT on_get_min_max_info(MINMAXINFO& limits, int strip_height) {
-  limits.ptMinTrackSize.x = proportional_right(0, 0, MIN_WINDOW_HEIGHT);
-  limits.ptMinTrackSize.y = MIN_WINDOW_HEIGHT + strip_height;
+// The least size for every change of size, dragged, set by a program or by the window manager
+// under Wine: the system applies it to all of them through this message.
+LRESULT on_get_min_max_info(MINMAXINFO& limits, LeastSize least) {
+  limits.ptMinTrackSize.x = least.width;
+  limits.ptMinTrackSize.y = least.height;
   return 0;
 }
 
+// A dropped path of any length is read whole: one the system cannot open is refused with its
+// reason when it is loaded, never cut or ignored.
 LRESULT on_drop_files(App& app, HDROP drop) {
-  // The limit counts characters; in the UTF-8 code page one may take several bytes.
-  const UINT characters = DragQueryFileW(drop, 0, nullptr, 0);
   const UINT bytes = DragQueryFileA(drop, 0, nullptr, 0);
   std::string path(bytes, '\0');
-  const bool usable = characters > 0 && characters <= MAX_DROPPED_PATH && bytes > 0 &&
-                      DragQueryFileA(drop, 0, path.data(), bytes + 1) == bytes;
+  const bool usable = bytes > 0 && DragQueryFileA(drop, 0, path.data(), bytes + 1) == bytes;
   DragFinish(drop);
   if (usable) core::file_dropped(app.state, app.platform, path);
   return 0;
@@ -151,10 +151,10 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
     case WM_LBUTTONDOWN:
       return on_left_button_down(app, lparam);
     case WM_SIZING:
-      return on_sizing(wparam, *reinterpret_cast<RECT*>(lparam), app.shell.view.strip_height);
+      return on_sizing(wparam, *reinterpret_cast<RECT*>(lparam), least_size(app, window).height,
+                       app.shell.view.strip_height);
     case WM_GETMINMAXINFO:
-      return on_get_min_max_info(*reinterpret_cast<MINMAXINFO*>(lparam),
-                                 app.shell.view.strip_height);
+      return on_get_min_max_info(*reinterpret_cast<MINMAXINFO*>(lparam), least_size(app, window));
     case WM_DROPFILES:
       return on_drop_files(app, reinterpret_cast<HDROP>(wparam));
     case WM_ENGINE_RESULT:

@@ -16,6 +16,7 @@ struct Shell {
   HWND toolbar = nullptr;
   BoardView view;
   core::StatusRelay status_relay;
+  int strip_growth = 0;  // how much the window grew when the analysis strip appeared
 };
 
 }  // namespace brantic::win32

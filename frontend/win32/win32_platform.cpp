@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "frontend/board/strip_layout.h"
+#include "frontend/board/window_fit.h"
 #include "frontend/win32/about_box.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/file_dialogs.h"
@@ -64,13 +65,24 @@ void Win32Platform::show_analysis_strip(bool shown) {
   BoardView& view = shell_.view;
   const int height = shown ? core::STRIP_HEIGHT : 0;
   if (view.strip_height == height) return;
-  const int growth = height - view.strip_height;
   view.strip_height = height;
-  // The window grows by the strip, so that the board keeps its size.
   RECT frame;
   GetWindowRect(shell_.main_window, &frame);
-  SetWindowPos(shell_.main_window, nullptr, 0, 0, frame.right - frame.left,
-               frame.bottom - frame.top + growth, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const core::Span now{frame.top, frame.bottom - frame.top};
+  core::Span next{now.start, now.length - shell_.strip_growth};
+  shell_.strip_growth = 0;
+  if (shown) {
+    // The window grows by the strip, so that the board keeps its size, as far as the monitor's
+    // work area allows; the board gives up the rest.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoA(MonitorFromWindow(shell_.main_window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    next = core::grown_span(now, {work.top, work.bottom - work.top}, core::STRIP_HEIGHT);
+    shell_.strip_growth = next.length - now.length;
+  }
+  SetWindowPos(shell_.main_window, nullptr, frame.left, next.start, frame.right - frame.left,
+               next.length, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Platform::show_column_marks(const core::ColumnMarks& marks) {

@@ -13,7 +13,7 @@ constexpr int WINDOW_HEIGHT = 362 + TOOLBAR_HEIGHT;
 
 // Height taken by the frame, menu, toolbar and status bar when the window is resized.
 constexpr int WINDOW_CHROME_HEIGHT = 90;
-// Below this height the board would be too small to play on.
+// Below this height the board would be too small to play on, whatever the frame measures.
 constexpr int MIN_WINDOW_HEIGHT = WINDOW_CHROME_HEIGHT + 6 * 24;
 
 struct WindowOrigin {

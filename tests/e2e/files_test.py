@@ -206,6 +206,28 @@ def check_refused_files_keep_the_game(session):
     game.close()
 
 
+def check_long_dropped_path_is_answered(session):
+    """A game file dropped from a path of 302 characters is loaded, or refused in the box
+    "Error !" where the system cannot open so long a path; never ignored without a word."""
+    game = session.start()
+    name = long_name(game, 302)
+    with open(game.file(name), "w", encoding="latin-1", newline="") as f:
+        f.write(game_file_text([3, 3, 4]))
+    game.calibrate()
+    drop_file(game, name)
+    loaded = "Game loaded, use the arrow keys to move through it."
+    answer = wait_for("the drop to be loaded or refused", WINDOW_TIMEOUT,
+                      lambda: game.find_window("^Error !$")
+                      or game.status_text() == loaded and "loaded")
+    if answer == "loaded":
+        game.key("Right", "Right", "Right")
+        game.wait_for_board("the dropped game replayed", board_with({3: "YR", 4: "Y"}),
+                            timeout=30)
+    else:
+        close_error_box(game)
+    game.close()
+
+
 SCENARIOS = [("save into another folder", check_save_into_another_folder),
              ("save and load", check_save_and_load),
              ("overwrite asks", check_overwrite_asks),
@@ -213,4 +235,5 @@ SCENARIOS = [("save into another folder", check_save_into_another_folder),
              ("non-latin name loads and drops", check_non_latin_name_loads_and_drops),
              ("unusual names round trip", check_unusual_names_round_trip),
              ("failed save says so", check_failed_save_says_so),
-             ("refused files keep the game", check_refused_files_keep_the_game)]
+             ("refused files keep the game", check_refused_files_keep_the_game),
+             ("long dropped path is answered", check_long_dropped_path_is_answered)]

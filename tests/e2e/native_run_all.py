@@ -11,7 +11,9 @@ With names, only the scenarios whose names contain one of them run.
 import os
 import subprocess
 import sys
+import time
 
+import modal_test
 import native_desktop_test
 import runner
 from base import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, game_file_text,
@@ -98,6 +100,40 @@ def check_overwrite_asks(session):
         raise TestFailure("the refused save replaced the file")
 
 
+def check_focus_returns_after_the_replace_question(session, attempts=20):
+    """Ctrl+S, an existing name, Return, then Alt+Y on the question whether to replace it: once
+    both have closed, the next key reaches the main window without a click, every time."""
+    game = session.start(files={"kept.vx": "kept"})
+    game.calibrate()
+    game.menu(OPTIONS_MENU, TWO_PLAYERS_ITEM)
+    for attempt in range(attempts):
+        game.key("ctrl+s")
+        dialog = game.wait_for_window("^Save As$")
+        game.type_text(dialog, game.file("kept.vx"))
+        game.key("Return", window=dialog)
+
+        def question():
+            shown = xdotool(game.env, "search", "--onlyvisible", "--name", "^Save As$").split()
+            return next((w for w in shown if w != dialog), None)
+        box = wait_for("the question before replacing the file", WINDOW_TIMEOUT, question)
+        game.key("alt+y", window=box)
+        wait_for("the question and the dialog to close", EXIT_TIMEOUT,
+                 lambda: game.window_gone(box) and game.window_gone(dialog))
+        before = stones(game.board())
+        wait_for("the game saved", EXIT_TIMEOUT, lambda: game.read("kept.vx") != "kept")
+        # As a player does: a moment later, a key typed into whatever has the focus now.
+        time.sleep(1)
+        xdotool(game.env, "key", str(attempt % 7 + 1))
+        try:
+            game.wait_for_board("the stone of the key", lambda b: stones(b) == before + 1,
+                                timeout=10)
+        except TestFailure:
+            raise TestFailure(f"after save {attempt + 1} the main window did not take the key; "
+                              "focus: " + xdotool(game.env, "getwindowfocus")) from None
+        game.write("kept.vx", "kept")
+    game.close()
+
+
 def check_dropped_file_loads(session):
     """A game file dropped through XDND empties the board and loads the game for replaying."""
     game = session.start(files={"dropped.vx": game_file_text([3, 3, 4])})
@@ -177,6 +213,22 @@ def check_unwritable_settings_are_said(session):
     wait_for("the program to end", EXIT_TIMEOUT, lambda: game.process.poll() is not None)
 
 
+def check_no_display_is_said_in_one_line(session):
+    """Without a display to open, the program says so in one line and exits with status 1."""
+    folder = session.new_folder()
+    os.makedirs(folder)
+    for display, line in ((None, "brantic: cannot open the display (DISPLAY is not set)"),
+                          (":65530", "brantic: cannot open the display :65530")):
+        env = {k: v for k, v in session.env.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        if display:
+            env["DISPLAY"] = display
+        result = subprocess.run([session.program], cwd=folder, env=env, capture_output=True,
+                                text=True, timeout=60, check=False)
+        if (result.returncode, result.stdout, result.stderr) != (1, "", line + "\n"):
+            raise TestFailure(f"with DISPLAY {display}: status {result.returncode}, output "
+                              f"{result.stdout!r}, errors {result.stderr!r}")
+
+
 SCENARIOS = [("engine wins", check_engine_wins),
              ("back forward new", check_back_forward_new),
              ("two players save and load", check_two_players_save_and_load),
@@ -187,6 +239,10 @@ SCENARIOS = [("engine wins", check_engine_wins),
              ("refused files keep the game", check_refused_files_keep_the_game),
              ("command line pipe is refused", check_command_line_pipe_is_refused),
              ("unwritable settings are said", check_unwritable_settings_are_said),
+             ("no display is said in one line", check_no_display_is_said_in_one_line),
+             ("focus returns after the replace question",
+              check_focus_returns_after_the_replace_question),
+             ("drop under the end-of-game box", modal_test.check_drop_under_end_of_game_box),
              *native_desktop_test.SCENARIOS,
              ("show analysis", lambda session: check_marks_on_a_known_position(session, "qt")),
              ("empty board decided at once",

@@ -3,6 +3,10 @@
                                          size it has afterwards as "width height";
      window_probe maximize               maximizes the window (ShowWindow) and prints its size;
      window_probe status                 prints the text of the status bar;
+     window_probe layout                 prints the height of the frame around the client area,
+                                         that height with a menu bar of one line, and the
+                                         client height left between the toolbar band (30) and
+                                         the status bar;
      window_probe file-name <title> <hex>  puts a file name into the name box of the file
                                          dialog of that title; the name comes as the hex digits
                                          of its UTF-8 bytes, which no locale can garble on the
@@ -47,6 +51,22 @@ static int print_status(HWND window) {
   return 0;
 }
 
+static int print_layout(HWND window) {
+  RECT frame, client, bar = {0, 0, 0, 0};
+  GetWindowRect(window, &frame);
+  GetClientRect(window, &client);
+  /* The frame around the client area as it is, and as it is with a menu bar of one line. */
+  RECT one_line = client;
+  AdjustWindowRectEx(&one_line, (DWORD)GetWindowLongPtrA(window, GWL_STYLE), TRUE,
+                     (DWORD)GetWindowLongPtrA(window, GWL_EXSTYLE));
+  HWND status = FindWindowExA(window, NULL, "msctls_statusbar32", NULL);
+  if (status) GetWindowRect(status, &bar);
+  printf("%ld %ld %ld\n", (frame.bottom - frame.top) - client.bottom,
+         (one_line.bottom - one_line.top) - client.bottom,
+         client.bottom - 30 - (bar.bottom - bar.top));
+  return 0;
+}
+
 static int set_file_name(const char* title, const char* hex) {
   HWND dialog = FindWindowA("#32770", title);
   if (!dialog) {
@@ -85,9 +105,10 @@ int main(int argc, char** argv) {
   }
   if (argc == 2 && strcmp(argv[1], "status") == 0) return print_status(window);
   if (argc == 2 && strcmp(argv[1], "maximize") == 0) return maximize(window);
+  if (argc == 2 && strcmp(argv[1], "layout") == 0) return print_layout(window);
   fprintf(stderr,
           "usage: window_probe size <width> <height> | window_probe maximize | "
-          "window_probe status | "
+          "window_probe status | window_probe layout | "
           "window_probe file-name <title> <hex>\n");
   return 2;
 }

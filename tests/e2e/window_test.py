@@ -7,6 +7,8 @@ from base import (COLUMNS, ROWS, TestFailure, board_box, board_top, game_file_te
 # The start size, and the least size: the board's proportion at the least height, 90 + 6 * 24.
 START_SIZE = (352, 392)
 LEAST_SIZE = (168, 234)
+LEAST_BOARD_HEIGHT = 6 * 24
+STRIP_HEIGHT = 48
 
 
 def band_rows(game):
@@ -46,6 +48,7 @@ def check_size_set_by_programs(session):
     kept = tuple(map(int, session.run_windows_tool("window_probe", "size", "20", "20").split()))
     if kept[0] < LEAST_SIZE[0] or kept[1] < LEAST_SIZE[1]:
         raise TestFailure(f"a program made the window {kept}, below the least size {LEAST_SIZE}")
+    check_least_layout(session, "without the strip")
     session.run_windows_tool("window_probe", "size", *map(str, START_SIZE))
     band_as_before(game, before, "the resize")
 
@@ -141,5 +144,26 @@ def check_board_at_any_size(session):
     game.close()
 
 
+def check_least_layout(session, case, strip=0):
+    """At the least size the menu bar keeps one line, and the board's six rows fit between the
+    toolbar band and the status bar (with the strip above the board when it is shown)."""
+    frame, one_line, room = map(int, session.run_windows_tool("window_probe", "layout").split())
+    if frame > one_line + 2 or room - strip < LEAST_BOARD_HEIGHT:
+        raise TestFailure(f"{case}, the least size has a frame {frame} high (with a menu bar of "
+                          f"one line: {one_line}) and {room - strip} pixels for the board")
+
+
+def check_least_size_with_the_strip(session):
+    """With Show Analysis on, the least size still holds the board under the strip."""
+    game = session.start()
+    game.calibrate()
+    game.key("v")
+    wait_for("the strip", 30, lambda: game.geometry()[1] > START_SIZE[1])
+    session.run_windows_tool("window_probe", "size", "700", "100")
+    check_least_layout(session, "with the strip", STRIP_HEIGHT)
+    game.close()
+
+
 SCENARIOS = [("size set by programs", check_size_set_by_programs),
-             ("board at any size", check_board_at_any_size)]
+             ("board at any size", check_board_at_any_size),
+             ("least size with the strip", check_least_size_with_the_strip)]

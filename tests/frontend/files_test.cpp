@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct RefusedText {
   const char* name;
   std::string text;
-  const char* reason;
+  std::string reason;
 };
 
 class RefusedTexts : public testing::TestWithParam<RefusedText> {};
@@ -273,7 +273,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "It holds text that is not a number."},
         RefusedText{"column_seven", "3 7 4", "It holds 7, which is not a column."},
         RefusedText{"below_minus_one", "-2", "It holds -2, which is not a column."},
-        RefusedText{"beyond_int", "99999999999", "It holds 2147483647, which is not a column."},
+        RefusedText{"beyond_int", "99999999999", "It holds 99999999999, which is not a column."},
+        RefusedText{"beyond_long", "0 99999999999999999999 1",
+                    "It holds 99999999999999999999, which is not a column."},
+        RefusedText{"below_int", "-99999999999", "It holds -99999999999, which is not a column."},
+        RefusedText{"hexadecimal", "0x10", "It holds 0x10, which is not a column."},
+        RefusedText{"octal", "3 010", "It holds 010, which is not a column."},
+        RefusedText{"longer_than_a_quote", "1" + std::string(40, '0'),
+                    "It holds 1" + std::string(23, '0') + "..., which is not a column."},
         RefusedText{"out_of_range_after_the_end", "3 -1 12",
                     "It holds 12, which is not a column."}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -316,6 +323,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    "It is too large to be a game."}),
     unreadable_name);
 
+// A name longer than the system takes is said to be too long, not missing.
+TEST(LongPaths, AreRefusedAsTooLong) {
+  TempDirectory directory;
+  MoveList record = earlier_record();
+  const GameLoad load = load_game_file(std::string(300, 'd') + "/game.vx", record);
+  EXPECT_FALSE(load.loaded);
+  EXPECT_EQ(load.reason, "The path is too long.");
+  EXPECT_EQ(record.moves, earlier_record().moves);
+}
+
 #ifndef _WIN32
 // The special files of POSIX systems: a pipe, a device and a link to nothing.
 INSTANTIATE_TEST_SUITE_P(
@@ -350,10 +367,10 @@ TEST_F(Files, ReplaceFileOverwritesAndLeavesNoTemporaryFile) {
 }
 
 TEST_F(Files, FailedWritesLeaveTheTargetAlone) {
-  EXPECT_EQ(replace_file("no/such/folder/game.vx", "3 "), ReplaceResult::failed);
+  EXPECT_EQ(replace_file("no/such/folder/game.vx", "3 "), ReplaceResult::no_folder);
   std::filesystem::create_directory("folder");
   write_text("folder/keep", "x");
-  EXPECT_EQ(replace_file("folder", "3 "), ReplaceResult::failed);
+  EXPECT_EQ(replace_file("folder", "3 "), ReplaceResult::folder_in_place);
   EXPECT_TRUE(std::filesystem::is_directory("folder"));
   EXPECT_EQ(file_text("folder/keep"), "x");
   EXPECT_EQ(names_in("."), (std::set<std::string>{"folder"}));

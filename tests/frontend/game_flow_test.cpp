@@ -707,15 +707,18 @@ TEST_F(GameFiles, FailedSaveDoesNotClaimSuccess) {
 struct FailedSave {
   const char* name;
   const char* path;
-  const char* message;
+  std::string message;
 };
 
 class FailedSaves : public GameFlowTest, public testing::WithParamInterface<FailedSave> {};
 
 // After a successful save, a failed one says so and takes back the claim on the status line.
-TEST_P(FailedSaves, ShowAnErrorBoxNamingTheFile) {
+TEST_P(FailedSaves, ShowAnErrorBoxNamingTheFileAndTheCause) {
   std::ofstream("locked.vx") << "old";
   std::filesystem::permissions("locked.vx", std::filesystem::perms::owner_read);
+  std::filesystem::create_directory("locked folder");
+  std::filesystem::permissions(
+      "locked folder", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   start();
   clicks({3});
   platform.save_path = "saved.vx";
@@ -726,18 +729,33 @@ TEST_P(FailedSaves, ShowAnErrorBoxNamingTheFile) {
   EXPECT_EQ(status_read(state.status), "");
   EXPECT_EQ(platform.messages, (std::vector<Message>{{GetParam().message, "Error !"}}));
   std::filesystem::permissions("locked.vx", std::filesystem::perms::owner_all);
+  std::filesystem::permissions("locked folder", std::filesystem::perms::owner_all);
   EXPECT_EQ(file_text("locked.vx"), "old");
+  EXPECT_TRUE(std::filesystem::is_empty("locked folder"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Targets, FailedSaves,
-    testing::Values(FailedSave{"missing_folder", "missing folder/game.vx",
-                               "Brantic could not save the game to\nmissing folder/game.vx"},
-                    FailedSave{"folder", ".", "Brantic could not save the game to\n."},
-                    FailedSave{
-                        "read_only", "locked.vx",
-                        "Brantic could not save the game to\nlocked.vx\nThe file is read-only."}),
-    [](const auto& info) { return std::string(info.param.name); });
+// Every refusal says why.
+std::vector<FailedSave> failed_saves() {
+  std::vector<FailedSave> saves = {
+      FailedSave{"missing_folder", "missing folder/game.vx",
+                 "Brantic could not save the game to\nmissing folder/game.vx\n"
+                 "The folder does not exist."},
+      FailedSave{"folder", ".", "Brantic could not save the game to\n.\nIt is a folder."},
+      FailedSave{"folder_of_that_name", "locked folder",
+                 "Brantic could not save the game to\nlocked folder\nIt is a folder."},
+      FailedSave{"read_only", "locked.vx",
+                 "Brantic could not save the game to\nlocked.vx\nThe file is read-only."}};
+#ifndef _WIN32
+  // Windows keeps no one from making files in a folder marked read-only.
+  saves.push_back({"new_file_in_a_read_only_folder", "locked folder/game.vx",
+                   "Brantic could not save the game to\nlocked folder/game.vx\n"
+                   "The folder is read-only."});
+#endif
+  return saves;
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, FailedSaves, testing::ValuesIn(failed_saves()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // No move of the earlier game survives: the entries after the file's numbers are -1.
 TEST_F(GameFiles, DroppedGameReplacesTheWholeRecord) {
@@ -800,6 +818,125 @@ INSTANTIATE_TEST_SUITE_P(
         FinishedRecord{"full_board", DRAW_SEQUENCE, "The board is full."}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RecordStop {
+  const char* name;
+  const char* file;
+  int reachable;       // moves on the board where Forward stops
+  const char* status;  // what the status line says when Forward is pressed there
+};
+
+class RecordStops : public GameFlowTest, public testing::WithParamInterface<RecordStop> {};
+
+// Forward never puts a stone past a finished position or into a full column; it says why it
+// stopped where the board does not, Back still works and the record stays whole.
+TEST_P(RecordStops, ForwardStopsAndSaysWhy) {
+  std::ofstream("game.vx") << GetParam().file;
+  start();
+  file_dropped(state, platform, "game.vx");
+  const MoveList loaded = state.record;
+  for (int i = 0; i < CELLS; ++i) command(CMD_FORWARD);
+  EXPECT_EQ(state.record.current, GetParam().reachable);
+  EXPECT_EQ(stones(), GetParam().reachable);
+  EXPECT_EQ(status_read(state.status), GetParam().status);
+  EXPECT_EQ(state.record.moves, loaded.moves);
+  EXPECT_EQ(state.record.count, loaded.count);
+  command(CMD_BACK);
+  EXPECT_EQ(stones(), GetParam().reachable - 1);
+  command(CMD_FORWARD);
+  EXPECT_EQ(stones(), GetParam().reachable);
+}
+
+// Home goes to the start of the record, End as far as Forward goes, and says why it stopped.
+TEST_P(RecordStops, HomeAndEndGoAsFarAsBackAndForward) {
+  std::ofstream("game.vx") << GetParam().file;
+  start();
+  file_dropped(state, platform, "game.vx");
+  command(CMD_FORWARD);
+  command(CMD_END);
+  EXPECT_EQ(state.record.current, GetParam().reachable);
+  EXPECT_EQ(stones(), GetParam().reachable);
+  EXPECT_EQ(status_read(state.status), GetParam().status);
+  EXPECT_EQ(state.human_colour, GetParam().reachable % 2 == 0 ? 1 : -1);
+  EXPECT_EQ(state.engine_colour, -state.human_colour);
+  command(CMD_HOME);
+  EXPECT_EQ(state.record.current, 0);
+  EXPECT_EQ(stones(), 0);
+  EXPECT_EQ(status_read(state.status), "");
+  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.engine_colour, -1);
+  command(CMD_HOME);
+  EXPECT_EQ(state.record.current, 0);
+  command(CMD_FORWARD);
+  EXPECT_EQ(stones(), 1);
+}
+
+// In a game being played, Home and End step through its moves as Back and Forward do; at the
+// end, the engine is not asked to move.
+TEST_F(Steps, HomeAndEndInAGameBeingPlayed) {
+  state.move_finder = scripted_finder({4, 5});
+  start();
+  clicks({3, 3});
+  ASSERT_EQ(state.record.count, 4);
+  command(CMD_HOME);
+  EXPECT_EQ(stones(), 0);
+  EXPECT_EQ(state.record.count, 4);
+  command(CMD_END);
+  EXPECT_EQ(state.grid.cells, grid_after({3, 4, 3, 5}).cells);
+  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(platform.workers_started, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, RecordStops,
+    testing::Values(RecordStop{"past_four_in_a_line", "0 1 0 1 0 1 0 1 2 3 4 5 6 -1", 7,
+                               "Yellow has four in a line."},
+                    RecordStop{"past_a_red_line", "0 1 0 1 0 1 2 1 3 3", 8,
+                               "Red has four in a line."},
+                    RecordStop{"into_a_full_first_column", "0 0 0 0 0 0 0 2 -1", 6,
+                               "The record's next move does not fit: column 1 is full."},
+                    RecordStop{"into_a_full_last_column", "6 6 6 6 6 6 6", 6,
+                               "The record's next move does not fit: column 7 is full."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class Arrival { dialog, drop, drop_under_a_box };
+
+class ArrivingGames : public GameFlowTest, public testing::WithParamInterface<Arrival> {};
+
+// However a game arrives, the player is told it is there to be stepped through.
+TEST_P(ArrivingGames, SayHowToStepThroughThem) {
+  std::ofstream("game.vx") << "3 3 4";
+  start();
+  switch (GetParam()) {
+    case Arrival::dialog:
+      platform.open_path = "game.vx";
+      command(CMD_LOAD_GAME);
+      break;
+    case Arrival::drop:
+      file_dropped(state, platform, "game.vx");
+      break;
+    case Arrival::drop_under_a_box:
+      platform.document_opening = {DocumentResult::not_found, 2};
+      platform.during_message_box = [&] { file_dropped(state, platform, "game.vx"); };
+      command(CMD_HELP);
+      break;
+  }
+  EXPECT_EQ(state.record.count, 3);
+  EXPECT_EQ(status_read(state.status), "Game loaded, use the arrow keys to move through it.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ArrivingGames,
+                         testing::Values(Arrival::dialog, Arrival::drop, Arrival::drop_under_a_box),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Arrival::dialog:
+                               return std::string("dialog");
+                             case Arrival::drop:
+                               return std::string("drop");
+                             default:
+                               return std::string("drop_under_a_box");
+                           }
+                         });
+
 struct UnwritableSettings {
   const char* name;
   std::function<void()> make;  // spoils "data/vx.ini"
@@ -826,20 +963,33 @@ TEST_P(UnwritableSettingsFiles, AreNamedInABoxBeforeTheWindowGoes) {
   EXPECT_EQ(platform.quits, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UnwritableSettingsFiles,
-    testing::Values(UnwritableSettings{"folder_in_its_place",
-                                       [] { std::filesystem::create_directory("data/vx.ini"); },
-                                       ""},
-                    UnwritableSettings{"read_only",
-                                       [] {
-                                         std::ofstream("data/vx.ini") << "1 1 0";
-                                         std::filesystem::permissions(
-                                             "data/vx.ini", std::filesystem::perms::owner_read);
-                                       },
-                                       "\nThe file is read-only."},
-                    UnwritableSettings{"folder_gone", [] { std::filesystem::remove("data"); }, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+std::vector<UnwritableSettings> unwritable_settings() {
+  std::vector<UnwritableSettings> cases = {
+      UnwritableSettings{"folder_in_its_place",
+                         [] { std::filesystem::create_directory("data/vx.ini"); },
+                         "\nIt is a folder."},
+      UnwritableSettings{"read_only",
+                         [] {
+                           std::ofstream("data/vx.ini") << "1 1 0";
+                           std::filesystem::permissions("data/vx.ini",
+                                                        std::filesystem::perms::owner_read);
+                         },
+                         "\nThe file is read-only."},
+      UnwritableSettings{"folder_gone", [] { std::filesystem::remove("data"); },
+                         "\nThe folder does not exist."}};
+#ifndef _WIN32
+  cases.push_back({"read_only_folder",
+                   [] {
+                     std::filesystem::permissions("data", std::filesystem::perms::owner_read |
+                                                              std::filesystem::perms::owner_exec);
+                   },
+                   "\nThe folder is read-only."});
+#endif
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnwritableSettingsFiles, testing::ValuesIn(unwritable_settings()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Startup, WrittenSettingsSayNothing) {
   start();

@@ -138,6 +138,10 @@ std::string command_name(int command) {
       return "Back";
     case CMD_FORWARD:
       return "Forward";
+    case CMD_HOME:
+      return "Home";
+    case CMD_END:
+      return "End";
     case CMD_ABOUT:
       return "About";
     case CMD_HELP:
@@ -243,8 +247,10 @@ Step random_step(std::mt19937& random) {
     step = {Kind::command, CMD_NEW_GAME};
   } else if (roll < 78) {
     step = {Kind::command, CMD_BACK};
-  } else if (roll < 84) {
+  } else if (roll < 82) {
     step = {Kind::command, CMD_FORWARD};
+  } else if (roll < 84) {
+    step = {Kind::command, roll == 82 ? CMD_HOME : CMD_END};
   } else if (roll < 88) {
     step = random_option(random);
   } else if (roll < 92) {
@@ -426,6 +432,10 @@ class ModelRun {
     }
     BoardGrid replay;
     for (int i = 0; i < record.current; ++i) {
+      // The board shown is always legal: no stone is played once a game is over.
+      if (check_end(replay.cells) != GAME_GOES_ON) {
+        return "the board shown is not legal: a stone stands past a finished position";
+      }
       if (!place_stone(replay, record.moves[i], i % 2 == 0 ? 1 : -1)) {
         return "the record cannot be replayed up to current";
       }

@@ -91,6 +91,12 @@ class DesktopConventionsTest : public QObject {
     QTest::keyClick(window.board(), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!window.isVisible());
     QCOMPARE(read_file(data_->filePath("vx.ini")), std::string("2 1 0"));
+    // No item claims the close key, whose action no item has.
+    const QString close_key = QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::NativeText);
+    for (QAction* action : window.findChildren<QAction*>()) {
+      QVERIFY2(!action->text().contains(close_key), qPrintable(action->text()));
+      QVERIFY(action->shortcut() != QKeySequence(Qt::CTRL | Qt::Key_Q));
+    }
     clear_application_exit();
   }
 

@@ -61,6 +61,21 @@ def main():
     check(re.search(r"stopped:[^.]*\?", help_page) and "show = as well" not in help_page,
           "help.htm does not say that a stopped analysis shows stopped: and ?")
 
+    # Every page a player reads names Show Analysis with its key V and the keys 1 to 7, and the
+    # settings file's fourth number.
+    tutorial = page_text(pages, "vxtutorial.htm")
+    with open(os.path.join(pages, os.pardir, "resources", "linux", "brantic.6"),
+              encoding="utf-8") as f:
+        manual = " ".join(f.read().replace("\\-", "-").split())
+    for name, text in [("help.htm", help_page), ("vxtutorial.htm", tutorial),
+                       ("brantic.6", manual)]:
+        check(re.search(r"Show Analysis", text), f"{name} does not name Show Analysis")
+        check(re.search(r"\bV\b", text), f"{name} does not name the key V")
+        check(re.search(r"\b1\b.{0,40}\bto\b.{0,40}\b7\b", text),
+              f"{name} does not name the keys 1 to 7")
+    for name, text in [("help.htm", help_page), ("brantic.6", manual)]:
+        check("fourth number" in text, f"{name} does not name vx.ini's fourth number")
+
     for failure in failures:
         print("FAIL", failure)
     return 1 if failures else 0

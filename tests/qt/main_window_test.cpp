@@ -64,8 +64,8 @@ class MainWindowTest : public QObject {
     QVERIFY(!window_->menu_action(CMD_BEGINNER)->isChecked());
   }
 
-  // The core's menu table, with what Qt adds: mnemonics on the bar's titles and the close key
-  // shown beside Quit.
+  // The core's menu table, with what Qt adds: mnemonics on the bar's titles and Quit's own key
+  // shown beside it.
   void menuHasTheTablesItemsInOrder() {
     RecordingWindow& window = start(false);
     QStringList items;
@@ -81,9 +81,9 @@ class MainWindowTest : public QObject {
         path[item.level] = prefix + label + "/";
         continue;
       }
-      expected << prefix + label + (item.command == CMD_QUIT ? "\tCtrl+Q" : "");
+      expected << prefix + label + (item.command == CMD_QUIT ? "\tQ" : "");
     }
-    QCOMPARE(items.size(), 24);
+    QCOMPARE(items.size(), 26);
     QCOMPARE(items, expected);
   }
 
@@ -115,7 +115,7 @@ class MainWindowTest : public QObject {
       QTest::keyClick(window.board(), key.key(), key.keyboardModifiers());
       expected.push_back(binding.command);
     }
-    QCOMPARE(expected.size(), std::size_t{23});
+    QCOMPARE(expected.size(), std::size_t{25});
     QCOMPARE(window.commands, expected);
   }
 
@@ -141,6 +141,57 @@ class MainWindowTest : public QObject {
     QTRY_COMPARE(window.size(), window_size);
     QCOMPARE(window.board()->size(), board_size);
     QCOMPARE(window.strip()->marks(), core::ColumnMarks{});
+  }
+
+  // On a screen too low for the grown window, the window stays inside the screen's free area
+  // and the board gives up the rest of the strip's height; hiding the strip gives it back.
+  void showAnalysisKeepsATallWindowOnTheScreen() {
+    RecordingWindow& window = start(true);
+    window.state().analysis.finder = [](const core::AnalysisRequest&, const std::atomic<int>&,
+                                        const core::ValuesReport&) {};
+    const QRect area = window.screen()->availableGeometry();
+    window.move(area.left(), area.top() + 10);
+    window.resize(window.width(), area.height() - 20);
+    // Only the height matters here: the width follows it past the screen's.
+    const auto within = [&] {
+      const QRect frame = window.frameGeometry();
+      return frame.top() >= area.top() && frame.bottom() <= area.bottom();
+    };
+    QTRY_VERIFY(within());
+    const int room = area.height() - window.frameGeometry().height();
+    QVERIFY(room < core::STRIP_HEIGHT);
+    const QSize window_size = window.size();
+    const int board_height = window.board()->height();
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_VERIFY(window.strip()->isVisible());
+    QTRY_COMPARE(window.frameGeometry().height(), area.height());
+    QVERIFY(within());
+    QCOMPARE(window.board()->height(), board_height - core::STRIP_HEIGHT + room);
+    const QWidget* status = window.statusBar();
+    QVERIFY(window.board()->mapTo(&window, QPoint(0, window.board()->height())).y() <=
+            status->mapTo(&window, QPoint(0, 0)).y());
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_COMPARE(window.size(), window_size);
+    QCOMPARE(window.board()->height(), board_height);
+  }
+
+  // However small the window is made with the strip shown, the strip, the whole board and the
+  // status bar stay in it.
+  void theLeastWindowWithTheStripHoldsTheBoardAndTheStatusBar() {
+    RecordingWindow& window = start(true);
+    window.state().analysis.finder = [](const core::AnalysisRequest&, const std::atomic<int>&,
+                                        const core::ValuesReport&) {};
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_VERIFY(window.strip()->isVisible());
+    window.resize(100, 60);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.strip()->height(), core::STRIP_HEIGHT);
+    QVERIFY(window.board()->height() >= BOARD_MIN_HEIGHT);
+    QVERIFY(window.board()->width() >= BOARD_MIN_WIDTH);
+    const QWidget* status = window.statusBar();
+    QCOMPARE(status->mapTo(&window, QPoint(0, status->height())).y(), window.height());
+    QVERIFY(window.board()->mapTo(&window, QPoint(0, window.board()->height())).y() <=
+            status->mapTo(&window, QPoint(0, 0)).y());
   }
 
   void toolbarHasTheTablesEntriesWithTheirCommandsAndTooltips() {

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <sstream>
 
+#include "frontend/board/window_fit.h"
 #include "frontend/qt/board_widget.h"
 #include "frontend/qt/command_line.h"
 #include "frontend/qt/start_size.h"
@@ -35,6 +36,32 @@ class StartTest : public QObject {
     QFETCH(int, status_width);
     QFETCH(QSize, window);
     QCOMPARE(start_size(screen, QSize(0, 80), status_width), window);
+  }
+
+  // The frame's vertical extent after the strip appears, on screens of a few heights.
+  void theStripGrowsTheWindowWithinTheScreen_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("area_top");
+    QTest::addColumn<int>("area_height");
+    QTest::addColumn<int>("grown_top");
+    QTest::addColumn<int>("grown_height");
+    QTest::newRow("room below: the whole strip") << 100 << 500 << 0 << 1024 << 100 << 548;
+    QTest::newRow("room above: moved up") << 500 << 500 << 0 << 1024 << 476 << 548;
+    QTest::newRow("1015 on 1024: as high as the screen") << 5 << 1015 << 0 << 1024 << 0 << 1024;
+    QTest::newRow("under a top panel") << 40 << 960 << 30 << 994 << 30 << 994;
+    QTest::newRow("taller than the screen: no growth") << 0 << 1100 << 0 << 1024 << 0 << 1100;
+  }
+  void theStripGrowsTheWindowWithinTheScreen() {
+    QFETCH(int, top);
+    QFETCH(int, height);
+    QFETCH(int, area_top);
+    QFETCH(int, area_height);
+    QFETCH(int, grown_top);
+    QFETCH(int, grown_height);
+    const core::Span grown = core::grown_span({top, height}, {area_top, area_height}, 48);
+    QCOMPARE(grown.start, grown_top);
+    QCOMPARE(grown.length, grown_height);
   }
 
   void commandLineOutcomes_data() {

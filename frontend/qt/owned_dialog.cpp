@@ -1,0 +1,66 @@
+#include "frontend/qt/owned_dialog.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QWindow>
+
+namespace brantic::qt {
+
+namespace {
+
+// The input a disabled window does not take; drags and drops are not among it.
+bool is_input(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::TabletMove:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+OwnedDialog::OwnedDialog(QDialog& dialog, QWidget& owner) : dialog_(dialog), owner_(owner) {}
+
+int OwnedDialog::exec() {
+  // Modal to no window of its own: the main window is not its parent, so Qt does not block it.
+  // A dialog without a parent is kept above the program's windows by the window manager (Qt
+  // makes it transient for the program's group); it is placed over the main window here.
+  dialog_.setWindowModality(Qt::WindowModal);
+  dialog_.ensurePolished();
+  dialog_.adjustSize();
+  dialog_.move(owner_.frameGeometry().center() - dialog_.rect().center());
+  qApp->installEventFilter(this);
+  const int result = dialog_.exec();
+  qApp->removeEventFilter(this);
+  // Back to the main window, whichever window the system would give the focus to.
+  owner_.activateWindow();
+  return result;
+}
+
+bool OwnedDialog::eventFilter(QObject* target, QEvent* event) {
+  const QWidget* widget = qobject_cast<QWidget*>(target);
+  const QWindow* window = qobject_cast<QWindow*>(target);
+  const bool owners =
+      (widget && widget->window() == &owner_) || (window && window == owner_.windowHandle());
+  if (!owners) return false;
+  if (event->type() == QEvent::WindowActivate) dialog_.activateWindow();
+  return is_input(event->type());
+}
+
+}  // namespace brantic::qt

@@ -1,0 +1,48 @@
+#include "frontend/win32/least_size.h"
+
+#include <algorithm>
+
+#include "frontend/win32/window_frame.h"
+
+namespace brantic::win32 {
+
+namespace {
+
+// The board at its least: 24 pixels a cell.
+constexpr int LEAST_BOARD_WIDTH = 7 * 24;
+constexpr int LEAST_BOARD_HEIGHT = 6 * 24;
+
+// The width of the menu bar's items side by side, however the bar is wrapped now.
+int menu_bar_width(HWND window) {
+  HMENU menu = GetMenu(window);
+  const int items = menu ? GetMenuItemCount(menu) : 0;
+  int width = 0;
+  for (int i = 0; i < items; ++i) {
+    RECT item;
+    if (GetMenuItemRect(window, menu, i, &item)) width += item.right - item.left;
+  }
+  return width;
+}
+
+int window_height(HWND status_bar) {
+  RECT rect;
+  return status_bar && GetWindowRect(status_bar, &rect) ? rect.bottom - rect.top : 0;
+}
+
+}  // namespace
+
+LeastSize least_window_size(HWND window, HWND status_bar, int strip_height) {
+  // A client area this large, framed with a menu bar of one line.
+  RECT rect{0, 0, std::max(LEAST_BOARD_WIDTH, menu_bar_width(window)),
+            TOOLBAR_HEIGHT + strip_height + LEAST_BOARD_HEIGHT + window_height(status_bar)};
+  AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)), TRUE,
+                     static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
+  const int width = rect.right - rect.left;
+  int height = std::max<int>(rect.bottom - rect.top, MIN_WINDOW_HEIGHT + strip_height);
+  // The width follows the height while the frame is dragged: the least height gives at least
+  // the least width.
+  while (proportional_right(0, 0, height, strip_height) < width) ++height;
+  return {width, height};
+}
+
+}  // namespace brantic::win32
