@@ -1,7 +1,6 @@
 /* Looks at the program's main window from another program, as the tests need it:
      window_probe size <width> <height>  sets the window's size (SetWindowPos) and prints the
                                          size it has afterwards as "width height";
-     window_probe maximize               maximizes the window (ShowWindow) and prints its size;
      window_probe status                 prints the text of the status bar;
      window_probe layout                 prints the height of the frame around the client area,
                                          that height with a menu bar of one line, and the
@@ -25,14 +24,6 @@ static int set_size(HWND window, int width, int height) {
     fprintf(stderr, "SetWindowPos failed: %lu\n", GetLastError());
     return 1;
   }
-  RECT rect;
-  GetWindowRect(window, &rect);
-  printf("%ld %ld\n", rect.right - rect.left, rect.bottom - rect.top);
-  return 0;
-}
-
-static int maximize(HWND window) {
-  ShowWindow(window, SW_MAXIMIZE);
   RECT rect;
   GetWindowRect(window, &rect);
   printf("%ld %ld\n", rect.right - rect.left, rect.bottom - rect.top);
@@ -104,11 +95,9 @@ int main(int argc, char** argv) {
     return set_size(window, atoi(argv[2]), atoi(argv[3]));
   }
   if (argc == 2 && strcmp(argv[1], "status") == 0) return print_status(window);
-  if (argc == 2 && strcmp(argv[1], "maximize") == 0) return maximize(window);
   if (argc == 2 && strcmp(argv[1], "layout") == 0) return print_layout(window);
   fprintf(stderr,
-          "usage: window_probe size <width> <height> | window_probe maximize | "
-          "window_probe status | window_probe layout | "
+          "usage: window_probe size <width> <height> | window_probe status | window_probe layout | "
           "window_probe file-name <title> <hex>\n");
   return 2;
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "frontend/command_ids.h"
@@ -51,5 +54,21 @@ class GameFlowTest : public testing::Test {
   GameState state;
   FakePlatform platform;
 };
+
+// The whole content of a file, as bytes.
+inline std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// How many of the commands' menu items carry a check mark.
+inline int checked_count(const FakePlatform& platform, const auto& commands) {
+  int count = 0;
+  for (int command : commands) {
+    auto mark = platform.checks.find(command);
+    count += mark != platform.checks.end() && mark->second;
+  }
+  return count;
+}
 
 }  // namespace brantic::core
