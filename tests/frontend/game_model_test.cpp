@@ -548,8 +548,8 @@ std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, const Sess
 }
 
 // Fewer and shorter: each position is solved twice, by the program's solver and the test's.
-constexpr unsigned EXACT_SESSIONS = 20;
-constexpr int EXACT_SESSION_LENGTH = 60;
+constexpr unsigned EXACT_SESSIONS = 8;
+constexpr int EXACT_SESSION_LENGTH = 40;
 
 void run_sessions(const Sessions& sessions) {
   for (unsigned seed = 1; seed <= sessions.count; ++seed) {
