@@ -136,11 +136,11 @@ def parse_solve_line(line, moves):
 def oracle_marks(session, moves):
     """The exact values brantic-cli --mode solve gives for the position."""
     command, env = session.cli_command()
-    # The position goes in on standard input: an empty argument does not survive every way of
-    # starting a program.
+    # Standard input stays empty, so that a program that misses the position ends at once.
     result = subprocess.run([*command, "--mode", "solve", "--quiet",
-                             *session.cli_book_arguments(), "-"], env=env, input=moves + "\n",
-                            capture_output=True, text=True, timeout=300, check=False)
+                             *session.cli_book_arguments(), moves], env=env,
+                            stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=300,
+                            check=False)
     cells = parse_solve_line(result.stdout, moves) if result.returncode == 0 else None
     if cells is None:
         raise TestFailure(f"brantic-cli answered {result.stdout!r} {result.stderr!r}")
