@@ -51,10 +51,11 @@ constexpr const char* SOLVER_BENCH_POSITIONS[] = {
     "45445313566446552543263332",
 };
 
-void print_rate_line(std::ostream& out, const char* name, std::uint64_t total,
-                     std::chrono::steady_clock::time_point start) {
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void print_rate_line(std::ostream& out, const char* name, std::uint64_t total, double seconds) {
   const auto rate = static_cast<std::uint64_t>(seconds > 0 ? total / seconds : 0);
   char line[160];
   std::snprintf(line, sizeof line, "%s: %" PRIu64 " nodes, %.3f s, %" PRIu64 " nodes/s", name,
@@ -93,29 +94,31 @@ std::uint64_t run_bench(std::ostream& out) {
                   node_count);
     out << line << '\n' << std::flush;
   }
-  print_rate_line(out, "bench", total, start);
+  print_rate_line(out, "bench", total, seconds_since(start));
   return total;
 }
 
 std::uint64_t run_solver_bench(std::ostream& out) {
   solver::Solver solver(solver::NATIVE_TABLE_BYTES);
   std::uint64_t total = 0;
-  const auto start = std::chrono::steady_clock::now();
+  double seconds = 0;  // searching only, not emptying the table
   int index = 0;
   for (const char* moves : SOLVER_BENCH_POSITIONS) {
     Board board;
     if (!parse_moves(moves, board).empty()) continue;
     // Each position from an empty table, so that its count does not depend on the ones before.
     solver.clear();
+    const auto start = std::chrono::steady_clock::now();
     const solver::SolveResult result =
         solver.solve(solver::position_from_grid(board.grid.data(), board.colour), never_abort);
+    seconds += seconds_since(start);
     total += solver.nodes();
     char line[160];
     std::snprintf(line, sizeof line, "%2d %-26s score %3d nodes %" PRIu64, ++index, moves,
                   result.score, solver.nodes());
     out << line << '\n' << std::flush;
   }
-  print_rate_line(out, "bench solver", total, start);
+  print_rate_line(out, "bench solver", total, seconds);
   return total;
 }
 

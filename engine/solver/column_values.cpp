@@ -6,8 +6,6 @@ namespace brantic::solver {
 
 namespace {
 
-constexpr std::array<int, COLUMNS> CENTRE_FIRST = {3, 2, 4, 1, 5, 0, 6};
-
 bool game_over(const SolverPosition& p) {
   return p.stones >= CELLS || has_four(p.mover) || has_four(opponent_stones(p));
 }
@@ -31,11 +29,11 @@ std::optional<ColumnValue> settled_column(const SolverPosition& p, const Opening
 
 }  // namespace
 
-ColumnValue column_value_from_score(int score, int stones_after_move) {
-  if (score == 0) return {ColumnKind::Draw, 0};
-  // The score is the mover's, seen from the position after its move: one move more to count.
-  const int distance = distance_from_score(-score, stones_after_move) + 1;
-  return {score > 0 ? ColumnKind::Win : ColumnKind::Loss, distance};
+ColumnValue column_value_from_score(int mover_score, int stones_after_move) {
+  if (mover_score == 0) return {ColumnKind::Draw, 0};
+  // Counted from the position after the move, by its side to move: one move more to count.
+  const int distance = distance_from_score(-mover_score, stones_after_move) + 1;
+  return {mover_score > 0 ? ColumnKind::Win : ColumnKind::Loss, distance};
 }
 
 std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook* book,
@@ -56,14 +54,22 @@ std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook
     known[column] = true;
     if (listener) listener(column, *settled);
   }
+  // A position that is its own mirror image has the same value in mirrored columns.
+  const bool symmetric = position_key(p) == mirrored_key(position_key(p));
   for (int column : CENTRE_FIRST) {
     if (known[column]) continue;
     if (abort.load(std::memory_order_relaxed)) break;
-    SolverPosition child = p;
-    play_square(child, column_move(p, column));
-    const SolveResult result = solver.solve(child, abort);
-    if (!result.complete) break;
-    values[column] = column_value_from_score(-result.score, child.stones);
+    const int mirror = WIDTH - 1 - column;
+    if (symmetric && known[mirror]) {
+      values[column] = values[mirror];
+    } else {
+      SolverPosition child = p;
+      play_square(child, column_move(p, column));
+      const SolveResult result = solver.solve(child, abort);
+      if (!result.complete) break;
+      values[column] = column_value_from_score(-result.score, child.stones);
+    }
+    known[column] = true;
     if (listener) listener(column, values[column]);
   }
   return values;

@@ -24,7 +24,9 @@ struct ColumnValue {
 // Called on the solving thread as each column becomes known, once per column.
 using ColumnListener = std::function<void(int column, const ColumnValue& value)>;
 
-ColumnValue column_value_from_score(int score_after_move, int stones_after_move);
+// A column's value from the score of its move for the side that makes it (the negated score of
+// the position after the move) and the stones after the move.
+ColumnValue column_value_from_score(int mover_score, int stones_after_move);
 
 // grid and colour as findmove takes them. A column that cannot be played, or any column once the
 // position holds a four, is Full. The book answers first (book may be null), then the solver;

@@ -7,13 +7,7 @@ namespace brantic::solver {
 
 namespace {
 
-constexpr std::array<int, WIDTH> CENTRE_FIRST = {3, 2, 4, 1, 5, 0, 6};
 constexpr std::uint64_t ABORT_CHECK_NODES = 4096;
-
-// Score, for its maker, of a four made with the stone given (counted from the game's start).
-constexpr int score_of_four(int stone) {
-  return (CELLS - stone) / 2 + 1;
-}
 
 struct OrderedMoves {
   std::array<Squares, WIDTH> moves;
@@ -73,7 +67,17 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
     if (alpha >= beta) return beta;
   }
 
+  // A child whose stored upper bound already refutes the window ends the node without a search.
   const OrderedMoves ordered = order_by_threats(p, moves);
+  for (int i = 0; i < ordered.count; ++i) {
+    SolverPosition child = p;
+    play_square(child, ordered.moves[i]);
+    const TableBound bound = table_.get(canonical_key(child));
+    if (bound.kind == TableBound::Upper && -bound.score >= beta) {
+      table_.put(key, {TableBound::Lower, -bound.score});
+      return -bound.score;
+    }
+  }
   for (int i = 0; i < ordered.count; ++i) {
     SolverPosition child = p;
     play_square(child, ordered.moves[i]);

@@ -24,6 +24,9 @@ constexpr Squares bottom_row() {
 constexpr Squares BOTTOM = bottom_row();
 constexpr Squares BOARD = BOTTOM * ((Squares{1} << HEIGHT) - 1);
 
+// The order in which columns are tried: the centre ones take part in the most lines.
+constexpr int CENTRE_FIRST[WIDTH] = {3, 2, 4, 1, 5, 0, 6};
+
 constexpr Squares column_squares(int column) {
   return ((Squares{1} << HEIGHT) - 1) << (column * STRIDE);
 }
@@ -153,9 +156,14 @@ SolverPosition position_from_grid(const int* grid, int colour);
 constexpr int MAX_SCORE = CELLS / 2;
 constexpr int MIN_SCORE = -MAX_SCORE;
 
+// Score, for its maker, of a four made with the stone given (counted from the game's start).
+constexpr int score_of_four(int stone) {
+  return (CELLS - stone) / 2 + 1;
+}
+
 // Score of the side to move when it can make a four at once.
 constexpr int immediate_win_score(int stones) {
-  return (CELLS - stones - 1) / 2 + 1;
+  return score_of_four(stones + 1);
 }
 
 // Moves, both sides counted, from a position with the stones given to the four that ends the

@@ -74,6 +74,21 @@ check(os.path.getsize(lrn) == before, "a stopped analysis added to the learn fil
 r = run(["--quiet", "--eval", "dumb", "--randomize", "--seconds", "0", "44"])
 check(r.returncode == 0 and r.stdout.startswith("44 "), f"dumb: {r.stdout!r}")
 
+# Solve mode reads the book beside the program when there is one: the empty board at once.
+EMPTY_BOARD = " loss 40 loss 42 draw win 41 draw loss 42 loss 40\n"
+if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(cli)), "brantic.book")):
+    r = run(["--quiet", "--mode", "solve", ""])
+    check(r.returncode == 0 and r.stdout == EMPTY_BOARD and r.stderr == "",
+          f"solve with the default book: {r.returncode} {r.stdout!r} {r.stderr!r}")
+# A refused book is named with its reason; the position is solved without it.
+with open(os.path.join(work_dir, "short.book"), "wb") as f:
+    f.write(b"BRNTBOOK")
+r = run(["--quiet", "--mode", "solve", "--book", "short.book", "457216463657276423466213"])
+check(r.returncode == 0 and
+      r.stdout == "457216463657276423466213 loss 2 loss 2 loss 2 loss 2 win 1 full loss 2\n" and
+      r.stderr == "brantic-cli: short.book: book refused: truncated header\n",
+      f"solve with a refused book: {r.returncode} {r.stdout!r} {r.stderr!r}")
+
 # Help and usage errors.
 r = run(["--help"])
 check(r.returncode == 0 and "usage: brantic-cli" in r.stdout and "brantic.txt" in r.stdout,

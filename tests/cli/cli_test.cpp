@@ -216,7 +216,8 @@ TEST(CliRun, HelpAndUsageErrors) {
   EXPECT_EQ(help.status, 0);
   for (const char* text :
        {"--mode", "--level", "--seconds", "--eval", "--randomize", "--quiet", "--independent",
-        "bench", "brantic.txt", "vx.lrn", "current directory", "forced"})
+        "bench", "brantic.txt", "vx.lrn", "current directory", "forced", "solve", "--book",
+        "--no-book", "brantic.book", "win N", "--solver"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   const auto bad = run_with({"--mode", "fast"});
   EXPECT_EQ(bad.status, 2);
@@ -288,8 +289,8 @@ TEST(CliSolve, BadBooksAreNamedOnceAndTheRunGoesOnWithoutThem) {
 
 TEST(CliSolve, BenchSolverSignature) {
   std::ostringstream out;
-  EXPECT_EQ(run_solver_bench(out), 151081u);
-  EXPECT_NE(out.str().find("bench solver: 151081 nodes, "), std::string::npos) << out.str();
+  EXPECT_EQ(run_solver_bench(out), 118125u);
+  EXPECT_NE(out.str().find("bench solver: 118125 nodes, "), std::string::npos) << out.str();
 }
 
 // The killers the first line leaves make the second line's search pick another of its equally

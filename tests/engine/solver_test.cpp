@@ -214,6 +214,47 @@ TEST(SolverColumns, ImmediateWinsLossesFullColumnsAndFinishedGamesNeedNoSearch) 
   for (const ColumnValue& v : values) EXPECT_EQ(v.kind, ColumnKind::Full);
 }
 
+TEST(SolverColumns, AMirrorSymmetricPositionTakesMirroredValuesThatEqualTheirOwnSolves) {
+  std::mt19937 rng(9);
+  for (int found = 0; found < 5;) {
+    // Random symmetric columns; yellow has as many stones as red, or one more.
+    int grid[42] = {};
+    int balance = 0, stones = 0;
+    for (int c = 0; c <= 3; ++c) {
+      const int height = std::uniform_int_distribution<int>(3, 6)(rng);
+      for (int r = 0; r < height; ++r) {
+        const int cell = rng() % 2 ? 1 : -1;
+        grid[6 * c + r] = grid[6 * (6 - c) + r] = cell;
+        const int copies = c == 3 ? 1 : 2;
+        balance += cell * copies;
+        stones += copies;
+      }
+    }
+    if (balance != 0 && balance != 1) continue;
+    const int colour = balance == 0 ? 1 : -1;
+    const SolverPosition p = position_from_grid(grid, colour);
+    if (has_four(p.mover) || has_four(opponent_stones(p)) || p.stones >= CELLS) continue;
+    ++found;
+    Solver solver(TEST_TABLE_BYTES);
+    std::vector<int> solved;
+    const auto values =
+        solve_columns(solver, nullptr, grid, colour, never,
+                      [&](int column, const ColumnValue&) { solved.push_back(column); });
+    EXPECT_EQ(solved.size(), static_cast<std::size_t>(COLUMNS));
+    for (int c = 0; c < COLUMNS; ++c) {
+      const Squares move = column_move(p, c);
+      if (!move || wins_at_once(p, move)) continue;
+      SolverPosition child = p;
+      play_square(child, move);
+      solver.clear();
+      const ColumnValue alone =
+          column_value_from_score(-solver.solve(child, never).score, child.stones);
+      EXPECT_EQ(values[c].kind, alone.kind) << c;
+      EXPECT_EQ(values[c].distance, alone.distance) << c;
+    }
+  }
+}
+
 TEST(SolverThreads, TwoSolversAtOnceAgree) {
   const auto entries = oracle_entries(24);
   ASSERT_GE(entries.size(), 20u);
