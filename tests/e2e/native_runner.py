@@ -128,6 +128,10 @@ class NativeSession(Session):
         """The command-line program of the same build, and its environment."""
         return [self.cli], self.env
 
+    def cli_book_arguments(self):
+        """The command-line program finds the book beside itself."""
+        return []
+
     def start(self, files=None, arguments=(), environment=None, pipes=()):
         """A run in a new folder holding the given files and named pipes."""
         folder = self.new_folder()

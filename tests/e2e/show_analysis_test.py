@@ -44,15 +44,6 @@ def board_edges(image):
     return None
 
 
-def strip_top(image, board_top):
-    """The strip's first row: the top of the dark grey above the board (the strip's and the
-    board area's, where the board is centred lower in its area)."""
-    y = board_top - 1
-    while y > 0 and near(image.pixel(1, y - 1), BACKGROUND, 8):
-        y -= 1
-    return y
-
-
 def read_mark(image, box_x, box_y, size):
     """The mark in this box: its kind from the colour below its text (and inside a ring's line),
     the shape checked at the box's corner (only a square fills it) and at its left edge (where a
@@ -86,7 +77,7 @@ def read_marks(image):
     marks, hints = [], []
     for c in range(7):
         x = left + c * column_width + (column_width - size) // 2
-        kind, hint = read_mark(image, x, strip_top(image, top) + MARK_TOP, size)
+        kind, hint = read_mark(image, x, top - STRIP_HEIGHT + MARK_TOP, size)
         marks.append(kind)
         if hint:
             hints.append(c)
@@ -145,8 +136,11 @@ def parse_solve_line(line, moves):
 def oracle_marks(session, moves):
     """The exact values brantic-cli --mode solve gives for the position."""
     command, env = session.cli_command()
-    result = subprocess.run([*command, "--mode", "solve", "--quiet", moves], env=env,
-                            capture_output=True, text=True, timeout=300, check=False)
+    # Standard input stays empty, so that a program that misses the position ends at once.
+    result = subprocess.run([*command, "--mode", "solve", "--quiet",
+                             *session.cli_book_arguments(), moves], env=env,
+                            stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=300,
+                            check=False)
     cells = parse_solve_line(result.stdout, moves) if result.returncode == 0 else None
     if cells is None:
         raise TestFailure(f"brantic-cli answered {result.stdout!r} {result.stderr!r}")

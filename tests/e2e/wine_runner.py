@@ -171,6 +171,12 @@ class WineSession(Session):
         environment."""
         return ["wine", os.path.join(self.build_folder, "cli", "brantic-cli.exe")], self.wine.env
 
+    def cli_book_arguments(self):
+        """The book beside the cross-built brantic-cli, named as Wine sees it (drive Z: is /):
+        started by a Linux path, the program does not find its own folder."""
+        book = os.path.join(self.build_folder, "cli", "brantic.book")
+        return ["--book", "Z:" + book.replace("/", "\\")]
+
     def windows_tool(self, name):
         """Cross-builds one of the small Windows programs beside this file (name.c) once per
         session; it runs under the session's Wine."""

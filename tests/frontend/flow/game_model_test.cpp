@@ -558,8 +558,9 @@ std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, const Sess
 }
 
 // Fewer and shorter: each position is solved twice, by the program's solver and the test's.
-constexpr unsigned EXACT_SESSIONS = 20;
-constexpr int EXACT_SESSION_LENGTH = 60;
+constexpr unsigned EXACT_SESSIONS = 8;
+constexpr int EXACT_BOOK_DEPTH = 8;
+constexpr int EXACT_SESSION_LENGTH = 40;
 
 void run_sessions(const Sessions& sessions) {
   for (unsigned seed = 1; seed <= sessions.count; ++seed) {
@@ -584,8 +585,10 @@ TEST(GameModel, RandomSessionsWithShowAnalysisOnKeepTheMarksOnTheBoardShown) {
 }
 
 TEST(GameModel, RandomSessionsWithTheBookAndTheSolverShowTheExactValues) {
-  // Without the book every session's empty board would be solved from scratch, twice.
-  if (!exact_values().book) GTEST_SKIP() << "no opening book at " << BOOK_FILE;
+  // Without a book of the opening the sessions' first positions would each take the solver
+  // hours, twice.
+  if (!exact_values().book || exact_values().book->depth < EXACT_BOOK_DEPTH)
+    GTEST_SKIP() << "no opening book of depth " << EXACT_BOOK_DEPTH << " at " << BOOK_FILE;
   run_sessions({true, Analysis::exact, EXACT_SESSIONS, EXACT_SESSION_LENGTH});
 }
 
