@@ -32,6 +32,8 @@ struct PageEvent {
 class EventQueue {
  public:
   void push(PageEvent event);
+  // The oldest event, waiting for one as long as it takes.
+  PageEvent pop();
   // The oldest event, or nothing once the deadline has passed.
   std::optional<PageEvent> pop_until(std::chrono::steady_clock::time_point deadline);
   // Waits for the oldest reply and takes it out, leaving every other event queued.

@@ -4,6 +4,7 @@
 #include "frontend/actions/board_analysis.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/board/board_geometry.h"
+#include "frontend/board/column_marks.h"
 #include "frontend/files/settings_file.h"
 #include "frontend/game_flow.h"
 #include "frontend/toolbar.h"
@@ -59,7 +60,17 @@ PageEvent WindowThread::run_until_reply() {
   }
 }
 
+bool WindowThread::engine_at_work() const {
+  return state_.thinking != 0 ||
+         (state_.analysis.active && core::has_undecided(state_.analysis.shown));
+}
+
 std::optional<PageEvent> WindowThread::next_event() {
+  if (!engine_at_work()) {
+    PageEvent event = page_events().pop();
+    next_relay_ = std::chrono::steady_clock::now() + STATUS_RELAY_PERIOD;
+    return event;
+  }
   std::optional<PageEvent> event = page_events().pop_until(next_relay_);
   // Checked after every event too, so that a stream of events cannot hold the status line back.
   const auto now = std::chrono::steady_clock::now();
@@ -96,6 +107,8 @@ void WindowThread::dispatch(const PageEvent& event) {
     case EventKind::reply:
       break;  // an answer nobody waits for any more
   }
+  // What the event wrote reaches the status line and the strip at once.
+  relay_status();
   keep_files();
   keep_game();
 }

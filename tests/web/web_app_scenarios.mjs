@@ -241,8 +241,6 @@ async function axeClean(env, browser) {
   }
 }
 
-const boxOf = (game, selector) => game.page.locator(selector).first().boundingBox();
-
 async function phoneWithTouch(env, browser) {
   const game = await Game.open(browser.context, env.url);
   const page = game.page;
@@ -270,6 +268,9 @@ async function phoneWithTouch(env, browser) {
     document.elementFromPoint(x, y)?.closest(".item")?.textContent, [box.x + box.width / 2,
     box.y + box.height / 2]);
   expect(hit?.startsWith("Evaluation"), `Levels covers Evaluation: the tap lands on ${hit}`);
+  const menu = await page.locator("#menubar .menu.open > .popup").boundingBox();
+  expect(menu.x >= 0 && menu.x + menu.width <= 360, `the Options menu leaves the screen: ${
+    JSON.stringify(menu)}`);
   await tap(item("Beginner"));
   await waitFor("Beginner", 5000, () => game.checked("Beginner"));
   expect(!(await game.checked("Master")), "a tap set Master");
@@ -307,14 +308,17 @@ async function phoneWithTouch(env, browser) {
     expect(fit.width >= fit.areaWidth - 7 || fit.height >= fit.areaHeight - 7,
            `the board is ${fit.width}x${fit.height} in ${fit.areaWidth}x${fit.areaHeight}`);
     expect(!fit.statusCut, `the status line is cut at ${viewport.width} px`);
+    const found = await axeViolations(game);
+    expect(found.length === 0, `at ${viewport.width}x${viewport.height}: ${found.join("; ")}`);
   }
   await page.setViewportSize({ width: 360, height: 740 });
   // The depth sits apart from the marks, and a tapped column plays.
   await game.key("v");
   await tap(page.locator("#board"));
   await waitFor("a stone", ENGINE_TIMEOUT, async () => stones(await game.board()) >= 1);
-  const depth = await boxOf(game, "#strip .depth");
-  const last = await boxOf(game, "#strip .mark:last-child");
+  // Read in one go: the strip is redrawn with every pass of the analysis.
+  const [depth, last] = await page.evaluate(() => ["#strip .depth", "#strip .mark:last-child"]
+    .map((selector) => document.querySelector(selector).getBoundingClientRect().toJSON()));
   expect(depth.y >= last.y + last.height || depth.x >= last.x + last.width,
          "the depth overlaps column 7's mark");
   await page.screenshot({ path: `${env.tmp}/phone-360x740.png` });

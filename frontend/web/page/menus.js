@@ -8,6 +8,9 @@ let bar = null;
 let choose = null;  // (command) => void
 let focusBefore = null;
 let altAlone = false;
+// Whether the keyboard took the menu bar: Escape then steps back to the titles, where after a
+// mouse's opening it leaves the menus at once.
+let keyboardMode = false;
 
 const ROLES = { plain: "menuitem", check: "menuitemcheckbox", radio: "menuitemradio" };
 
@@ -128,7 +131,20 @@ function openSubmenu(entry, focusFirst) {
     const box = popup.getBoundingClientRect();
     if (place === "inside" || (box.left >= 0 && box.right <= width)) break;
   }
+  const menu = entry.closest(".menu");
+  placeMenu(menu, menu.querySelector(":scope > .popup"));
   if (focusFirst) focusItem(itemsOf(popup)[0]);
+}
+
+// Below its title, moved left as far as it must to stay on a narrow screen.
+function placeMenu(menu, popup) {
+  popup.style.left = "";
+  const width = document.documentElement.clientWidth;
+  const box = popup.getBoundingClientRect();
+  if (box.right > width) {
+    const room = menu.getBoundingClientRect().left;
+    popup.style.left = `${-Math.min(room, box.right - width)}px`;
+  }
 }
 
 function openMenu(menu, focus = null) {
@@ -137,6 +153,7 @@ function openMenu(menu, focus = null) {
   const title = menu.querySelector(".menu-title");
   title.setAttribute("aria-expanded", "true");
   const popup = menu.querySelector(":scope > .popup");
+  placeMenu(menu, popup);
   const items = itemsOf(popup);
   if (focus === "first") focusItem(items[0]);
   else if (focus === "last") focusItem(items[items.length - 1]);
@@ -156,6 +173,7 @@ const inBar = () => bar.contains(document.activeElement);
 // Closes the menus and gives the focus back to where it was before the menu bar took it.
 function leaveMenus() {
   closeMenus();
+  keyboardMode = false;
   if (!inBar()) return;
   const back = focusBefore && document.contains(focusBefore) ? focusBefore : document.body;
   focusBefore = null;
@@ -173,6 +191,7 @@ function focusTitle(title) {
 }
 
 function enterBar() {
+  keyboardMode = true;
   if (!inBar()) focusBefore = document.activeElement;
   focusTitle(titles()[0]);
 }
@@ -282,9 +301,11 @@ function popupKey(event, popup) {
       if (parentEntry) {
         closeSubmenu(parentEntry);
         focusItem(parentEntry.querySelector(":scope > .item"));
-      } else {
+      } else if (keyboardMode) {
         closeMenus();
         focusTitle(title);
+      } else {
+        leaveMenus();
       }
       return true;
     case "Tab":
@@ -315,6 +336,7 @@ export function menuKey(event) {
     const found = byLetter(titles(), null, event.key.toLowerCase());
     if (!found) return false;
     if (!inBar()) focusBefore = document.activeElement;
+    keyboardMode = true;
     focusTitle(found.item);
     openMenu(found.item.parentElement, "first");
     return true;
@@ -361,8 +383,12 @@ export function buildMenus(menus, onChoose) {
     title.append(span);
     title.addEventListener("click", (event) => {
       // Enter and Space come as keys first (titleKey); this is a mouse or a finger.
-      if (menu.classList.contains("open")) leaveMenus();
-      else openMenu(menu, event.detail === 0 ? "first" : null);
+      if (menu.classList.contains("open")) {
+        leaveMenus();
+      } else {
+        keyboardMode = event.detail === 0;
+        openMenu(menu, keyboardMode ? "first" : null);
+      }
     });
     // With one menu open, pointing the mouse at another title opens that one.
     title.addEventListener("pointerenter", (event) => {
