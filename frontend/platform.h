@@ -10,20 +10,13 @@
 #include <optional>
 #include <string>
 
+#include "frontend/document_opening.h"
 #include "frontend/toolbar.h"
 
 namespace brantic::core {
 
 struct BoardGrid;
 struct ColumnMarks;
-
-// What became of a request to open a help page or the homepage.
-enum class DocumentResult { opened, not_found, no_viewer, failed };
-
-struct DocumentOpening {
-  DocumentResult result;
-  int error_code;  // the system's number for the failure, shown in the error message
-};
 
 class Platform {
  public:

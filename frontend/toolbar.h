@@ -22,6 +22,44 @@ enum class ToolbarImage {
   separator,
 };
 
+// The system's standard pictures, which each shell takes from its own set.
+enum class StockImage { none, file_new, file_save, file_open, undo, redo };
+
+// The program's strip (toolbar.bmp): square images side by side, on a backdrop drawn transparent.
+constexpr int TOOLBAR_IMAGE_SIZE = 16;
+constexpr int TOOLBAR_STRIP_IMAGES = 7;
+struct StripBackdrop {
+  int red, green, blue;
+};
+constexpr StripBackdrop TOOLBAR_STRIP_BACKDROP{192, 192, 192};
+
+struct ToolbarPicture {
+  ToolbarImage image;
+  int strip_index;  // the image in the strip, or -1 for a stock picture
+  StockImage stock;
+};
+
+constexpr std::array<ToolbarPicture, 10> TOOLBAR_PICTURES = {{
+    {ToolbarImage::new_game, -1, StockImage::file_new},
+    {ToolbarImage::save_game, -1, StockImage::file_save},
+    {ToolbarImage::load_game, -1, StockImage::file_open},
+    {ToolbarImage::back, -1, StockImage::undo},
+    {ToolbarImage::forward, -1, StockImage::redo},
+    {ToolbarImage::play, 2, StockImage::none},
+    {ToolbarImage::one_player, 3, StockImage::none},
+    {ToolbarImage::two_players, 4, StockImage::none},
+    {ToolbarImage::help, 6, StockImage::none},
+    {ToolbarImage::homepage, 1, StockImage::none},
+}};
+
+// The picture of a tag; the separator has none (strip_index -1, StockImage::none).
+constexpr ToolbarPicture toolbar_picture(ToolbarImage image) {
+  for (const ToolbarPicture& picture : TOOLBAR_PICTURES) {
+    if (picture.image == image) return picture;
+  }
+  return {image, -1, StockImage::none};
+}
+
 struct ToolbarButton {
   ToolbarImage image;
   int command;  // 0 for a separator

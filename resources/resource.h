@@ -1,5 +1,6 @@
-/* Identifiers of the resource script. The command numbers are the program's command ids;
-   the Windows shell checks at compile time that both lists agree. */
+/* Identifiers of the resource script. The command numbers are the program's command ids
+   (frontend/command_ids.h); a test under Wine reads the menu and the accelerators back from the
+   built program and compares them with the core's tables (frontend/menus.h). */
 #pragma once
 
 #define IDM_NEW_GAME 101

@@ -1,6 +1,7 @@
 // The relay that copies the engine's status line to a shell's status bar on a timer.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -8,7 +9,8 @@
 
 namespace brantic::core {
 
-constexpr int STATUS_RELAY_PERIOD_MS = 100;
+// The relay's tick: how often the status bar catches up with the engine.
+constexpr std::chrono::milliseconds STATUS_RELAY_PERIOD{100};
 
 // Remembers the line last shown, so that the status bar is only written when the line changed.
 class StatusRelay {

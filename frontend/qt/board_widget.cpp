@@ -14,12 +14,6 @@ using core::STONE_SOURCE_SIZE;
 
 const QColor DARK_GREY(64, 64, 64);
 
-// The background's six rows of holes lie one row step apart over its height but for the foot
-// that the Windows status bar covers; here the rows fill the board area.
-constexpr int BACKGROUND_AREA_HEIGHT = core::START_BOARD_HEIGHT;
-constexpr int BACKGROUND_ROWS_HEIGHT =
-    6 * core::row_step(core::START_BOARD_HEIGHT, core::COVERED_FOOT);
-
 // The stone with the mask as its opacity: the mask is black on the stone and white around it,
 // and the stone black around its shape, so this is what the AND and OR of the Windows program
 // leave on the background.
@@ -41,20 +35,6 @@ QImage sprite(const QImage& stone, const QImage& mask) {
 }
 
 }  // namespace
-
-BoardRect board_rect(int widget_width, int widget_height) {
-  int width = widget_width;
-  int height = widget_width * 6 / 7;
-  if (height > widget_height) {
-    height = widget_height;
-    width = widget_height * 7 / 6;
-  }
-  return {(widget_width - width) / 2, 0, width, height};
-}
-
-int background_height(int board_height) {
-  return board_height * BACKGROUND_AREA_HEIGHT / BACKGROUND_ROWS_HEIGHT;
-}
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -86,25 +66,24 @@ QSize BoardWidget::sizeHint() const {
 void BoardWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), DARK_GREY);
-  const BoardRect board = board_rect(width(), height());
+  const core::BoardRect board = core::board_rect(width(), height());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  // The status bar lies outside the board area here, so the background reaches the foot that
-  // the Windows status bar covers below it.
+  // The background's foot falls below the rows, cut at the widget's edge where there is no room.
   if (!background_.isNull()) {
-    painter.drawImage(QRect(board.x, board.y, board.width, background_height(board.height)),
-                      background_, QRect(0, 0, BACKGROUND_SOURCE_SIZE, BACKGROUND_SOURCE_SIZE));
+    const core::BoardRect picture = core::background_rect(board);
+    painter.drawImage(QRect(picture.x, picture.y, picture.width, picture.height), background_,
+                      QRect(0, 0, BACKGROUND_SOURCE_SIZE, BACKGROUND_SOURCE_SIZE));
   }
-  // The rows fill the board area; the background's foot reaches below it.
-  core::for_each_stone(grid_, board.width, board.height, 0, [&](const core::PlacedStone& stone) {
+  core::for_each_stone(grid_, board, [&](const core::PlacedStone& stone) {
     const QImage& sprite = stone.colour == 1 ? yellow_sprite_ : red_sprite_;
     if (sprite.isNull()) return;
-    painter.drawImage(QRect(board.x + stone.x, board.y + stone.y, stone.size, stone.size), sprite);
+    painter.drawImage(QRect(stone.x, stone.y, stone.size, stone.size), sprite);
   });
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const BoardRect board = board_rect(width(), height());
+  const core::BoardRect board = core::board_rect(width(), height());
   emit pressed(static_cast<int>(event->position().x()) - board.x, board.width);
 }
 

@@ -1,5 +1,5 @@
-// The board: the background and the stones drawn from the images in bmp/, at the Windows
-// program's geometry, kept in its proportions inside the widget.
+// The board: the background and the stones drawn from the images in bmp/, kept in its
+// proportions and centred in the widget, whatever the widget's size.
 #pragma once
 
 #include <QImage>
@@ -10,24 +10,12 @@
 
 namespace brantic::qt {
 
-// The board area at start: 7 columns and 6 rows of 49 pixels.
-constexpr int BOARD_START_WIDTH = 343;
-constexpr int BOARD_START_HEIGHT = 294;
+// The board area at start: cells of 49 pixels.
+constexpr int BOARD_START_WIDTH = COLUMNS * 49;
+constexpr int BOARD_START_HEIGHT = ROWS * 49;
 // The least board area: cells of 24 pixels.
-constexpr int BOARD_MIN_WIDTH = 7 * 24;
-constexpr int BOARD_MIN_HEIGHT = 6 * 24;
-
-struct BoardRect {
-  int x, y, width, height;
-};
-
-// The largest board area of width : height = 7 : 6 in a widget of this size, centred
-// horizontally, at the top.
-BoardRect board_rect(int widget_width, int widget_height);
-
-// The height the background is stretched to for a board area of this height: its rows of
-// holes then meet the stones' rows, the bottom row whole, and its foot falls below the board.
-int background_height(int board_height);
+constexpr int BOARD_MIN_WIDTH = COLUMNS * 24;
+constexpr int BOARD_MIN_HEIGHT = ROWS * 24;
 
 class BoardWidget : public QWidget {
   Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
@@ -10,10 +11,13 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <array>
 
 #include "frontend/actions/board_analysis.h"
+#include "frontend/board/board_geometry.h"
 #include "frontend/board/strip_layout.h"
 #include "frontend/game_flow.h"
+#include "frontend/menus.h"
 #include "frontend/qt/menu_entries.h"
 #include "frontend/qt/start_size.h"
 #include "frontend/toolbar.h"
@@ -29,49 +33,41 @@ constexpr char LONG_STATUS_LINE[] =
 // The status bar's own margins around its text.
 constexpr int STATUS_MARGINS = 16;
 
-// The strip's images with their grey backdrop made transparent.
-const QColor STRIP_BACKDROP(192, 192, 192);
-// Images of the program's strip (16 x 16 each, left to right).
-constexpr int STRIP_IMAGE_SIZE = 16;
-
 QPixmap strip_image(int index) {
   static const QPixmap strip = [] {
     QPixmap pixmap(":/images/toolbar.bmp");
-    pixmap.setMask(pixmap.createMaskFromColor(STRIP_BACKDROP));
+    const core::StripBackdrop backdrop = core::TOOLBAR_STRIP_BACKDROP;
+    pixmap.setMask(pixmap.createMaskFromColor(QColor(backdrop.red, backdrop.green, backdrop.blue)));
     return pixmap;
   }();
-  return strip.copy(index * STRIP_IMAGE_SIZE, 0, STRIP_IMAGE_SIZE, STRIP_IMAGE_SIZE);
+  const int size = core::TOOLBAR_IMAGE_SIZE;
+  return strip.copy(index * size, 0, size, size);
 }
 
-// The toolbar picture of a tag: an image of the program's strip, or the desktop style's icon in
-// place of the standard New, Save, Open, Undo and Redo images.
-QIcon toolbar_icon(const QStyle& style, core::ToolbarImage image) {
-  using core::ToolbarImage;
-  switch (image) {
-    case ToolbarImage::new_game:
+// The desktop style's icon in place of a standard image of the Windows program.
+QIcon stock_icon(const QStyle& style, core::StockImage stock) {
+  using core::StockImage;
+  switch (stock) {
+    case StockImage::file_new:
       return style.standardIcon(QStyle::SP_FileIcon);
-    case ToolbarImage::save_game:
+    case StockImage::file_save:
       return style.standardIcon(QStyle::SP_DialogSaveButton);
-    case ToolbarImage::load_game:
+    case StockImage::file_open:
       return style.standardIcon(QStyle::SP_DialogOpenButton);
-    case ToolbarImage::back:
+    case StockImage::undo:
       return style.standardIcon(QStyle::SP_ArrowBack);
-    case ToolbarImage::forward:
+    case StockImage::redo:
       return style.standardIcon(QStyle::SP_ArrowForward);
-    case ToolbarImage::homepage:
-      return strip_image(1);
-    case ToolbarImage::play:
-      return strip_image(2);
-    case ToolbarImage::one_player:
-      return strip_image(3);
-    case ToolbarImage::two_players:
-      return strip_image(4);
-    case ToolbarImage::help:
-      return strip_image(6);
-    case ToolbarImage::separator:
+    case StockImage::none:
       break;
   }
   return {};
+}
+
+QIcon toolbar_icon(const QStyle& style, core::ToolbarImage image) {
+  const core::ToolbarPicture picture = core::toolbar_picture(image);
+  if (picture.strip_index >= 0) return strip_image(picture.strip_index);
+  return stock_icon(style, picture.stock);
 }
 
 // The first local file among the dropped URLs, or empty.
@@ -89,32 +85,6 @@ void restore_core_checks(QAction* action) {
   const QList<QAction*> actions =
       action->actionGroup() ? action->actionGroup()->actions() : QList<QAction*>{action};
   for (QAction* a : actions) a->setChecked(a->data().toBool());
-}
-
-enum class Marks { None, Check, Radio };
-
-template <std::size_t N>
-void add_items(QMenu* menu, const MenuEntry (&entries)[N], Marks marks,
-               std::map<int, QAction*>& actions, MainWindow* window) {
-  // Every level and evaluation is a radio item from the start, so each is drawn the same way
-  // whichever of them the stored settings check, if any.
-  QActionGroup* group = nullptr;
-  if (marks == Marks::Radio) {
-    group = new QActionGroup(menu);
-    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-  }
-  for (const MenuEntry& entry : entries) {
-    if (entry.command == 0) continue;  // the popup's title
-    QAction* action = menu->addAction(entry.text);
-    action->setCheckable(marks != Marks::None);
-    if (group) group->addAction(action);
-    const int command = entry.command;
-    QObject::connect(action, &QAction::triggered, window, [window, action, command] {
-      if (action->isCheckable()) restore_core_checks(action);
-      window->run_command(command);
-    });
-    actions[command] = action;
-  }
 }
 
 // The strip right above the board, hidden until Show Analysis is on.
@@ -150,7 +120,7 @@ MainWindow::MainWindow(const core::ProgramFolders& folders, const QString& image
   board_->load_images(images_folder);
   platform_.draw_board(state_.grid);
   connect(&status_timer_, &QTimer::timeout, this, &MainWindow::relay_status);
-  status_timer_.start(core::STATUS_RELAY_PERIOD_MS);
+  status_timer_.start(core::STATUS_RELAY_PERIOD);
   fit_to_screen();
 }
 
@@ -248,7 +218,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   // The area under the strip is the board's: the area is laid out at once, the board later.
   const QWidget* area = centralWidget();
   const int board_height = area->height() - (strip_->isHidden() ? 0 : core::STRIP_HEIGHT);
-  const int width_for_height = board_height * 7 / 6 + (width() - area->width());
+  const int width_for_height =
+      core::board_width_for_height(board_height) + (width() - area->width());
   if (width_for_height != width()) resize(width_for_height, height());
 }
 
@@ -271,31 +242,65 @@ void MainWindow::board_pressed(int x, int board_width) {
 }
 
 void MainWindow::create_menus() {
-  QMenuBar* bar = menuBar();
-  add_items(bar->addMenu(FILE_MENU[0].text), FILE_MENU, Marks::None, menu_actions_, this);
-  add_items(bar->addMenu(COMMAND_MENU[0].text), COMMAND_MENU, Marks::None, menu_actions_, this);
-  QMenu* options = bar->addMenu(OPTIONS_TITLE);
-  add_items(options->addMenu(LEVELS_MENU[0].text), LEVELS_MENU, Marks::Radio, menu_actions_, this);
-  add_items(options->addMenu(EVALUATION_MENU[0].text), EVALUATION_MENU, Marks::Radio, menu_actions_,
-            this);
-  add_items(options, OPTIONS_ITEMS, Marks::Check, menu_actions_, this);
-  add_items(bar->addMenu(HELP_MENU[0].text), HELP_MENU, Marks::None, menu_actions_, this);
-  for (const MenuKey& key : MENU_KEYS) menu_action(key.command)->setShortcut(key.key);
-  // Shown only: the item itself keeps Quit's meaning.
-  QAction* quit = menu_action(CMD_QUIT);
-  quit->setText(quit->text() + '\t' + QKeySequence(CLOSE_KEY).toString(QKeySequence::NativeText));
+  // The popup open at each level while the table is walked, and the radio group being filled.
+  std::array<QMenu*, 3> popups{};
+  QActionGroup* group = nullptr;
+  for (const core::MenuItem& item : core::MENU) {
+    QMenu* parent = item.level > 0 ? popups[item.level - 1] : nullptr;
+    if (item.kind == core::MenuKind::popup) {
+      popups[item.level] =
+          parent ? parent->addMenu(item.label) : menuBar()->addMenu(menu_bar_title(item.label));
+      group = nullptr;
+      continue;
+    }
+    QAction* action = parent->addAction(item.label);
+    action->setCheckable(item.kind != core::MenuKind::plain);
+    // Every level and evaluation is a radio item from the start, so each is drawn the same way
+    // whichever of them the stored settings check, if any.
+    if (item.kind != core::MenuKind::radio) {
+      group = nullptr;
+    } else {
+      if (!group) {
+        group = new QActionGroup(parent);
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+      }
+      group->addAction(action);
+    }
+    const int command = item.command;
+    connect(action, &QAction::triggered, this, [this, action, command] {
+      if (action->isCheckable()) restore_core_checks(action);
+      run_command(command);
+    });
+    menu_actions_[command] = action;
+  }
 }
 
+// The accelerators as shortcuts of the window; the Linux keys of a menu item shown beside it.
 void MainWindow::create_keys() {
-  for (const KeyCommand& key : KEYS) {
-    auto* shortcut = new QShortcut(QKeySequence(key.key), this);
-    const int command = key.command;
-    connect(shortcut, &QShortcut::activated, this, [this, command] { run_command(command); });
+  for (const core::KeyBinding& binding : core::KEYS) {
+    const QKeySequence key(qt_key(binding));
+    QAction* item = menu_action(binding.command);
+    if (binding.set == core::KeySet::linux_extra && item) {
+      item->setShortcut(key);
+      continue;
+    }
+    auto* shortcut = new QShortcut(key, this);
+    const int command = binding.command;
+    connect(shortcut, &QShortcut::activated, this, [this, command] {
+      if (command == core::KEY_CLOSE_WINDOW) {
+        close();
+      } else if (command == core::KEY_OPEN_MENU_BAR) {
+        menuBar()->setActiveAction(menuBar()->actions().value(0));
+      } else {
+        run_command(command);
+      }
+    });
+    // Shown only: the item itself keeps Quit's meaning.
+    if (command == core::KEY_CLOSE_WINDOW) {
+      QAction* quit = menu_action(CMD_QUIT);
+      quit->setText(quit->text() + '\t' + key.toString(QKeySequence::NativeText));
+    }
   }
-  connect(new QShortcut(QKeySequence(CLOSE_KEY), this), &QShortcut::activated, this,
-          &QWidget::close);
-  connect(new QShortcut(QKeySequence(MENU_BAR_KEY), this), &QShortcut::activated, this,
-          [this] { menuBar()->setActiveAction(menuBar()->actions().value(0)); });
 }
 
 void MainWindow::create_toolbar() {
@@ -303,7 +308,7 @@ void MainWindow::create_toolbar() {
   toolbar->setMovable(false);
   toolbar->setFloatable(false);
   toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
-  toolbar->setIconSize(QSize(STRIP_IMAGE_SIZE, STRIP_IMAGE_SIZE));
+  toolbar->setIconSize(QSize(core::TOOLBAR_IMAGE_SIZE, core::TOOLBAR_IMAGE_SIZE));
   for (const core::ToolbarButton& button : core::TOOLBAR) {
     if (button.command == 0) {
       toolbar->addSeparator();

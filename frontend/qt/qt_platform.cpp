@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QStandardPaths>
-#include <system_error>
 
 #include "frontend/actions/help_links.h"
 #include "frontend/qt/about_box.h"
@@ -17,10 +16,6 @@
 namespace brantic::qt {
 
 namespace {
-
-// The error numbers shown for a page that cannot be opened, as the Windows program shows them.
-constexpr int FILE_NOT_FOUND = 2;
-constexpr int NO_VIEWER = 31;
 
 // The launcher's exit code when it found nothing that opens the document.
 constexpr int LAUNCHER_FOUND_NO_VIEWER = 3;
@@ -38,10 +33,6 @@ std::optional<std::string> chosen(QFileDialog& dialog) {
 }
 
 }  // namespace
-
-QtPlatform::~QtPlatform() {
-  join_worker();
-}
 
 void QtPlatform::check_menu_item(int command, bool checked) {
   // The data keeps the core's word for the check mark; a click's own toggle is taken back to it.
@@ -114,9 +105,9 @@ std::optional<std::string> QtPlatform::save_file_dialog() {
 core::DocumentOpening QtPlatform::open_document(const std::string& target) {
   using core::DocumentResult;
   const QString path = QString::fromStdString(target);
-  if (!QFileInfo::exists(path)) return {DocumentResult::not_found, FILE_NOT_FOUND};
+  if (!QFileInfo::exists(path)) return core::document_opening(DocumentResult::not_found);
   const QString launcher = QStandardPaths::findExecutable("xdg-open");
-  if (launcher.isEmpty()) return {DocumentResult::no_viewer, NO_VIEWER};
+  if (launcher.isEmpty()) return core::document_opening(DocumentResult::no_viewer);
   // The launcher runs as long as the viewer it starts, so its verdict comes later. A process the
   // window no longer needs must outlive it: it is never given a parent that would end it.
   auto* process = new QProcess;
@@ -126,13 +117,13 @@ core::DocumentOpening QtPlatform::open_document(const std::string& target) {
                      process->deleteLater();
                      if (status == QProcess::NormalExit && code == LAUNCHER_FOUND_NO_VIEWER) {
                        core::report_open_failure(window_.state(), *this, target,
-                                                 {DocumentResult::no_viewer, NO_VIEWER});
+                                                 core::document_opening(DocumentResult::no_viewer));
                      }
                    });
   process->start(launcher, {path});
-  if (process->waitForStarted()) return {DocumentResult::opened, 0};
+  if (process->waitForStarted()) return core::document_opening(DocumentResult::opened);
   delete process;
-  return {DocumentResult::no_viewer, NO_VIEWER};
+  return core::document_opening(DocumentResult::no_viewer);
 }
 
 std::optional<int> QtPlatform::show_about() {
@@ -142,21 +133,15 @@ std::optional<int> QtPlatform::show_about() {
 }
 
 bool QtPlatform::start_worker(std::function<void()> work) {
-  join_worker();
-  try {
-    worker_ = std::thread([work = std::move(work)] {
-      // Below normal: on Linux the nice value of the calling thread alone.
-      setpriority(PRIO_PROCESS, 0, getpriority(PRIO_PROCESS, 0) + WORKER_NICENESS);
-      work();
-    });
-  } catch (const std::system_error&) {
-    return false;
-  }
-  return true;
+  return worker_.start([work = std::move(work)] {
+    // Below normal: on Linux the nice value of the calling thread alone.
+    setpriority(PRIO_PROCESS, 0, getpriority(PRIO_PROCESS, 0) + WORKER_NICENESS);
+    work();
+  });
 }
 
 void QtPlatform::join_worker() {
-  if (worker_.joinable()) worker_.join();
+  worker_.join();
 }
 
 void QtPlatform::post_engine_result(int column, int turn) {

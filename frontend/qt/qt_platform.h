@@ -1,8 +1,7 @@
 // The front end's window-system operations carried out with Qt, for the main window.
 #pragma once
 
-#include <thread>
-
+#include "frontend/engine_link/worker_thread.h"
 #include "frontend/platform.h"
 
 namespace brantic::qt {
@@ -12,7 +11,6 @@ class MainWindow;
 class QtPlatform : public core::Platform {
  public:
   explicit QtPlatform(MainWindow& window) : window_(window) {}
-  ~QtPlatform() override;
 
   void check_menu_item(int command, bool checked) override;
   void enable_menu_item(int command, bool enabled) override;
@@ -35,7 +33,7 @@ class QtPlatform : public core::Platform {
 
  private:
   MainWindow& window_;
-  std::thread worker_;
+  core::WorkerThread worker_;
 };
 
 }  // namespace brantic::qt

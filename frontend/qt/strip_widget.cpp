@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include "frontend/board/board_geometry.h"
 #include "frontend/board/strip_layout.h"
 #include "frontend/qt/board_widget.h"
 
@@ -79,7 +80,7 @@ void StripWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), colour(core::STRIP_BACKGROUND));
   painter.setRenderHint(QPainter::Antialiasing);
-  const BoardRect board = board_rect(board_->width(), board_->height());
+  const core::BoardRect board = core::board_rect(board_->width(), board_->height());
   for (int c = 0; c < COLUMNS; ++c) {
     draw_mark(painter, core::mark_box(c, board.x, board.width), marks_.marks[c], c == marks_.hint);
   }

@@ -1,25 +1,11 @@
 #include "frontend/web/web_platform.h"
 
-#include <system_error>
-
 #include "frontend/board/board_grid.h"
 #include "frontend/web/page_calls.h"
 #include "frontend/web/page_events.h"
 #include "frontend/web/window_thread.h"
 
 namespace brantic::web {
-
-namespace {
-
-// The numbers the error message gives, as the desktop programs give them.
-constexpr int FILE_NOT_FOUND = 2;
-constexpr int NO_VIEWER = 31;
-
-}  // namespace
-
-WebPlatform::~WebPlatform() {
-  join_worker();
-}
 
 void WebPlatform::check_menu_item(int command, bool checked) {
   page::check_menu_item(command, checked);
@@ -82,17 +68,8 @@ std::optional<std::string> WebPlatform::save_file_dialog() {
 
 // Not a modal call in the core: nothing else is handled while the page looks for the page.
 core::DocumentOpening WebPlatform::open_document(const std::string& target) {
-  using core::DocumentResult;
   page::open_document(target);
-  const auto result = static_cast<DocumentResult>(page_events().take_reply().a);
-  switch (result) {
-    case DocumentResult::opened:
-      return {result, 0};
-    case DocumentResult::not_found:
-      return {result, FILE_NOT_FOUND};
-    default:
-      return {DocumentResult::no_viewer, NO_VIEWER};
-  }
+  return core::document_opening(static_cast<core::DocumentResult>(page_events().take_reply().a));
 }
 
 std::optional<int> WebPlatform::show_about() {
@@ -103,17 +80,11 @@ std::optional<int> WebPlatform::show_about() {
 
 // Browsers give workers no priorities; the engine has a worker of its own.
 bool WebPlatform::start_worker(std::function<void()> work) {
-  join_worker();
-  try {
-    worker_ = std::thread(std::move(work));
-  } catch (const std::system_error&) {
-    return false;
-  }
-  return true;
+  return worker_.start(std::move(work));
 }
 
 void WebPlatform::join_worker() {
-  if (worker_.joinable()) worker_.join();
+  worker_.join();
 }
 
 void WebPlatform::post_engine_result(int column, int turn) {

@@ -1,8 +1,7 @@
 // The front end's window-system operations carried out by the page, for the window thread.
 #pragma once
 
-#include <thread>
-
+#include "frontend/engine_link/worker_thread.h"
 #include "frontend/platform.h"
 
 namespace brantic::web {
@@ -12,7 +11,6 @@ class WindowThread;
 class WebPlatform : public core::Platform {
  public:
   explicit WebPlatform(WindowThread& window) : window_(window) {}
-  ~WebPlatform() override;
 
   void check_menu_item(int command, bool checked) override;
   void enable_menu_item(int command, bool enabled) override;
@@ -35,7 +33,7 @@ class WebPlatform : public core::Platform {
 
  private:
   WindowThread& window_;
-  std::thread worker_;
+  core::WorkerThread worker_;
 };
 
 }  // namespace brantic::web

@@ -43,7 +43,7 @@ void WindowThread::run() {
   // Queued behind the start's own commands, so that New Game does not wipe it.
   kept_game_ = kept_game(state_);
   page::restore_game();
-  next_relay_ = std::chrono::steady_clock::now() + STATUS_RELAY_PERIOD;
+  next_relay_ = std::chrono::steady_clock::now() + core::STATUS_RELAY_PERIOD;
   while (running_) {
     if (std::optional<PageEvent> event = next_event()) dispatch(*event);
   }
@@ -68,7 +68,7 @@ bool WindowThread::engine_at_work() const {
 std::optional<PageEvent> WindowThread::next_event() {
   if (!engine_at_work()) {
     PageEvent event = page_events().pop();
-    next_relay_ = std::chrono::steady_clock::now() + STATUS_RELAY_PERIOD;
+    next_relay_ = std::chrono::steady_clock::now() + core::STATUS_RELAY_PERIOD;
     return event;
   }
   std::optional<PageEvent> event = page_events().pop_until(next_relay_);
@@ -76,8 +76,8 @@ std::optional<PageEvent> WindowThread::next_event() {
   const auto now = std::chrono::steady_clock::now();
   if (now >= next_relay_) {
     relay_status();
-    next_relay_ += STATUS_RELAY_PERIOD;
-    if (next_relay_ < now) next_relay_ = now + STATUS_RELAY_PERIOD;
+    next_relay_ += core::STATUS_RELAY_PERIOD;
+    if (next_relay_ < now) next_relay_ = now + core::STATUS_RELAY_PERIOD;
   }
   return event;
 }

@@ -15,8 +15,6 @@
 
 namespace brantic::web {
 
-constexpr std::chrono::milliseconds STATUS_RELAY_PERIOD{core::STATUS_RELAY_PERIOD_MS};
-
 class WindowThread {
  public:
   explicit WindowThread(const core::ProgramFolders& folders);

@@ -91,6 +91,15 @@ void delete_back_buffer(BoardView& view) {
   view.back_dc = nullptr;
 }
 
+core::BoardRect board_on_screen(const BoardView& view) {
+  // Until the status bar is there, it is taken to be as high as a caption button.
+  const int status_height =
+      view.status_height > 0 ? view.status_height : GetSystemMetrics(SM_CYSIZE);
+  core::BoardRect board = core::board_rect(view.board_width, view.board_height - status_height);
+  board.y += TOOLBAR_HEIGHT + view.strip_height;
+  return board;
+}
+
 void draw_board(HWND window, BoardView& view, const core::BoardGrid& grid) {
   if (!view.back_dc) return;
   // The band is repainted (with the dark grey brush of creation) every time: the toolbar may not
@@ -103,21 +112,22 @@ void draw_board(HWND window, BoardView& view, const core::BoardGrid& grid) {
     InvalidateRect(window, nullptr, FALSE);
     return;
   }
+  // Dark grey around the board, wherever the area is not of the board's proportion.
+  const int area_top = TOOLBAR_HEIGHT + view.strip_height;
+  PatBlt(view.back_dc, 0, area_top, view.screen_width, view.screen_height - area_top, PATCOPY);
   SetStretchBltMode(view.back_dc, HALFTONE);
   SetStretchBltMode(view.image_dc, HALFTONE);
-  // The background stays selected afterwards; each stone restores it.
+  // The background stays selected afterwards; each stone restores it. Its foot falls under the
+  // status bar.
   SelectObject(view.image_dc, view.images.background);
-  const int board_top = TOOLBAR_HEIGHT + view.strip_height;
-  StretchBlt(view.back_dc, 0, board_top, view.board_width, view.board_height, view.image_dc, 0, 0,
+  const core::BoardRect board = board_on_screen(view);
+  const core::BoardRect picture = core::background_rect(board);
+  StretchBlt(view.back_dc, picture.x, picture.y, picture.width, picture.height, view.image_dc, 0, 0,
              core::BACKGROUND_SOURCE_SIZE, core::BACKGROUND_SOURCE_SIZE, SRCCOPY);
-
-  // The status bar covers the background's foot, as high as a caption button.
-  core::for_each_stone(grid, view.board_width, view.board_height, GetSystemMetrics(SM_CYSIZE),
-                       [&](const core::PlacedStone& stone) {
-                         HBITMAP image =
-                             stone.colour == 1 ? view.images.yellowstone : view.images.redstone;
-                         draw_stone(view, image, stone.x, board_top + stone.y, stone.size);
-                       });
+  core::for_each_stone(grid, board, [&](const core::PlacedStone& stone) {
+    HBITMAP image = stone.colour == 1 ? view.images.yellowstone : view.images.redstone;
+    draw_stone(view, image, stone.x, stone.y, stone.size);
+  });
   InvalidateRect(window, nullptr, FALSE);
 }
 

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "frontend/board/board_geometry.h"
 #include "frontend/board/board_grid.h"
 #include "frontend/board/column_marks.h"
 
@@ -27,6 +28,7 @@ struct BoardView {
   int board_width = 0;   // client width from the last WM_SIZE
   int board_height = 0;  // client height below the toolbar band and the strip from the last WM_SIZE
   int strip_height = 0;  // the analysis strip's between the band and the board, 0 when hidden
+  int status_height = 0;    // the status bar's over the foot of the board area, 0 before it exists
   core::ColumnMarks marks;  // what the strip shows
   BoardImages images;
 };
@@ -43,6 +45,10 @@ void create_drawing_surfaces(HWND window, BoardView& view);
 
 // Deletes the back buffer's context; nothing is drawn into it afterwards.
 void delete_back_buffer(BoardView& view);
+
+// The board in client coordinates: the largest that fits between the strip and the status bar,
+// centred there.
+core::BoardRect board_on_screen(const BoardView& view);
 
 // Paints the toolbar band dark grey, the analysis strip when shown, and the background and the
 // stones below them into the back buffer, then invalidates the window.

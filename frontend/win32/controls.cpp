@@ -5,7 +5,7 @@
 #include <iterator>
 
 #include "frontend/toolbar.h"
-#include "frontend/win32/resource_ids.h"
+#include "resources/resource.h"
 
 namespace brantic::win32 {
 
@@ -30,29 +30,20 @@ TBBUTTON button_of(const core::ToolbarButton& entry) {
 }  // namespace
 
 int toolbar_image_index(core::ToolbarImage image) {
-  using core::ToolbarImage;
-  switch (image) {
-    case ToolbarImage::new_game:
+  const core::ToolbarPicture picture = core::toolbar_picture(image);
+  if (picture.strip_index >= 0) return picture.strip_index;
+  switch (picture.stock) {
+    case core::StockImage::file_new:
       return STANDARD_FIRST + STD_FILENEW;
-    case ToolbarImage::save_game:
+    case core::StockImage::file_save:
       return STANDARD_FIRST + STD_FILESAVE;
-    case ToolbarImage::load_game:
+    case core::StockImage::file_open:
       return STANDARD_FIRST + STD_FILEOPEN;
-    case ToolbarImage::back:
+    case core::StockImage::undo:
       return STANDARD_FIRST + STD_UNDO;
-    case ToolbarImage::forward:
+    case core::StockImage::redo:
       return STANDARD_FIRST + STD_REDOW;
-    case ToolbarImage::homepage:
-      return 1;
-    case ToolbarImage::play:
-      return 2;
-    case ToolbarImage::one_player:
-      return 3;
-    case ToolbarImage::two_players:
-      return 4;
-    case ToolbarImage::help:
-      return 6;
-    case ToolbarImage::separator:
+    case core::StockImage::none:
       break;
   }
   return 0;

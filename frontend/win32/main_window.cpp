@@ -2,8 +2,8 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
+#include <windowsx.h>
 
-#include <cstring>
 #include <string>
 
 #include "engine/data_folder.h"
@@ -56,8 +56,20 @@ LRESULT on_size(App& app, HWND window, WPARAM wparam, LPARAM lparam) {
   SendMessageA(app.shell.status_bar, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&part_edge));
   SendMessageA(app.shell.status_bar, WM_SIZE, wparam, lparam);
   SendMessageA(app.shell.toolbar, WM_SIZE, wparam, lparam);
+  RECT status;
+  if (app.shell.status_bar && GetWindowRect(app.shell.status_bar, &status)) {
+    view.status_height = status.bottom - status.top;
+  }
   draw_board(window, view, app.state.grid);
   InvalidateRect(window, nullptr, FALSE);
+  return 0;
+}
+
+// A click left or right of the board goes to no column.
+LRESULT on_left_button_down(App& app, LPARAM lparam) {
+  const core::BoardRect board = board_on_screen(app.shell.view);
+  const int x = GET_X_LPARAM(lparam) - board.x;
+  core::handle_click(app.state, app.platform, x < 0 ? -1 : x, board.width);
   return 0;
 }
 
@@ -137,8 +149,7 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
     case WM_TIMER:
       return on_timer(app);
     case WM_LBUTTONDOWN:
-      core::handle_click(app.state, app.platform, LOWORD(lparam), app.shell.view.board_width);
-      return 0;
+      return on_left_button_down(app, lparam);
     case WM_SIZING:
       return on_sizing(wparam, *reinterpret_cast<RECT*>(lparam), app.shell.view.strip_height);
     case WM_GETMINMAXINFO:

@@ -10,6 +10,10 @@
 
 namespace brantic::win32 {
 
+// The other programs give the same numbers for the same failures.
+static_assert(core::DOCUMENT_NOT_FOUND_CODE == ERROR_FILE_NOT_FOUND);
+static_assert(core::NO_VIEWER_CODE == SE_ERR_NOASSOC);
+
 // The command of a WM_COMMAND message: its low word (the high word tells a menu from a key).
 inline int command_of(WPARAM wparam) {
   return LOWORD(wparam);

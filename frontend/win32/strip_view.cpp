@@ -123,8 +123,9 @@ void draw_strip(BoardView& view) {
   const RECT strip{0, TOOLBAR_HEIGHT, view.screen_width, TOOLBAR_HEIGHT + view.strip_height};
   FillRect(view.back_dc, &strip, background);
   DeleteObject(background);
+  const core::BoardRect board = board_on_screen(view);
   for (int c = 0; c < COLUMNS; ++c) {
-    draw_mark(view.back_dc, core::mark_box(c, 0, view.board_width), view.marks.marks[c],
+    draw_mark(view.back_dc, core::mark_box(c, board.x, board.width), view.marks.marks[c],
               c == view.marks.hint);
   }
   const RECT depth_line{0, TOOLBAR_HEIGHT + core::STRIP_DEPTH_TOP, view.board_width,

@@ -92,7 +92,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   app->shell.toolbar = brantic::win32::create_toolbar(main_window, instance);
   ShowWindow(main_window, SW_SHOW);
   UpdateWindow(main_window);
-  SetTimer(main_window, brantic::win32::STATUS_TIMER, brantic::core::STATUS_RELAY_PERIOD_MS,
+  SetTimer(main_window, brantic::win32::STATUS_TIMER, brantic::core::STATUS_RELAY_PERIOD.count(),
            nullptr);
 
   const int code = run_message_loop(main_window, accelerators);

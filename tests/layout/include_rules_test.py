@@ -14,7 +14,8 @@ import re
 import sys
 
 SHELLS = ("win32", "qt", "web")
-STATE = {"game_state.h", "platform.h", "command_ids.h", "toolbar.h"}
+STATE = {"game_state.h", "platform.h", "command_ids.h", "toolbar.h", "menus.h", "document_opening.h",
+         "about_text.h"}
 FLOW = {"game_flow.h", "window_steps.h"}
 
 

@@ -12,7 +12,9 @@
 #include <memory>
 
 #include "frontend/command_ids.h"
+#include "frontend/menus.h"
 #include "frontend/qt/main_window.h"
+#include "frontend/qt/menu_entries.h"
 #include "tests/qt/recording_window.h"
 #include "tests/qt/test_helpers.h"
 
@@ -58,13 +60,18 @@ class DesktopConventionsTest : public QObject {
     data_.reset();
   }
 
+  // The Linux keys of the core's table that carry a command.
   void keysWithModifiersReachTheirCommandsAndAreShownInTheMenus_data() {
     QTest::addColumn<QKeyCombination>("key");
     QTest::addColumn<int>("command");
-    QTest::newRow("Ctrl+N") << (Qt::CTRL | Qt::Key_N) << CMD_NEW_GAME;
-    QTest::newRow("Ctrl+O") << (Qt::CTRL | Qt::Key_O) << CMD_LOAD_GAME;
-    QTest::newRow("Ctrl+S") << (Qt::CTRL | Qt::Key_S) << CMD_SAVE_GAME;
-    QTest::newRow("F1") << QKeyCombination(Qt::Key_F1) << CMD_HELP;
+    int rows = 0;
+    for (const core::KeyBinding& binding : core::KEYS) {
+      if (binding.set != core::KeySet::linux_extra || binding.command <= 0) continue;
+      const QKeyCombination key = qt_key(binding);
+      QTest::newRow(qPrintable(QKeySequence(key).toString())) << key << binding.command;
+      ++rows;
+    }
+    QCOMPARE(rows, 4);
   }
   void keysWithModifiersReachTheirCommandsAndAreShownInTheMenus() {
     QFETCH(QKeyCombination, key);

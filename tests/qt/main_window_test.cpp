@@ -14,9 +14,13 @@
 #include <memory>
 #include <thread>
 
+#include "frontend/board/board_geometry.h"
 #include "frontend/board/strip_layout.h"
 #include "frontend/command_ids.h"
+#include "frontend/menus.h"
+#include "frontend/qt/menu_entries.h"
 #include "frontend/qt/program_paths.h"
+#include "frontend/toolbar.h"
 #include "tests/qt/recording_window.h"
 #include "tests/qt/test_helpers.h"
 
@@ -60,97 +64,58 @@ class MainWindowTest : public QObject {
     QVERIFY(!window_->menu_action(CMD_BEGINNER)->isChecked());
   }
 
-  void menuHasTheWindowsProgramsItemsInOrder() {
+  // The core's menu table, with what Qt adds: mnemonics on the bar's titles and the close key
+  // shown beside Quit.
+  void menuHasTheTablesItemsInOrder() {
     RecordingWindow& window = start(false);
     QStringList items;
     for (const QAction* popup : window.menuBar()->actions()) {
       list_menu(popup->menu(), popup->text() + "/", items);
     }
-    const QStringList expected = {"&File/Save Game",
-                                  "&File/Load Game",
-                                  "&File/&Quit\tCtrl+Q",
-                                  "&Command/&New Game",
-                                  "&Command/Back \t<-",
-                                  "&Command/Forward\t->",
-                                  "&Command/&Play",
-                                  "&Options/Levels/Beginner",
-                                  "&Options/Levels/Intermediate",
-                                  "&Options/Levels/Expert",
-                                  "&Options/Levels/Master",
-                                  "&Options/Levels/Infinite",
-                                  "&Options/Levels/Game Theoretic Values",
-                                  "&Options/Levels/Search Win",
-                                  "&Options/Evaluation/Smart",
-                                  "&Options/Evaluation/Average",
-                                  "&Options/Evaluation/Dumb",
-                                  "&Options/2 Players",
-                                  "&Options/Randomize",
-                                  "&Options/Show Analysis\tV",
-                                  "&Help/&Help",
-                                  "&Help/Brantic Homepage",
-                                  "&Help/Brantic Tutorial",
-                                  "&Help/&About"};
+    QStringList expected;
+    std::array<QString, 3> path;
+    for (const core::MenuItem& item : core::MENU) {
+      const QString label = item.level == 0 ? '&' + QString(item.label) : QString(item.label);
+      const QString prefix = item.level == 0 ? QString() : path[item.level - 1];
+      if (item.kind == core::MenuKind::popup) {
+        path[item.level] = prefix + label + "/";
+        continue;
+      }
+      expected << prefix + label + (item.command == CMD_QUIT ? "\tCtrl+Q" : "");
+    }
+    QCOMPARE(items.size(), 24);
     QCOMPARE(items, expected);
   }
 
-  void everyMenuItemSendsItsCommand() {
+  void everyMenuItemSendsItsCommandAndShowsItsKind() {
     RecordingWindow& window = start(false);
-    const std::vector<int> commands = {CMD_SAVE_GAME,
-                                       CMD_LOAD_GAME,
-                                       CMD_QUIT,
-                                       CMD_NEW_GAME,
-                                       CMD_BACK,
-                                       CMD_FORWARD,
-                                       CMD_PLAY,
-                                       CMD_BEGINNER,
-                                       CMD_INTERMEDIATE,
-                                       CMD_EXPERT,
-                                       CMD_MASTER,
-                                       CMD_INFINITE,
-                                       CMD_GAME_THEORETIC_VALUES,
-                                       CMD_SEARCH_WIN,
-                                       CMD_EVAL_SMART,
-                                       CMD_EVAL_AVERAGE,
-                                       CMD_EVAL_DUMB,
-                                       CMD_TWO_PLAYERS,
-                                       CMD_RANDOMIZE,
-                                       CMD_HELP,
-                                       CMD_HOMEPAGE,
-                                       CMD_TUTORIAL,
-                                       CMD_ABOUT};
-    for (int command : commands) window.menu_action(command)->trigger();
+    std::vector<int> commands;
+    for (const core::MenuItem& item : core::MENU) {
+      if (item.kind == core::MenuKind::popup) continue;
+      QAction* action = window.menu_action(item.command);
+      QVERIFY2(action, item.label);
+      QCOMPARE(action->isCheckable(), item.kind != core::MenuKind::plain);
+      QCOMPARE(action->actionGroup() != nullptr, item.kind == core::MenuKind::radio);
+      action->trigger();
+      commands.push_back(item.command);
+    }
     QCOMPARE(window.commands, commands);
   }
 
-  void keysWithoutModifiersSendTheirCommands() {
-    RecordingWindow& window = start(false);
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    const std::vector<std::pair<Qt::Key, int>> keys = {
-        {Qt::Key_N, CMD_NEW_GAME}, {Qt::Key_Q, CMD_QUIT},       {Qt::Key_P, CMD_PLAY},
-        {Qt::Key_H, CMD_HELP},     {Qt::Key_A, CMD_ABOUT},      {Qt::Key_B, CMD_SPARE_OPTION},
-        {Qt::Key_Left, CMD_BACK},  {Qt::Key_Right, CMD_FORWARD}};
-    std::vector<int> expected;
-    for (const auto& [key, command] : keys) {
-      QTest::keyClick(window.board(), key);
-      expected.push_back(command);
-    }
-    QCOMPARE(window.commands, expected);
-  }
-
-  void keysOneToSevenOnTheMainRowAndTheKeypadSendTheirColumns() {
+  // Every accelerator of the table, keys 1 to 7 on the main row and the keypad among them.
+  void theAcceleratorsSendTheirCommands() {
     RecordingWindow& window = start(false);
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
     std::vector<int> expected;
-    for (const Qt::KeyboardModifiers modifier : {Qt::NoModifier, Qt::KeypadModifier}) {
-      for (int column = 0; column < COLUMNS; ++column) {
-        QTest::keyClick(window.board(), static_cast<Qt::Key>(Qt::Key_1 + column), modifier);
-        expected.push_back(COLUMN_COMMANDS[column]);
-      }
+    for (const core::KeyBinding& binding : core::KEYS) {
+      if (binding.set != core::KeySet::accelerator) continue;
+      const QKeyCombination key = qt_key(binding);
+      QVERIFY2(key.key() != Qt::Key_unknown, binding.key);
+      QTest::keyClick(window.board(), key.key(), key.keyboardModifiers());
+      expected.push_back(binding.command);
     }
-    QTest::keyClick(window.board(), Qt::Key_V);
-    expected.push_back(CMD_SHOW_ANALYSIS);
+    QCOMPARE(expected.size(), std::size_t{23});
     QCOMPARE(window.commands, expected);
   }
 
@@ -178,31 +143,19 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.strip()->marks(), core::ColumnMarks{});
   }
 
-  void toolbarHasElevenEntriesWithTheirCommandsAndTooltips() {
+  void toolbarHasTheTablesEntriesWithTheirCommandsAndTooltips() {
     RecordingWindow& window = start(false);
     const QList<QAction*> entries = window.findChild<QToolBar*>()->actions();
-    QCOMPARE(entries.size(), 11);
-    const std::vector<std::pair<int, QString>> buttons = {
-        {CMD_NEW_GAME, "New Game"},
-        {CMD_SAVE_GAME, "Save Game"},
-        {CMD_LOAD_GAME, "Load Game"},
-        {0, ""},
-        {CMD_BACK, "Take Back"},
-        {CMD_FORWARD, "Forward"},
-        {CMD_PLAY, "Play"},
-        {CMD_TWO_PLAYERS, "Toggle single/two player mode"},
-        {0, ""},
-        {CMD_HELP, "Help"},
-        {CMD_HOMEPAGE, "Brantic homepage"}};
+    QCOMPARE(entries.size(), qsizetype{core::TOOLBAR.size()});
     std::vector<int> expected;
-    for (int i = 0; i < 11; ++i) {
-      const auto& [command, tip] = buttons[i];
-      QCOMPARE(entries[i]->isSeparator(), command == 0);
-      if (command == 0) continue;
-      QCOMPARE(entries[i]->toolTip(), tip);
+    for (std::size_t i = 0; i < core::TOOLBAR.size(); ++i) {
+      const core::ToolbarButton& button = core::TOOLBAR[i];
+      QCOMPARE(entries[i]->isSeparator(), button.command == 0);
+      if (button.command == 0) continue;
+      QCOMPARE(entries[i]->toolTip(), QString(button.tooltip));
       QVERIFY(!entries[i]->icon().isNull());
       entries[i]->trigger();
-      expected.push_back(command);
+      expected.push_back(button.command);
     }
     QCOMPARE(window.commands, expected);
   }
@@ -230,7 +183,8 @@ class MainWindowTest : public QObject {
       return 0;
     };
     QVERIFY(window.board()->images_loaded());
-    const BoardRect board = board_rect(window.board()->width(), window.board()->height());
+    const core::BoardRect board =
+        core::board_rect(window.board()->width(), window.board()->height());
     const int cell = board.width / 7;
     QTest::mouseClick(window.board(), Qt::LeftButton, {},
                       QPoint(board.x + 4 * cell + cell / 2, board.height / 2));
@@ -245,7 +199,8 @@ class MainWindowTest : public QObject {
     RecordingWindow& window = start(true);
     window.resize(window.width() + 200, window.height());
     QCoreApplication::processEvents();
-    const BoardRect board = board_rect(window.board()->width(), window.board()->height());
+    const core::BoardRect board =
+        core::board_rect(window.board()->width(), window.board()->height());
     if (board.x == 0) QSKIP("the window could not be made wider than the board");
     QTest::mouseClick(window.board(), Qt::LeftButton, {}, QPoint(board.x / 2, 50));
     QCOMPARE(window.state().grid.heights, (std::array<int, COLUMNS>{}));
@@ -257,7 +212,7 @@ class MainWindowTest : public QObject {
     window.resize(window.width(), window.height() - 60);
     QCoreApplication::processEvents();
     QCOMPARE(window.board()->height(), board_height);
-    QCOMPARE(window.board()->width(), board_height * 7 / 6);
+    QCOMPARE(window.board()->width(), core::board_width_for_height(board_height));
   }
 
   void statusRelayCopiesOnlyAChangedLine() {
@@ -267,7 +222,7 @@ class MainWindowTest : public QObject {
     // Blanked directly, the bar stays blank while the line is the same.
     window.status_label()->clear();
     status_publish(window.state().status, "Game saved!");
-    QTest::qWait(3 * core::STATUS_RELAY_PERIOD_MS);
+    QTest::qWait(3 * core::STATUS_RELAY_PERIOD.count());
     QCOMPARE(window.status_label()->text(), QString());
     status_publish(window.state().status, "Game loaded, use the arrow keys to move through it.");
     QTRY_COMPARE(window.status_label()->text(),
@@ -355,13 +310,14 @@ class MainWindowTest : public QObject {
   }
   void theBackgroundsHolesMeetTheStonesRows() {
     QFETCH(int, height);
-    const double scale = background_height(height) / 300.0;
-    const double step = height / 6;
+    const core::BoardRect board = core::board_rect(4 * height, height);
+    const double scale = core::background_rect(board).height / 300.0;
+    const double step = board.height / 6;
     for (int row = 0; row < 6; ++row) {
       const double hole = (24 + 47 * row) * scale;
       QVERIFY2(std::abs(hole - (row + 0.5) * step) <= 2, qPrintable(QString::number(row)));
     }
-    QVERIFY((24 + 47 * 5 + 22) * scale <= height);
+    QVERIFY((24 + 47 * 5 + 22) * scale <= board.height);
   }
 
   void boardAreaKeepsSevenBySix_data() {
@@ -369,13 +325,14 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QRect>("board");
     QTest::newRow("start size") << QSize(343, 294) << QRect(0, 0, 343, 294);
     QTest::newRow("too wide") << QSize(500, 294) << QRect(78, 0, 343, 294);
-    QTest::newRow("too high") << QSize(343, 400) << QRect(0, 0, 343, 294);
+    QTest::newRow("too high") << QSize(343, 400) << QRect(0, 53, 343, 294);
+    QTest::newRow("odd") << QSize(401, 517) << QRect(1, 87, 399, 342);
     QTest::newRow("empty") << QSize(0, 0) << QRect(0, 0, 0, 0);
   }
   void boardAreaKeepsSevenBySix() {
     QFETCH(QSize, widget);
     QFETCH(QRect, board);
-    const BoardRect r = board_rect(widget.width(), widget.height());
+    const core::BoardRect r = core::board_rect(widget.width(), widget.height());
     QCOMPARE(QRect(r.x, r.y, r.width, r.height), board);
   }
 };
