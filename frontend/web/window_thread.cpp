@@ -1,6 +1,7 @@
 #include "frontend/web/window_thread.h"
 
 #include "engine/data_folder.h"
+#include "frontend/about_text.h"
 #include "frontend/actions/board_analysis.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/board/board_geometry.h"
@@ -9,6 +10,7 @@
 #include "frontend/game_flow.h"
 #include "frontend/toolbar.h"
 #include "frontend/web/page_calls.h"
+#include "frontend/web/page_vocabulary.h"
 #include "frontend/window_steps.h"
 
 namespace brantic::web {
@@ -21,9 +23,9 @@ bool same_settings(const core::Settings& a, const core::Settings& b) {
 }
 
 void build_page() {
-  page::set_document_codes();
-  page::set_board_geometry(core::BACKGROUND_SOURCE_SIZE, core::STONE_SOURCE_SIZE,
-                           core::COVERED_FOOT);
+  page::set_vocabulary(page_vocabulary());
+  page::set_image_sizes(core::BACKGROUND_SOURCE_SIZE, core::STONE_SOURCE_SIZE);
+  page::set_about_text(core::ABOUT_TITLE, core::about_text("Brantic"));
   for (const core::ToolbarButton& button : core::TOOLBAR) page::add_toolbar_button(button);
 }
 

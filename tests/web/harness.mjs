@@ -101,21 +101,25 @@ export class Game {
       typeof BranticPage !== "undefined" && BranticPage.firstBoardAt !== null).catch(() => false));
   }
 
+  // Where the program laid the board out in the canvas: x, y, width and height.
+  boardRect() {
+    return this.page.evaluate(() => BranticPage.boardRect);
+  }
+
   // Columns left to right, each bottom to top: "Y" yellow, "R" red, "." empty.
   async board() {
     const canvas = this.page.locator("#board");
     const box = await canvas.boundingBox();
+    const rect = await this.boardRect();
     const shot = readPng(await canvas.screenshot());
     const scale = shot.width / box.width;
-    const width = Math.round(box.width);
-    const size = Math.floor(width / 7);
-    const step = Math.floor(Math.floor(width * 6 / 7) / 6);
+    const size = rect.width / 7;
     const columns = [];
     for (let c = 0; c < 7; ++c) {
       let column = "";
       for (let r = 0; r < 6; ++r) {
-        const x = Math.floor((c * size + size / 2) * scale);
-        const y = Math.floor(((5 - r) * step + size / 2) * scale);
+        const x = Math.floor((rect.x + c * size + size / 2) * scale);
+        const y = Math.floor((rect.y + (5 - r) * size + size / 2) * scale);
         column += cellColour(shot.pixel(x, y));
       }
       columns.push(column);
@@ -140,9 +144,10 @@ export class Game {
   // A press at the middle of the column's top cell, as a mouse click or a finger's tap.
   async clickColumn(column, { tap = false } = {}) {
     const box = await this.page.locator("#board").boundingBox();
-    const size = Math.floor(Math.round(box.width) / 7);
-    const x = box.x + column * size + size / 2;
-    const y = box.y + size / 2;
+    const rect = await this.boardRect();
+    const size = rect.width / 7;
+    const x = box.x + rect.x + column * size + size / 2;
+    const y = box.y + rect.y + size / 2;
     if (tap) await this.page.touchscreen.tap(x, y);
     else await this.page.mouse.click(x, y);
   }

@@ -49,7 +49,7 @@ function buildPopup(entries, label) {
   list.setAttribute("role", "menu");
   list.setAttribute("aria-label", label);
   list.tabIndex = -1;
-  for (const [text, target, kind = "plain"] of entries) {
+  for (const [text, target, kind] of entries) {
     const entry = document.createElement("li");
     entry.setAttribute("role", "none");
     const item = document.createElement("div");
@@ -363,10 +363,32 @@ export function menuKeyUp(event) {
   return true;
 }
 
-export function buildMenus(menus, onChoose) {
+// The flat table (level, label, command, kind) as a tree: [label, entries] for a popup,
+// [label, command, kind] for an item.
+function menuTree(table) {
+  const root = [];
+  const open = [root];
+  for (const { level, label, command, kind } of table) {
+    const parent = open[level];
+    if (kind === "popup") {
+      const entries = [];
+      parent.push([label, entries]);
+      open[level + 1] = entries;
+    } else {
+      parent.push([label, command, kind]);
+    }
+  }
+  return root;
+}
+
+export function buildMenus(table, pageItems, onChoose) {
   bar = document.getElementById("menubar");
   choose = onChoose;
   bar.replaceChildren();
+  const menus = menuTree(table);
+  const first = menus[0][1];
+  first.splice(first.length - 1, 0, ...pageItems.map(({ label, command, kind }) =>
+    [label, command, kind]));
   menus.forEach(([text, entries], index) => {
     const menu = document.createElement("div");
     menu.className = "menu";
@@ -397,12 +419,15 @@ export function buildMenus(menus, onChoose) {
     menu.append(title, buildPopup(entries, span.textContent));
     bar.append(menu);
   });
+}
+
+export function startMenus() {
   document.addEventListener("pointerdown", (event) => {
     if (!event.target.closest("#menubar")) closeMenus();
   });
 }
 
-const items = (command) => bar.querySelectorAll(`.item[data-command="${command}"]`);
+const items = (command) => document.querySelectorAll(`#menubar .item[data-command="${command}"]`);
 
 export function checkMenuItem(command, checked) {
   for (const item of items(command)) item.setAttribute("aria-checked", checked ? "true" : "false");
