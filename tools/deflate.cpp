@@ -16,16 +16,17 @@ constexpr int MAX_CHAIN = 64;
 constexpr int HASH_BITS = 15;
 constexpr int END_OF_BLOCK = 256;
 
-constexpr std::array<int, 29> LENGTH_BASE = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,
-                                             15, 17, 19, 23, 27, 31, 35, 43, 51,  59,
+constexpr std::array<int, 29> LENGTH_BASE = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                             15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
                                              67, 83, 99, 115, 131, 163, 195, 227, 258};
 constexpr std::array<int, 29> LENGTH_EXTRA = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                               2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
 constexpr std::array<int, 30> DISTANCE_BASE = {
     1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
     193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr std::array<int, 30> DISTANCE_EXTRA = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
-                                                6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr std::array<int, 30> DISTANCE_EXTRA = {0, 0, 0,  0,  1,  1,  2,  2,  3,  3,
+                                                4, 4, 5,  5,  6,  6,  7,  7,  8,  8,
+                                                9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 // Bits go out from the least significant end of each byte; Huffman codes most significant bit
 // first.
@@ -64,11 +65,14 @@ void put_symbol(BitWriter& out, int symbol) {
 
 void put_match(BitWriter& out, int length, int distance) {
   const int l = static_cast<int>(std::upper_bound(LENGTH_BASE.begin(), LENGTH_BASE.end(), length) -
-                                 LENGTH_BASE.begin()) - 1;
+                                 LENGTH_BASE.begin()) -
+                1;
   put_symbol(out, 257 + l);
   out.bits(length - LENGTH_BASE[l], LENGTH_EXTRA[l]);
-  const int d = static_cast<int>(std::upper_bound(DISTANCE_BASE.begin(), DISTANCE_BASE.end(),
-                                                  distance) - DISTANCE_BASE.begin()) - 1;
+  const int d =
+      static_cast<int>(std::upper_bound(DISTANCE_BASE.begin(), DISTANCE_BASE.end(), distance) -
+                       DISTANCE_BASE.begin()) -
+      1;
   out.code(d, 5);
   out.bits(distance - DISTANCE_BASE[d], DISTANCE_EXTRA[d]);
 }

@@ -146,9 +146,10 @@ bool write_png(const std::string& path, const Image& image, const std::vector<bo
   header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
   put_chunk(out, "IHDR", header);
   const Bytes rows = raw_rows(image, opaque);
-  put_chunk(out, "IDAT", packing == PngPacking::stored
-                             ? zlib_stored(rows)
-                             : zlib_deflate(filtered_rows(rows, image.width, image.height)));
+  put_chunk(out, "IDAT",
+            packing == PngPacking::stored
+                ? zlib_stored(rows)
+                : zlib_deflate(filtered_rows(rows, image.width, image.height)));
   put_chunk(out, "IEND", {});
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));

@@ -105,14 +105,15 @@ std::string keys() {
 std::string pictures() {
   std::string out = "[";
   for (int tag = 0; tag <= static_cast<int>(core::ToolbarImage::separator); ++tag) {
-    const core::ToolbarPicture picture = core::toolbar_picture(static_cast<core::ToolbarImage>(tag));
+    const core::ToolbarPicture picture =
+        core::toolbar_picture(static_cast<core::ToolbarImage>(tag));
     if (out.size() > 1) out += ",";
     out += "{\"strip\":" + number(picture.strip_index) + ",\"stock\":\"" +
            stock_name(picture.stock) + "\"}";
   }
   const core::StripBackdrop& backdrop = core::TOOLBAR_STRIP_BACKDROP;
-  return out + "],\"stripBackdrop\":[" + number(backdrop.red) + "," + number(backdrop.green) +
-         "," + number(backdrop.blue) + "]";
+  return out + "],\"stripBackdrop\":[" + number(backdrop.red) + "," + number(backdrop.green) + "," +
+         number(backdrop.blue) + "]";
 }
 
 // By Mark: shape, colours, the word and what a box too small for it shows.
@@ -122,39 +123,42 @@ std::string marks() {
     const auto mark = static_cast<core::Mark>(value);
     const core::MarkStyle style = core::mark_style(mark);
     if (out.size() > 1) out += ",";
-    out += "{\"shape\":\"" + std::string(shape_name(style.shape)) + "\",\"fill\":" +
-           colour(style.fill) + ",\"text\":" + colour(style.text) + ",\"word\":" +
-           quoted(core::mark_text(mark, core::STRIP_WORD_MIN_SIZE)) + ",\"short\":" +
-           quoted(core::mark_text(mark, core::STRIP_WORD_MIN_SIZE - 1)) + "}";
+    out += "{\"shape\":\"" + std::string(shape_name(style.shape)) +
+           "\",\"fill\":" + colour(style.fill) + ",\"text\":" + colour(style.text) +
+           ",\"word\":" + quoted(core::mark_text(mark, core::STRIP_WORD_MIN_SIZE)) +
+           ",\"short\":" + quoted(core::mark_text(mark, core::STRIP_WORD_MIN_SIZE - 1)) + "}";
   }
   return out + "]";
 }
 
 std::string strip() {
-  return "{\"height\":" + number(core::STRIP_HEIGHT) + ",\"markTop\":" +
-         number(core::STRIP_MARK_TOP) + ",\"markMax\":" + number(core::STRIP_MARK_MAX) +
-         ",\"depthTop\":" + number(core::STRIP_DEPTH_TOP) + ",\"hintGap\":" +
-         number(core::STRIP_HINT_GAP) + ",\"hintWidth\":" + number(core::STRIP_HINT_WIDTH) +
-         ",\"wordMinSize\":" + number(core::STRIP_WORD_MIN_SIZE) + ",\"ringWidth\":" +
-         number(core::STRIP_RING_WIDTH) + ",\"background\":" + colour(core::STRIP_BACKGROUND) +
-         ",\"hintFrame\":" + colour(core::STRIP_HINT_FRAME) + ",\"depthText\":" +
-         colour(core::STRIP_DEPTH_TEXT) + ",\"undecided\":" +
-         number(static_cast<int>(core::Mark::undecided)) + "}";
+  return "{\"height\":" + number(core::STRIP_HEIGHT) +
+         ",\"markTop\":" + number(core::STRIP_MARK_TOP) +
+         ",\"markMax\":" + number(core::STRIP_MARK_MAX) +
+         ",\"depthTop\":" + number(core::STRIP_DEPTH_TOP) +
+         ",\"hintGap\":" + number(core::STRIP_HINT_GAP) +
+         ",\"hintWidth\":" + number(core::STRIP_HINT_WIDTH) +
+         ",\"wordMinSize\":" + number(core::STRIP_WORD_MIN_SIZE) +
+         ",\"ringWidth\":" + number(core::STRIP_RING_WIDTH) +
+         ",\"background\":" + colour(core::STRIP_BACKGROUND) +
+         ",\"hintFrame\":" + colour(core::STRIP_HINT_FRAME) +
+         ",\"depthText\":" + colour(core::STRIP_DEPTH_TEXT) +
+         ",\"undecided\":" + number(static_cast<int>(core::Mark::undecided)) + "}";
 }
 
 std::string documents() {
   using core::DocumentResult;
-  return "{\"opened\":" + number(static_cast<int>(DocumentResult::opened)) + ",\"notFound\":" +
-         number(static_cast<int>(DocumentResult::not_found)) + ",\"noViewer\":" +
-         number(static_cast<int>(DocumentResult::no_viewer)) + "}";
+  return "{\"opened\":" + number(static_cast<int>(DocumentResult::opened)) +
+         ",\"notFound\":" + number(static_cast<int>(DocumentResult::not_found)) +
+         ",\"noViewer\":" + number(static_cast<int>(DocumentResult::no_viewer)) + "}";
 }
 
 std::string events() {
   const auto kind = [](EventKind k) { return number(static_cast<int>(k)); };
   return "{\"command\":" + kind(EventKind::command) + ",\"click\":" + kind(EventKind::click) +
          ",\"drop\":" + kind(EventKind::drop) + ",\"reply\":" + kind(EventKind::reply) +
-         ",\"openMoves\":" + kind(EventKind::open_moves) + ",\"restoreOptions\":" +
-         kind(EventKind::restore_options) + "}";
+         ",\"openMoves\":" + kind(EventKind::open_moves) +
+         ",\"restoreOptions\":" + kind(EventKind::restore_options) + "}";
 }
 
 }  // namespace
@@ -162,8 +166,8 @@ std::string events() {
 std::string page_vocabulary() {
   return "{\"menus\":" + menus() + ",\"keys\":" + keys() + ",\"pictures\":" + pictures() +
          ",\"marks\":" + marks() + ",\"strip\":" + strip() + ",\"documents\":" + documents() +
-         ",\"events\":" + events() + ",\"columns\":" + number(COLUMNS) + ",\"rows\":" +
-         number(ROWS) + "}";
+         ",\"events\":" + events() + ",\"columns\":" + number(COLUMNS) +
+         ",\"rows\":" + number(ROWS) + "}";
 }
 
 }  // namespace brantic::web

@@ -30,8 +30,8 @@ class Inflater {
           out.push_back(static_cast<std::uint8_t>(symbol));
           continue;
         }
-        static constexpr std::array<int, 29> base = {3,  4,  5,  6,  7,  8,  9,   10,  11,  13,
-                                                     15, 17, 19, 23, 27, 31, 35,  43,  51,  59,
+        static constexpr std::array<int, 29> base = {3,  4,  5,  6,   7,   8,   9,   10,  11, 13,
+                                                     15, 17, 19, 23,  27,  31,  35,  43,  51, 59,
                                                      67, 83, 99, 115, 131, 163, 195, 227, 258};
         static constexpr std::array<int, 29> extra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
                                                       2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
@@ -52,8 +52,8 @@ class Inflater {
   // The Adler-32 after the last block.
   std::uint32_t trailer() const {
     const std::size_t end = in_.size();
-    return static_cast<std::uint32_t>(in_[end - 4]) << 24 | in_[end - 3] << 16 |
-           in_[end - 2] << 8 | in_[end - 1];
+    return static_cast<std::uint32_t>(in_[end - 4]) << 24 | in_[end - 3] << 16 | in_[end - 2] << 8 |
+           in_[end - 1];
   }
 
  private:
@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeflateCase{"runs", repeated("a", 100000), 0.01},
                       DeflateCase{"pattern", repeated("yellow red board ", 200000), 0.02},
                       // Far matches, near the window's end.
-                      DeflateCase{"far", [] {
+                      DeflateCase{"far",
+                                  [] {
                                     Bytes block = random_bytes(32000);
                                     Bytes data = block;
                                     data.insert(data.end(), block.begin(), block.end());
