@@ -315,6 +315,14 @@ async function phoneWithTouch(env, browser) {
     const found = await axeViolations(game);
     expect(found.length === 0, `at ${viewport.width}x${viewport.height}: ${found.join("; ")}`);
   }
+  // On its side the phone still shows the whole Levels menu.
+  await page.setViewportSize({ width: 740, height: 360 });
+  await tap(title("Options"));
+  await tap(item("Levels"));
+  const levels = await page.locator("#menubar li.open > .popup").boundingBox();
+  expect(levels.y >= 0 && levels.y + levels.height <= 360,
+         `the Levels menu leaves the screen: ${JSON.stringify(levels)}`);
+  await tap(title("Options"));
   await page.setViewportSize({ width: 360, height: 740 });
   // A tapped column plays, with the marks over the board.
   await game.key("v");

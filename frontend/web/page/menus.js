@@ -125,15 +125,32 @@ function openSubmenu(entry, focusFirst) {
   entry.querySelector(":scope > .item").setAttribute("aria-expanded", "true");
   const popup = submenuOf(entry.querySelector(":scope > .item"));
   const width = document.documentElement.clientWidth;
+  popup.style.top = "";
+  popup.style.maxHeight = "";
   for (const place of ["rightward", "leftward", "inside"]) {
     popup.classList.remove("leftward", "inside");
     if (place !== "rightward") popup.classList.add(place);
     const box = popup.getBoundingClientRect();
     if (place === "inside" || (box.left >= 0 && box.right <= width)) break;
   }
+  fitHeight(popup);
   const menu = entry.closest(".menu");
   placeMenu(menu, menu.querySelector(":scope > .popup"));
   if (focusFirst) focusItem(itemsOf(popup)[0]);
+}
+
+// A submenu beside its item that would run off a short screen moves up, and where it is taller
+// than the screen, it scrolls.
+function fitHeight(popup) {
+  if (popup.classList.contains("inside")) return;
+  const height = document.documentElement.clientHeight;
+  const box = popup.getBoundingClientRect();
+  if (box.height > height) {
+    popup.style.maxHeight = `${height}px`;
+    popup.style.overflowY = "auto";
+  }
+  const over = popup.getBoundingClientRect().bottom - height;
+  if (over > 0) popup.style.top = `${popup.offsetTop - over}px`;
 }
 
 // Below its title, moved left as far as it must to stay on a narrow screen.
