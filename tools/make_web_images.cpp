@@ -28,14 +28,15 @@ int main(int argc, char** argv) {
   }
   const Image background = board_background();
   const std::string background_path = std::string(argv[1]) + "/background.png";
-  bool ok = report(write_png(background_path, background,
-                             std::vector<bool>(background.pixels.size(), true)),
-                   background_path);
+  bool ok =
+      report(write_png(background_path, background,
+                       std::vector<bool>(background.pixels.size(), true), PngPacking::compressed),
+             background_path);
   const IconImage icon = application_icon();
   for (int size : WEB_APP_ICON_SIZES) {
     const std::string path = std::string(argv[2]) + "/brantic-" + std::to_string(size) + ".png";
     const ScaledIcon scaled = scale_icon(icon.image, icon.opaque, size);
-    ok &= report(write_png(path, scaled.image, scaled.opaque), path);
+    ok &= report(write_png(path, scaled.image, scaled.opaque, PngPacking::compressed), path);
   }
   return ok ? 0 : 1;
 }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
+
+#include "tools/deflate.h"
 
 namespace brantic {
 
@@ -87,16 +90,66 @@ Bytes raw_rows(const Image& image, const std::vector<bool>& opaque) {
   return rows;
 }
 
+int paeth(int left, int up, int up_left) {
+  const int p = left + up - up_left;
+  const int pa = std::abs(p - left), pb = std::abs(p - up), pc = std::abs(p - up_left);
+  if (pa <= pb && pa <= pc) return left;
+  return pb <= pc ? up : up_left;
+}
+
+// Each unfiltered row of raw_rows given the filter (of the five) whose bytes add up to the
+// least as signed values: the usual rule of thumb for what compresses best.
+Bytes filtered_rows(const Bytes& raw, int width, int height) {
+  const std::size_t stride = 1 + 4 * static_cast<std::size_t>(width);
+  Bytes out;
+  out.reserve(raw.size());
+  Bytes candidate(stride);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* row = raw.data() + y * stride + 1;
+    const std::uint8_t* above = y > 0 ? raw.data() + (y - 1) * stride + 1 : nullptr;
+    Bytes best;
+    long best_sum = -1;
+    for (std::uint8_t filter = 0; filter < 5; ++filter) {
+      candidate[0] = filter;
+      long sum = 0;
+      for (std::size_t i = 0; i + 1 < stride; ++i) {
+        const int a = i >= 4 ? row[i - 4] : 0;
+        const int b = above ? above[i] : 0;
+        const int c = above && i >= 4 ? above[i - 4] : 0;
+        const int predicted = filter == 1   ? a
+                              : filter == 2 ? b
+                              : filter == 3 ? (a + b) / 2
+                              : filter == 4 ? paeth(a, b, c)
+                                            : 0;
+        const auto value = static_cast<std::uint8_t>(row[i] - predicted);
+        candidate[i + 1] = value;
+        sum += value < 128 ? value : 256 - value;
+      }
+      if (best_sum < 0 || sum < best_sum) {
+        best_sum = sum;
+        best = candidate;
+      }
+    }
+    out.insert(out.end(), best.begin(), best.end());
+  }
+  return out;
+}
+
 }  // namespace
 
-bool write_png(const std::string& path, const Image& image, const std::vector<bool>& opaque) {
+bool write_png(const std::string& path, const Image& image, const std::vector<bool>& opaque,
+               PngPacking packing) {
   Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   Bytes header;
   put32_big(header, image.width);
   put32_big(header, image.height);
   header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter, no interlace
   put_chunk(out, "IHDR", header);
-  put_chunk(out, "IDAT", zlib_stored(raw_rows(image, opaque)));
+  const Bytes rows = raw_rows(image, opaque);
+  put_chunk(out, "IDAT",
+            packing == PngPacking::stored
+                ? zlib_stored(rows)
+                : zlib_deflate(filtered_rows(rows, image.width, image.height)));
   put_chunk(out, "IEND", {});
   std::ofstream file(path, std::ios::binary);
   file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));

@@ -8,9 +8,14 @@
 
 namespace brantic {
 
-// 8-bit RGBA PNG; pixels where opaque is false are fully transparent. The pixel data are
-// deflated as stored blocks, which every PNG reader accepts. False if it could not be written.
-bool write_png(const std::string& path, const Image& image, const std::vector<bool>& opaque);
+// How the pixel rows are packed: unfiltered in stored deflate blocks, which every PNG reader
+// accepts, or filtered row by row and compressed, for files that travel.
+enum class PngPacking { stored, compressed };
+
+// 8-bit RGBA PNG; pixels where opaque is false are fully transparent. False if it could not be
+// written.
+bool write_png(const std::string& path, const Image& image, const std::vector<bool>& opaque,
+               PngPacking packing = PngPacking::stored);
 
 // The image resampled to size x size by averaging the covered source area, with its opacity:
 // a pixel is opaque when at least half of the area it covers is.

@@ -67,10 +67,9 @@ void open_moves(core::GameState& state, core::Platform& platform, const std::str
     return;
   }
   if (!read.record) {
-    core::modal_message_box(state, platform,
-                            "Brantic could not load the game from\n#moves=" + digits + "\n" +
-                                read.reason,
-                            "Error !");
+    core::modal_message_box(
+        state, platform,
+        "Brantic could not load the game from\n#moves=" + digits + "\n" + read.reason, "Error !");
     return;
   }
   core::start_from_empty_board(state, platform);
@@ -96,8 +95,8 @@ std::optional<std::string> move_announcement(const core::BoardGrid& before,
   }
   if (added < 0) return std::nullopt;
   const int colour = after.cells[added];
-  std::string text = std::string(colour_name(colour)) + " plays column " +
-                     std::to_string(added / ROWS + 1) + ".";
+  std::string text =
+      std::string(colour_name(colour)) + " plays column " + std::to_string(added / ROWS + 1) + ".";
   if (!core::game_is_over(after)) text += std::string(" ") + colour_name(-colour) + " to move.";
   return text;
 }

@@ -2,21 +2,21 @@
 
 #include <emscripten/emscripten.h>
 
-#include "frontend/platform.h"
+#include "frontend/board/strip_layout.h"
 
 namespace brantic::web::page {
 
-void set_board_geometry(int background_size, int stone_size, int covered_foot) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setBoardGeometry($0, $1, $2); }, background_size, stone_size,
-                     covered_foot);
+void set_vocabulary(const std::string& json) {
+  MAIN_THREAD_EM_ASM({ BranticPage.setVocabulary(JSON.parse(UTF8ToString($0))); }, json.c_str());
 }
 
-void set_document_codes() {
-  using core::DocumentResult;
-  MAIN_THREAD_EM_ASM({ BranticPage.setDocumentCodes({opened : $0, notFound : $1, noViewer : $2}); },
-                     static_cast<int>(DocumentResult::opened),
-                     static_cast<int>(DocumentResult::not_found),
-                     static_cast<int>(DocumentResult::no_viewer));
+void set_image_sizes(int background_size, int stone_size) {
+  MAIN_THREAD_EM_ASM({ BranticPage.setImageSizes($0, $1); }, background_size, stone_size);
+}
+
+void set_about_text(const std::string& title, const std::string& text) {
+  MAIN_THREAD_EM_ASM({ BranticPage.setAboutText(UTF8ToString($0), UTF8ToString($1)); },
+                     title.c_str(), text.c_str());
 }
 
 void add_toolbar_button(const core::ToolbarButton& button) {
@@ -50,8 +50,11 @@ void show_marks(const core::ColumnMarks& marks) {
   std::array<int, COLUMNS> kinds{};
   for (int c = 0; c < COLUMNS; ++c) kinds[c] = static_cast<int>(marks.marks[c]);
   MAIN_THREAD_EM_ASM(
-      { BranticPage.showMarks(Array.from(HEAP32.slice($0 >> 2, ($0 >> 2) + $1)), $2); },
-      kinds.data(), COLUMNS, marks.hint);
+      {
+        BranticPage.showMarks(Array.from(HEAP32.slice($0 >> 2, ($0 >> 2) + $1)), $2,
+                              Array.from(HEAP32.slice($3 >> 2, ($3 >> 2) + $1)));
+      },
+      kinds.data(), COLUMNS, marks.hint, marks.distances.data());
 }
 
 void redraw() {

@@ -12,9 +12,10 @@
 
 namespace brantic::web::page {
 
-void set_board_geometry(int background_size, int stone_size, int covered_foot);
-// The codes open_document's reply gives for each DocumentResult.
-void set_document_codes();
+// The window's vocabulary (page_vocabulary.h), before anything else.
+void set_vocabulary(const std::string& json);
+// The source squares of the background and the stone images.
+void set_image_sizes(int background_size, int stone_size);
 void add_toolbar_button(const core::ToolbarButton& button);
 void set_toolbar_image(int command, core::ToolbarImage image);
 void check_menu_item(int command, bool checked);
@@ -25,6 +26,9 @@ void show_strip(bool shown);
 void show_marks(const core::ColumnMarks& marks);
 void redraw();
 void set_status(const std::string& text);
+
+// The About box's text.
+void set_about_text(const std::string& title, const std::string& text);
 
 // Start a dialog and return at once; the page posts a reply event when it closes.
 void show_message(const std::string& text, const std::string& title);

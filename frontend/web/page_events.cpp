@@ -15,6 +15,14 @@ void EventQueue::push(PageEvent event) {
   ready_.notify_one();
 }
 
+PageEvent EventQueue::pop() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  ready_.wait(lock, [this] { return !events_.empty(); });
+  PageEvent event = std::move(events_.front());
+  events_.pop_front();
+  return event;
+}
+
 std::optional<PageEvent> EventQueue::pop_until(std::chrono::steady_clock::time_point deadline) {
   std::unique_lock<std::mutex> lock(mutex_);
   if (!ready_.wait_until(lock, deadline, [this] { return !events_.empty(); })) return std::nullopt;

@@ -1,14 +1,17 @@
 #include "frontend/web/window_thread.h"
 
 #include "engine/data_folder.h"
+#include "frontend/about_text.h"
 #include "frontend/actions/board_analysis.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/board/board_geometry.h"
+#include "frontend/board/column_marks.h"
 #include "frontend/engine_link/column_solver.h"
 #include "frontend/files/settings_file.h"
 #include "frontend/game_flow.h"
 #include "frontend/toolbar.h"
 #include "frontend/web/page_calls.h"
+#include "frontend/web/page_vocabulary.h"
 #include "frontend/window_steps.h"
 
 namespace brantic::web {
@@ -21,9 +24,9 @@ bool same_settings(const core::Settings& a, const core::Settings& b) {
 }
 
 void build_page() {
-  page::set_document_codes();
-  page::set_board_geometry(core::BACKGROUND_SOURCE_SIZE, core::STONE_SOURCE_SIZE,
-                           core::COVERED_FOOT);
+  page::set_vocabulary(page_vocabulary());
+  page::set_image_sizes(core::BACKGROUND_SOURCE_SIZE, core::STONE_SOURCE_SIZE);
+  page::set_about_text(core::ABOUT_TITLE, core::about_text("Brantic"));
   for (const core::ToolbarButton& button : core::TOOLBAR) page::add_toolbar_button(button);
 }
 
@@ -62,7 +65,17 @@ PageEvent WindowThread::run_until_reply() {
   }
 }
 
+bool WindowThread::engine_at_work() const {
+  return state_.thinking != 0 ||
+         (state_.analysis.active && core::has_undecided(state_.analysis.shown));
+}
+
 std::optional<PageEvent> WindowThread::next_event() {
+  if (!engine_at_work()) {
+    PageEvent event = page_events().pop();
+    next_relay_ = std::chrono::steady_clock::now() + core::STATUS_RELAY_PERIOD;
+    return event;
+  }
   std::optional<PageEvent> event = page_events().pop_until(next_relay_);
   // Checked after every event too, so that a stream of events cannot hold the status line back.
   const auto now = std::chrono::steady_clock::now();
@@ -99,6 +112,8 @@ void WindowThread::dispatch(const PageEvent& event) {
     case EventKind::reply:
       break;  // an answer nobody waits for any more
   }
+  // What the event wrote reaches the status line and the strip at once.
+  relay_status();
   keep_files();
   keep_game();
 }

@@ -28,8 +28,10 @@ class WindowThread {
   void expect_save(const std::string& name) { pending_save_ = name; }
 
  private:
-  // The next event, or nothing when the status relay is due first.
+  // The next event, or nothing when the status relay is due first. With no search running the
+  // status and the marks change only through events, and the thread sleeps until the next.
   std::optional<PageEvent> next_event();
+  bool engine_at_work() const;
   void dispatch(const PageEvent& event);
   void relay_status();
   // After each event: the settings go to storage when they changed, a saved game to the page,

@@ -3,7 +3,8 @@
 // Pinning node pins the Chromium it starts and the native bench as well, so both benches run on
 // the same core, alternating. Prints the bench rates and their ratio, the time from Play to the
 // engine's move during a search without a time limit, the longest gap in the page's main thread
-// while the engine searches, the site's size and the time from navigation to the first board.
+// while the engine searches, the processor time the browser spends on a game that waits for its
+// player, the site's size and the time from navigation to the first board.
 import { execFileSync } from "node:child_process";
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import path from "node:path";
@@ -82,6 +83,41 @@ async function longestTask(game) {
   return longest;
 }
 
+// User and system time, in clock ticks, of every process this one started (the browser and
+// its helpers) and of none that others run.
+function browserTicks() {
+  const processes = new Map();
+  for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
+    try {
+      const fields = readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ");
+      processes.set(Number(pid), { parent: Number(fields[1]),
+                                   ticks: Number(fields[11]) + Number(fields[12]) });
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const ours = (pid) => {
+    for (let at = pid; at > 1; at = processes.get(at)?.parent ?? 0) {
+      if (at === process.pid) return true;
+    }
+    return false;
+  };
+  let ticks = 0;
+  for (const [pid, { ticks: used }] of processes) if (pid !== process.pid && ours(pid)) ticks += used;
+  return ticks;
+}
+
+// While the game waits for its player nothing should run: the share of one core the browser
+// takes over ten seconds, with the strip's analysis finished.
+async function idleLoad(game) {
+  await game.key("n");
+  await game.waitForBoard("the empty board", (b) => stones(b) === 0);
+  await sleep(2000);
+  const before = browserTicks();
+  await sleep(10000);
+  return (browserTicks() - before) / 100 / 10;
+}
+
 const [buildDir, cli] = process.argv.slice(2);
 const server = await startServer(path.resolve(buildDir));
 const url = `${server.url}site/index.html`;
@@ -110,6 +146,8 @@ console.log(`navigation to the first board ${firstBoards.map((t) => t.toFixed(0)
   console.log(`Play to the engine's move: median ${median(latencies).toFixed(1)} ms, longest ` +
               `${Math.max(...latencies).toFixed(1)} ms`);
   console.log(`longest main-thread gap while the engine searches ${(await longestTask(game)).toFixed(1)} ms`);
+  await sleep(1000);
+  console.log(`browser processor use while the game waits: ${(100 * await idleLoad(game)).toFixed(1)} % of a core`);
   await benchRatio(browser, `${server.url}bench/index.html`, cli);
   await browser.close();
 }

@@ -103,21 +103,25 @@ export class Game {
       typeof BranticPage !== "undefined" && BranticPage.firstBoardAt !== null).catch(() => false));
   }
 
+  // Where the program laid the board out in the canvas: x, y, width and height.
+  boardRect() {
+    return this.page.evaluate(() => BranticPage.boardRect);
+  }
+
   // Columns left to right, each bottom to top: "Y" yellow, "R" red, "." empty.
   async board() {
     const canvas = this.page.locator("#board");
     const box = await canvas.boundingBox();
+    const rect = await this.boardRect();
     const shot = readPng(await canvas.screenshot());
     const scale = shot.width / box.width;
-    const width = Math.round(box.width);
-    const size = Math.floor(width / 7);
-    const step = Math.floor(Math.floor(width * 6 / 7) / 6);
+    const size = rect.width / 7;
     const columns = [];
     for (let c = 0; c < 7; ++c) {
       let column = "";
       for (let r = 0; r < 6; ++r) {
-        const x = Math.floor((c * size + size / 2) * scale);
-        const y = Math.floor(((5 - r) * step + size / 2) * scale);
+        const x = Math.floor((rect.x + c * size + size / 2) * scale);
+        const y = Math.floor((rect.y + (5 - r) * size + size / 2) * scale);
         column += cellColour(shot.pixel(x, y));
       }
       columns.push(column);
@@ -125,16 +129,19 @@ export class Game {
     return columns;
   }
 
-  // The strip's marks: per column "win", "draw", "loss", "?" or "none", and the hinted column
-  // (-1 for none).
+  // The strip's marks, as a screen reader hears them: per column "win", "draw", "loss", "?" or
+  // "none", and the hinted column (-1 for none).
   async marks() {
-    return this.page.evaluate(() => {
-      const boxes = [...document.querySelectorAll("#strip .mark")];
-      const kind = (box) =>
-        ["win", "draw", "loss"].find((name) => box.classList.contains(name)) ||
-        (box.classList.contains("undecided") ? "?" : "none");
-      return { kinds: boxes.map(kind), hint: boxes.findIndex((b) => b.classList.contains("hint")) };
-    });
+    const labels = await this.page.locator("#strip-labels li").allTextContents();
+    const kinds = Array(7).fill("none");
+    let hint = -1;
+    for (const label of labels) {
+      const [, column, said] = /^column (\d): (.*)$/.exec(label);
+      const word = said.split(/[ ,]/)[0];
+      kinds[column - 1] = { not: "?" }[word] || word;
+      if (said.endsWith(", the best move")) hint = column - 1;
+    }
+    return { kinds, hint };
   }
 
   async waitForBoard(description, expected, timeout = STEP_TIMEOUT) {
@@ -154,9 +161,10 @@ export class Game {
   // A press at the middle of the column's top cell, as a mouse click or a finger's tap.
   async clickColumn(column, { tap = false } = {}) {
     const box = await this.page.locator("#board").boundingBox();
-    const size = Math.floor(Math.round(box.width) / 7);
-    const x = box.x + column * size + size / 2;
-    const y = box.y + size / 2;
+    const rect = await this.boardRect();
+    const size = rect.width / 7;
+    const x = box.x + rect.x + column * size + size / 2;
+    const y = box.y + rect.y + size / 2;
     if (tap) await this.page.touchscreen.tap(x, y);
     else await this.page.mouse.click(x, y);
   }

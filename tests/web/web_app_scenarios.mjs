@@ -1,8 +1,10 @@
 // The browser program as a web app: offline after one visit, installable, a game kept across a
 // reload, positions as links, the keyboard alone, screen readers, and a phone with touch.
+import { readdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import path from "node:path";
 import {
-  EMPTY_BOARD, ENGINE_TIMEOUT, Game, TestFailure, sleep, stones, waitFor,
+  EMPTY_BOARD, ENGINE_TIMEOUT, Game, ROOT, TestFailure, sleep, stones, waitFor,
 } from "./harness.mjs";
 
 const require = createRequire(import.meta.url);
@@ -209,8 +211,11 @@ async function liveRegion(env, browser) {
   const cell = await game.page.getByRole("gridcell", { name: "column 4, row 1: yellow" }).count();
   expect(cell === 1, "no cell says column 4, row 1: yellow");
   await game.key("v");
-  await waitFor("a labelled mark", ENGINE_TIMEOUT, async () =>
-    (await game.page.locator("#strip .mark").filter({ hasText: /column 4: / }).count()) === 1);
+  const label = await waitFor("a labelled mark", ENGINE_TIMEOUT, async () => {
+    const labels = await game.page.locator("#strip-labels li").allTextContents();
+    return labels.find((text) => text.startsWith("column 4: "));
+  });
+  expect(/^column 4: \S/.test(label), `the mark of column 4 reads ${label}`);
 }
 
 async function axeViolations(game) {
@@ -234,14 +239,11 @@ async function axeClean(env, browser) {
     // The first round's Show Analysis was kept.
     if (!(await game.checked("Show Analysis"))) await game.key("v");
     await waitFor("the marks", ENGINE_TIMEOUT, async () =>
-      (await game.page.locator("#strip .mark.win, #strip .mark.draw, #strip .mark.loss, " +
-                               "#strip .mark.undecided").count()) > 0);
+      (await game.page.locator("#strip-labels li").count()) > 0);
     found.push(...await axeViolations(game));
     expect(found.length === 0, `at ${viewport.width}x${viewport.height}: ${found.join("; ")}`);
   }
 }
-
-const boxOf = (game, selector) => game.page.locator(selector).first().boundingBox();
 
 async function phoneWithTouch(env, browser) {
   const game = await Game.open(browser.context, env.url);
@@ -270,6 +272,9 @@ async function phoneWithTouch(env, browser) {
     document.elementFromPoint(x, y)?.closest(".item")?.textContent, [box.x + box.width / 2,
     box.y + box.height / 2]);
   expect(hit?.startsWith("Evaluation"), `Levels covers Evaluation: the tap lands on ${hit}`);
+  const menu = await page.locator("#menubar .menu.open > .popup").boundingBox();
+  expect(menu.x >= 0 && menu.x + menu.width <= 360, `the Options menu leaves the screen: ${
+    JSON.stringify(menu)}`);
   await tap(item("Beginner"));
   await waitFor("Beginner", 5000, () => game.checked("Beginner"));
   expect(!(await game.checked("Master")), "a tap set Master");
@@ -295,7 +300,7 @@ async function phoneWithTouch(env, browser) {
     const fit = await page.evaluate(() => {
       const root = document.documentElement;
       const area = document.getElementById("board-area").getBoundingClientRect();
-      const board = document.getElementById("board").getBoundingClientRect();
+      const board = BranticPage.boardRect;
       const status = document.getElementById("status");
       return {
         overflow: root.scrollWidth > root.clientWidth,
@@ -307,20 +312,45 @@ async function phoneWithTouch(env, browser) {
     expect(fit.width >= fit.areaWidth - 7 || fit.height >= fit.areaHeight - 7,
            `the board is ${fit.width}x${fit.height} in ${fit.areaWidth}x${fit.areaHeight}`);
     expect(!fit.statusCut, `the status line is cut at ${viewport.width} px`);
+    const found = await axeViolations(game);
+    expect(found.length === 0, `at ${viewport.width}x${viewport.height}: ${found.join("; ")}`);
   }
+  // On its side the phone still shows the whole Levels menu.
+  await page.setViewportSize({ width: 740, height: 360 });
+  await tap(title("Options"));
+  await tap(item("Levels"));
+  const levels = await page.locator("#menubar li.open > .popup").boundingBox();
+  expect(levels.y >= 0 && levels.y + levels.height <= 360,
+         `the Levels menu leaves the screen: ${JSON.stringify(levels)}`);
+  await tap(title("Options"));
   await page.setViewportSize({ width: 360, height: 740 });
-  // Column 7's mark stays on the screen, and a tapped column plays.
+  // A tapped column plays, with the marks over the board.
   await game.key("v");
   await tap(page.locator("#board"));
   await waitFor("a stone", ENGINE_TIMEOUT, async () => stones(await game.board()) >= 1);
-  const last = await boxOf(game, "#strip .mark:last-child");
-  expect(last.x >= 0 && last.x + last.width <= 360, "column 7's mark leaves the screen");
+  await waitFor("the marks", ENGINE_TIMEOUT, async () =>
+    (await page.locator("#strip-labels li").count()) > 0);
   await page.screenshot({ path: `${env.tmp}/phone-360x740.png` });
+}
+
+// The page takes the menus, keys, command ids, pictures and codes from the program: no command
+// id of command_ids.h and no key position ("KeyQ", "Digit1") is written in its scripts.
+async function noCopiedVocabulary() {
+  const ids = readFileSync(path.join(ROOT, "frontend/command_ids.h"), "utf8")
+    .replace(/\/\/.*$/gm, "").match(/\b\d{3,}\b/g);
+  const copied = new RegExp(`\\b(?:${ids.join("|")})\\b|"Key[A-Z]"|"(?:Digit|Numpad)\\d"`, "g");
+  const folder = path.join(ROOT, "frontend/web/page");
+  for (const name of readdirSync(folder).filter((file) => file.endsWith(".js"))) {
+    const code = readFileSync(path.join(folder, name), "utf8").replace(/\/\/.*$/gm, "");
+    const found = code.match(copied);
+    expect(!found, `${name} holds ${found}`);
+  }
 }
 
 const PHONE_360 = { viewport: { width: 360, height: 740 }, hasTouch: true, isMobile: true };
 
 export const WEB_APP_SCENARIOS = [
+  ["the page copies none of the program's tables", noCopiedVocabulary],
   ["offline after one visit", offlineAfterOneVisit],
   ["installable", installable],
   ["a reload keeps a game half played", reloadKeepsGame],

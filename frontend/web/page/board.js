@@ -1,23 +1,23 @@
 // The board: the background and the stones painted on a canvas by the core's stone layout, and
 // for screen readers a grid of the same cells, one label each.
 import { EVENT, isRunning, post } from "./bridge.js";
-import { COLUMNS, ROWS } from "./vocabulary.js";
+import { rgb, vocabulary } from "./vocabulary.js";
 
-const DARK_GREY = "rgb(64, 64, 64)";
 const COLOUR_NAMES = { 1: "yellow", [-1]: "red", 0: "empty" };
 
-// The program gives the geometry at start (board_geometry.h).
-const geometry = { background: 0, stone: 0, foot: 0 };
+// The source squares of the images, from the program at start (board_geometry.h).
+const geometry = { background: 0, stone: 0 };
 const images = { background: null, yellow: null, red: null };
 let stoneImages = {};
-let cells = new Array(COLUMNS * ROWS).fill(0);
-let boardWidth = 0;
+let cells = [];
+// Where the core's layout put the board (board_rect) in the board area at the last redraw.
+let board = { x: 0, y: 0, width: 0, height: 0 };
 let firstBoardAt = null;
 let layoutMemory = null;
 
 const $ = (id) => document.getElementById(id);
 export const firstBoard = () => firstBoardAt;
-export const shownWidth = () => boardWidth;
+export const boardRect = () => ({ ...board });
 
 // The stone with the mask as its opacity: black on the stone, white around it.
 function sprite(stone, mask) {
@@ -62,73 +62,75 @@ function makeSprites() {
   redraw();
 }
 
-export function setBoardGeometry(background, stone, foot) {
-  Object.assign(geometry, { background, stone, foot });
+export function setImageSizes(background, stone) {
+  Object.assign(geometry, { background, stone });
   makeSprites();
 }
 
-// The largest 7 : 6 board, with the background's foot below it, in the board area.
-function boardSize() {
-  const area = $("board-area");
-  const height = Math.max(0, area.clientHeight - geometry.foot);
-  let width = Math.floor(height * COLUMNS / ROWS);
-  if (width > area.clientWidth) width = area.clientWidth;
-  return { width, height: Math.floor(width * ROWS / COLUMNS) };
+// The core's layout (board_geometry.h, stone_layout.h) of an area of this size: the board, the
+// background picture and the stones.
+function layout(width, height) {
+  if (!cells.length) return null;
+  if (!layoutMemory) {
+    layoutMemory = { cells: Module._malloc(cells.length * 4),
+                     out: Module._malloc((8 + 4 * cells.length) * 4) };
+  }
+  Module.HEAP32.set(cells, layoutMemory.cells >> 2);
+  const count = Module._web_board_layout(layoutMemory.cells, width, height, layoutMemory.out);
+  const out = Module.HEAP32.subarray(layoutMemory.out >> 2, (layoutMemory.out >> 2) + 8 + 4 * count);
+  const rect = (at) => ({ x: out[at], y: out[at + 1], width: out[at + 2], height: out[at + 3] });
+  const stones = [];
+  for (let i = 0; i < count; ++i) {
+    const [x, y, size, colour] = out.subarray(8 + 4 * i, 12 + 4 * i);
+    stones.push({ x, y, size, colour });
+  }
+  return { board: rect(0), picture: rect(4), stones };
 }
 
+// The board centred in its area, dark grey around it; the background's foot falls below the
+// rows, cut at the area's edge where there is no room.
 export function redraw() {
   const canvas = $("board");
-  const { width, height } = boardSize();
+  const area = $("board-area");
+  const width = area.clientWidth;
+  const height = area.clientHeight;
   const scale = window.devicePixelRatio || 1;
   canvas.style.width = `${width}px`;
-  canvas.style.height = `${height + geometry.foot}px`;
+  canvas.style.height = `${height}px`;
   canvas.width = Math.round(width * scale);
-  canvas.height = Math.round((height + geometry.foot) * scale);
-  boardWidth = width;
-  const cellsGrid = $("cells");
-  cellsGrid.style.width = `${width}px`;
-  cellsGrid.style.height = `${height}px`;
-  $("strip").firstElementChild?.style.setProperty("width", `${width}px`);
+  canvas.height = Math.round(height * scale);
   const context = canvas.getContext("2d");
   context.setTransform(scale, 0, 0, scale, 0, 0);
+  if (!vocabulary.strip) return;
+  context.fillStyle = rgb(vocabulary.strip.background);
+  context.fillRect(0, 0, width, height);
+  const placed = isRunning() ? layout(width, height) : null;
+  if (!placed) return;
+  board = placed.board;
+  const grid = $("cells");
+  Object.assign(grid.style, { left: `${board.x}px`, top: `${board.y}px`,
+                              width: `${board.width}px`, height: `${board.height}px` });
   context.imageSmoothingQuality = "high";
-  context.fillStyle = DARK_GREY;
-  context.fillRect(0, 0, width, height + geometry.foot);
   if (images.background) {
-    context.drawImage(images.background, 0, 0, geometry.background, geometry.background,
-                      0, 0, width, height + geometry.foot);
+    const { x, y, width: w, height: h } = placed.picture;
+    context.drawImage(images.background, 0, 0, geometry.background, geometry.background, x, y, w, h);
   }
-  for (const { x, y, size, colour } of placeStones(width, height + geometry.foot)) {
+  for (const { x, y, size, colour } of placed.stones) {
     const stone = colour === 1 ? images.yellow : images.red;
     if (stone) context.drawImage(stone, x, y, size, size);
   }
-  if (images.background && geometry.background && isRunning() && firstBoardAt === null) {
+  window.dispatchEvent(new Event("brantic-board-drawn"));
+  if (images.background && geometry.background && firstBoardAt === null) {
     firstBoardAt = performance.now();
   }
-}
-
-// The core's stone layout (stone_layout.h) for the cells in a board area of this size.
-function placeStones(width, height) {
-  if (!isRunning() || !cells.some((v) => v !== 0)) return [];
-  if (!layoutMemory) {
-    layoutMemory = { cells: Module._malloc(cells.length * 4), out: Module._malloc(cells.length * 16) };
-  }
-  Module.HEAP32.set(cells, layoutMemory.cells >> 2);
-  const count = Module._web_place_stones(layoutMemory.cells, width, height, geometry.foot,
-                                         layoutMemory.out);
-  const placed = [];
-  for (let i = 0; i < count; ++i) {
-    const at = (layoutMemory.out >> 2) + 4 * i;
-    const [x, y, size, colour] = Module.HEAP32.subarray(at, at + 4);
-    placed.push({ x, y, size, colour });
-  }
-  return placed;
 }
 
 // Rows top to bottom, as they are seen; each cell "column 4, row 1: yellow", rows counted from
 // the bottom as the stones fall.
 function buildCells() {
+  const { columns: COLUMNS, rows: ROWS } = vocabulary;
   const grid = $("cells");
+  grid.replaceChildren();
   for (let row = ROWS - 1; row >= 0; --row) {
     const line = document.createElement("div");
     line.setAttribute("role", "row");
@@ -144,11 +146,12 @@ function buildCells() {
 }
 
 function labelCells() {
+  const ROWS = vocabulary.rows;
   for (const cell of document.querySelectorAll("#cells [role=gridcell]")) {
     const index = Number(cell.dataset.cell);
     const column = Math.floor(index / ROWS) + 1;
     const row = (index % ROWS) + 1;
-    cell.textContent = `column ${column}, row ${row}: ${COLOUR_NAMES[cells[index]]}`;
+    cell.textContent = `column ${column}, row ${row}: ${COLOUR_NAMES[cells[index] ?? 0]}`;
   }
 }
 
@@ -158,14 +161,20 @@ export function drawBoard(newCells) {
   redraw();
 }
 
+// As the desktop programs do: x within the board's rectangle and the board's width.
 function onBoardPress(event) {
   if (event.button !== 0) return;
   const rect = $("board").getBoundingClientRect();
-  post(EVENT.click, Math.floor(event.clientX - rect.left), boardWidth);
+  post(EVENT.click, Math.floor(event.clientX - rect.left) - board.x, board.width);
+}
+
+// Once the program has given the board's size in cells.
+export function buildBoard() {
+  cells = new Array(vocabulary.columns * vocabulary.rows).fill(0);
+  buildCells();
 }
 
 export function startBoard() {
-  buildCells();
   loadBoardImages();
   $("board").addEventListener("pointerdown", onBoardPress);
   new ResizeObserver(redraw).observe($("board-area"));

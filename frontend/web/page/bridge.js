@@ -1,10 +1,10 @@
 // The bridge to the program: what the page posts to the game's window thread, which runs in
 // WebAssembly on a worker and calls BranticPage (page.js) on this thread.
 
-// Shared with page_events.h.
-export const EVENT = {
-  command: 1, click: 2, drop: 3, reply: 4, openMoves: 6, restoreOptions: 7,
-};
+import { vocabulary } from "./vocabulary.js";
+
+// The kinds of event (page_events.h), by name: EVENT.command and so on.
+export const EVENT = new Proxy({}, { get: (_, name) => vocabulary.events?.[name] });
 
 let running = false;
 
@@ -15,7 +15,7 @@ export function setRunning(value) {
 }
 
 export function post(kind, a = 0, b = 0, text = null) {
-  if (!running) return;
+  if (!running || kind === undefined) return;
   const pointer = text === null ? 0 : Module.allocateUTF8(text);
   Module._web_post_event(kind, a, b, pointer);
 }

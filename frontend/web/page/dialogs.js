@@ -4,20 +4,22 @@
 import { EVENT, isRunning, post, reply } from "./bridge.js";
 import { closeMenus } from "./menus.js";
 import { announce } from "./live.js";
+import { vocabulary } from "./vocabulary.js";
 
 // The program's current folder: the game files given to it and the one it saves.
 const FILES = "/files";
 const GAME_SUFFIX = ".vx";
+// How long a download's address stays valid: the browser has taken the file long before.
+const DOWNLOAD_LINK_SECONDS = 60;
 
 const $ = (id) => document.getElementById(id);
 let saveHandle = null;
-// The reply codes for DocumentResult, given by the program at start.
-let documentCodes = null;
-
 export const dialogIsUp = () => document.querySelector("dialog[open]") !== null;
 
-export function setDocumentCodes(codes) {
-  documentCodes = codes;
+export function setAboutText(title, text) {
+  const box = $("about-box");
+  box.querySelector(".caption").textContent = title;
+  box.querySelector(".text").textContent = text;
 }
 
 // Shows the dialog; when it closes, answer(returnValue) tells the window thread.
@@ -128,7 +130,7 @@ export function finishSave(name) {
   document.body.append(link);
   link.click();
   link.remove();
-  setTimeout(() => URL.revokeObjectURL(url), 60000);
+  setTimeout(() => URL.revokeObjectURL(url), DOWNLOAD_LINK_SECONDS * 1000);
 }
 
 function onDrop(event) {
@@ -146,6 +148,7 @@ function onDragOver(event) {
 
 // Checks that the page is there, then opens it in a tab of its own.
 export function openDocument(target) {
+  const documentCodes = vocabulary.documents;
   fetch(target, { method: "HEAD" })
     .then((response) => {
       if (!response.ok) return documentCodes.notFound;

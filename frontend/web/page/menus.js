@@ -8,6 +8,9 @@ let bar = null;
 let choose = null;  // (command) => void
 let focusBefore = null;
 let altAlone = false;
+// Whether the keyboard took the menu bar: Escape then steps back to the titles, where after a
+// mouse's opening it leaves the menus at once.
+let keyboardMode = false;
 
 const ROLES = { plain: "menuitem", check: "menuitemcheckbox", radio: "menuitemradio" };
 
@@ -46,7 +49,7 @@ function buildPopup(entries, label) {
   list.setAttribute("role", "menu");
   list.setAttribute("aria-label", label);
   list.tabIndex = -1;
-  for (const [text, target, kind = "plain"] of entries) {
+  for (const [text, target, kind] of entries) {
     const entry = document.createElement("li");
     entry.setAttribute("role", "none");
     const item = document.createElement("div");
@@ -122,13 +125,43 @@ function openSubmenu(entry, focusFirst) {
   entry.querySelector(":scope > .item").setAttribute("aria-expanded", "true");
   const popup = submenuOf(entry.querySelector(":scope > .item"));
   const width = document.documentElement.clientWidth;
+  popup.style.top = "";
+  popup.style.maxHeight = "";
   for (const place of ["rightward", "leftward", "inside"]) {
     popup.classList.remove("leftward", "inside");
     if (place !== "rightward") popup.classList.add(place);
     const box = popup.getBoundingClientRect();
     if (place === "inside" || (box.left >= 0 && box.right <= width)) break;
   }
+  fitHeight(popup);
+  const menu = entry.closest(".menu");
+  placeMenu(menu, menu.querySelector(":scope > .popup"));
   if (focusFirst) focusItem(itemsOf(popup)[0]);
+}
+
+// A submenu beside its item that would run off a short screen moves up, and where it is taller
+// than the screen, it scrolls.
+function fitHeight(popup) {
+  if (popup.classList.contains("inside")) return;
+  const height = document.documentElement.clientHeight;
+  const box = popup.getBoundingClientRect();
+  if (box.height > height) {
+    popup.style.maxHeight = `${height}px`;
+    popup.style.overflowY = "auto";
+  }
+  const over = popup.getBoundingClientRect().bottom - height;
+  if (over > 0) popup.style.top = `${popup.offsetTop - over}px`;
+}
+
+// Below its title, moved left as far as it must to stay on a narrow screen.
+function placeMenu(menu, popup) {
+  popup.style.left = "";
+  const width = document.documentElement.clientWidth;
+  const box = popup.getBoundingClientRect();
+  if (box.right > width) {
+    const room = menu.getBoundingClientRect().left;
+    popup.style.left = `${-Math.min(room, box.right - width)}px`;
+  }
 }
 
 function openMenu(menu, focus = null) {
@@ -137,6 +170,7 @@ function openMenu(menu, focus = null) {
   const title = menu.querySelector(".menu-title");
   title.setAttribute("aria-expanded", "true");
   const popup = menu.querySelector(":scope > .popup");
+  placeMenu(menu, popup);
   const items = itemsOf(popup);
   if (focus === "first") focusItem(items[0]);
   else if (focus === "last") focusItem(items[items.length - 1]);
@@ -156,6 +190,7 @@ const inBar = () => bar.contains(document.activeElement);
 // Closes the menus and gives the focus back to where it was before the menu bar took it.
 function leaveMenus() {
   closeMenus();
+  keyboardMode = false;
   if (!inBar()) return;
   const back = focusBefore && document.contains(focusBefore) ? focusBefore : document.body;
   focusBefore = null;
@@ -173,6 +208,7 @@ function focusTitle(title) {
 }
 
 function enterBar() {
+  keyboardMode = true;
   if (!inBar()) focusBefore = document.activeElement;
   focusTitle(titles()[0]);
 }
@@ -282,9 +318,11 @@ function popupKey(event, popup) {
       if (parentEntry) {
         closeSubmenu(parentEntry);
         focusItem(parentEntry.querySelector(":scope > .item"));
-      } else {
+      } else if (keyboardMode) {
         closeMenus();
         focusTitle(title);
+      } else {
+        leaveMenus();
       }
       return true;
     case "Tab":
@@ -315,6 +353,7 @@ export function menuKey(event) {
     const found = byLetter(titles(), null, event.key.toLowerCase());
     if (!found) return false;
     if (!inBar()) focusBefore = document.activeElement;
+    keyboardMode = true;
     focusTitle(found.item);
     openMenu(found.item.parentElement, "first");
     return true;
@@ -341,10 +380,32 @@ export function menuKeyUp(event) {
   return true;
 }
 
-export function buildMenus(menus, onChoose) {
+// The flat table (level, label, command, kind) as a tree: [label, entries] for a popup,
+// [label, command, kind] for an item.
+function menuTree(table) {
+  const root = [];
+  const open = [root];
+  for (const { level, label, command, kind } of table) {
+    const parent = open[level];
+    if (kind === "popup") {
+      const entries = [];
+      parent.push([label, entries]);
+      open[level + 1] = entries;
+    } else {
+      parent.push([label, command, kind]);
+    }
+  }
+  return root;
+}
+
+export function buildMenus(table, pageItems, onChoose) {
   bar = document.getElementById("menubar");
   choose = onChoose;
   bar.replaceChildren();
+  const menus = menuTree(table);
+  const first = menus[0][1];
+  first.splice(first.length - 1, 0, ...pageItems.map(({ label, command, kind }) =>
+    [label, command, kind]));
   menus.forEach(([text, entries], index) => {
     const menu = document.createElement("div");
     menu.className = "menu";
@@ -361,8 +422,12 @@ export function buildMenus(menus, onChoose) {
     title.append(span);
     title.addEventListener("click", (event) => {
       // Enter and Space come as keys first (titleKey); this is a mouse or a finger.
-      if (menu.classList.contains("open")) leaveMenus();
-      else openMenu(menu, event.detail === 0 ? "first" : null);
+      if (menu.classList.contains("open")) {
+        leaveMenus();
+      } else {
+        keyboardMode = event.detail === 0;
+        openMenu(menu, keyboardMode ? "first" : null);
+      }
     });
     // With one menu open, pointing the mouse at another title opens that one.
     title.addEventListener("pointerenter", (event) => {
@@ -371,12 +436,15 @@ export function buildMenus(menus, onChoose) {
     menu.append(title, buildPopup(entries, span.textContent));
     bar.append(menu);
   });
+}
+
+export function startMenus() {
   document.addEventListener("pointerdown", (event) => {
     if (!event.target.closest("#menubar")) closeMenus();
   });
 }
 
-const items = (command) => bar.querySelectorAll(`.item[data-command="${command}"]`);
+const items = (command) => document.querySelectorAll(`#menubar .item[data-command="${command}"]`);
 
 export function checkMenuItem(command, checked) {
   for (const item of items(command)) item.setAttribute("aria-checked", checked ? "true" : "false");

@@ -1,5 +1,7 @@
 // The site works offline once visited: a service worker (sw.js) keeps every file of it. When a
-// new version of the site has been fetched, the page offers to start it.
+// new version of the site has been fetched, the page offers to start it. The worker is
+// registered once the first board is up, so that its fetching of the whole site does not slow
+// the game's start.
 const $ = (id) => document.getElementById(id);
 
 function offerUpdate(worker) {
@@ -10,6 +12,10 @@ function offerUpdate(worker) {
 
 export function startOffline() {
   if (!("serviceWorker" in navigator)) return;
+  window.addEventListener("brantic-board-drawn", registerWorker, { once: true });
+}
+
+function registerWorker() {
   const hadController = Boolean(navigator.serviceWorker.controller);
   navigator.serviceWorker.addEventListener("controllerchange", () => {
     if (hadController) location.reload();

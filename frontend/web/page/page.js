@@ -1,38 +1,48 @@
 // The page around the game: it builds the window (menus, toolbar, strip, board, status line) and
 // hands the program BranticPage, the functions it calls on this thread. The game itself runs in
 // WebAssembly on a worker (the window thread) and hears from the page through bridge.js.
-import { loadBook } from "./book.js";
-import { EVENT, isRunning, post, postCommand, setRunning } from "./bridge.js";
+import { isRunning, postCommand, setRunning } from "./bridge.js";
 import { copyLink, gameChanged, restoreGame, startAddress } from "./address.js";
-import { drawBoard, firstBoard, redraw, setBoardGeometry, startBoard } from "./board.js";
 import {
-  askSaveName, dialogIsUp, finishSave, openDocument, pickFileToOpen, setDocumentCodes,
-  showAbout, showMessage, startDialogs,
+  boardRect, buildBoard, drawBoard, firstBoard, redraw, setImageSizes, startBoard,
+} from "./board.js";
+import {
+  askSaveName, dialogIsUp, finishSave, openDocument, pickFileToOpen, setAboutText, showAbout,
+  showMessage, startDialogs,
 } from "./dialogs.js";
 import { announce } from "./live.js";
 import {
-  buildMenus, checkMenuItem, closeMenus, enableMenuItem, menuIsOpen, menuKey, menuKeyUp,
+  buildMenus, checkMenuItem, closeMenus, enableMenuItem, menuIsOpen, menuKey, menuKeyUp, startMenus,
 } from "./menus.js";
 import { startOffline } from "./offline.js";
 import { mountStorage, persistData } from "./storage.js";
-import { showMarks, showStrip } from "./strip.js";
+import { loadBook } from "./book.js";
+import { showMarks, showStrip, startStrip } from "./strip.js";
 import { addToolbarButton, loadStrip, setToolbarImage } from "./toolbar.js";
-import { KEYS, MENUS, PAGE_COMMAND } from "./vocabulary.js";
+import { PAGE_ITEMS, setVocabulary, vocabulary } from "./vocabulary.js";
 
 const $ = (id) => document.getElementById(id);
 
-const PAGE_COMMANDS = { [PAGE_COMMAND.copyLink]: copyLink };
+const PAGE_COMMANDS = { "copy-link": copyLink };
 
 function choose(command) {
   if (PAGE_COMMANDS[command]) PAGE_COMMANDS[command]();
   else postCommand(command);
 }
 
-// Letters go by the letter the key gives, whatever its place on the keyboard; digits and the
-// arrows by their name.
+// The core's keys go by where they lie ("KeyA", "Digit1", "Numpad1"); letters are matched by the
+// letter the key gives wherever it lies, digits by the digit, other keys by their name.
+let keys = new Map();
+
+function keyName(position) {
+  const letter = /^Key([A-Z])$/.exec(position);
+  if (letter) return letter[1].toLowerCase();
+  const digit = /^(?:Digit|Numpad)(\d)$/.exec(position);
+  return digit ? digit[1] : position;
+}
+
 function gameKey(event) {
-  if (event.key.length === 1) return KEYS[event.key.toLowerCase()];
-  return KEYS[event.key];
+  return keys.get(event.key.length === 1 ? event.key.toLowerCase() : event.key);
 }
 
 function onKey(event) {
@@ -64,10 +74,19 @@ function showEnded() {
   $("start-again").focus();
 }
 
-function start() {
-  buildMenus(MENUS, choose);
+// The program's first call: everything built from its tables.
+function takeVocabulary(given) {
+  setVocabulary(given);
+  keys = new Map(vocabulary.keys.map(({ key, command }) => [keyName(key), command]));
+  buildMenus(vocabulary.menus, PAGE_ITEMS, choose);
+  buildBoard();
   loadStrip();
+}
+
+function start() {
+  startMenus();
   startBoard();
+  startStrip();
   startDialogs();
   startAddress();
   startOffline();
@@ -78,8 +97,9 @@ function start() {
 }
 
 window.BranticPage = {
-  setBoardGeometry,
-  setDocumentCodes,
+  setVocabulary: takeVocabulary,
+  setImageSizes,
+  setAboutText,
   addToolbarButton: (tag, command, tooltip) => addToolbarButton(tag, command, tooltip, choose),
   setToolbarImage,
   checkMenuItem,
@@ -104,9 +124,9 @@ window.BranticPage = {
   restoreGame,
   announce,
   get firstBoardAt() { return firstBoard(); },
+  // Where the board lies in the board area, as the core laid it out.
+  get boardRect() { return boardRect(); },
   get running() { return isRunning(); },
-  post,
-  EVENT,
 };
 
 window.Module = {

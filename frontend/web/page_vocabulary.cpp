@@ -1,0 +1,171 @@
+#include "frontend/web/page_vocabulary.h"
+
+#include <string_view>
+
+#include "frontend/board/column_marks.h"
+#include "frontend/board/strip_layout.h"
+#include "frontend/document_opening.h"
+#include "frontend/menus.h"
+#include "frontend/toolbar.h"
+#include "frontend/web/page_events.h"
+
+namespace brantic::web {
+
+namespace {
+
+// A JSON string: the tables hold plain text, so quotes, backslashes and tabs are all to escape.
+std::string quoted(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    if (c == '\t') {
+      out += "\\t";
+      continue;
+    }
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string number(int value) {
+  return std::to_string(value);
+}
+
+std::string colour(const core::Rgb& rgb) {
+  return "[" + number(rgb.red) + "," + number(rgb.green) + "," + number(rgb.blue) + "]";
+}
+
+const char* kind_name(core::MenuKind kind) {
+  switch (kind) {
+    case core::MenuKind::popup:
+      return "popup";
+    case core::MenuKind::check:
+      return "check";
+    case core::MenuKind::radio:
+      return "radio";
+    default:
+      return "plain";
+  }
+}
+
+const char* stock_name(core::StockImage stock) {
+  switch (stock) {
+    case core::StockImage::file_new:
+      return "fileNew";
+    case core::StockImage::file_save:
+      return "fileSave";
+    case core::StockImage::file_open:
+      return "fileOpen";
+    case core::StockImage::undo:
+      return "undo";
+    case core::StockImage::redo:
+      return "redo";
+    default:
+      return "";
+  }
+}
+
+const char* shape_name(core::MarkShape shape) {
+  switch (shape) {
+    case core::MarkShape::disc:
+      return "disc";
+    case core::MarkShape::square:
+      return "square";
+    case core::MarkShape::diamond:
+      return "diamond";
+    case core::MarkShape::ring:
+      return "ring";
+    default:
+      return "none";
+  }
+}
+
+std::string menus() {
+  std::string out = "[";
+  for (const core::MenuItem& item : core::MENU) {
+    if (out.size() > 1) out += ",";
+    out += "{\"level\":" + number(item.level) + ",\"label\":" + quoted(item.label) +
+           ",\"command\":" + number(item.command) + ",\"kind\":\"" + kind_name(item.kind) + "\"}";
+  }
+  return out + "]";
+}
+
+// The accelerators every program has; the Linux program's extras are its own.
+std::string keys() {
+  std::string out = "[";
+  for (const core::KeyBinding& key : core::KEYS) {
+    if (key.set != core::KeySet::accelerator) continue;
+    if (out.size() > 1) out += ",";
+    out += "{\"key\":" + quoted(key.key) + ",\"command\":" + number(key.command) + "}";
+  }
+  return out + "]";
+}
+
+// By tag, in the order of ToolbarImage, the separator last.
+std::string pictures() {
+  std::string out = "[";
+  for (int tag = 0; tag <= static_cast<int>(core::ToolbarImage::separator); ++tag) {
+    const core::ToolbarPicture picture =
+        core::toolbar_picture(static_cast<core::ToolbarImage>(tag));
+    if (out.size() > 1) out += ",";
+    out += "{\"strip\":" + number(picture.strip_index) + ",\"stock\":\"" +
+           stock_name(picture.stock) + "\"}";
+  }
+  const core::StripBackdrop& backdrop = core::TOOLBAR_STRIP_BACKDROP;
+  return out + "],\"stripBackdrop\":[" + number(backdrop.red) + "," + number(backdrop.green) + "," +
+         number(backdrop.blue) + "]";
+}
+
+// By Mark: shape, colours, the word and what a box too small for it shows.
+std::string marks() {
+  std::string out = "[";
+  for (int value = 0; value <= static_cast<int>(core::Mark::full); ++value) {
+    const auto mark = static_cast<core::Mark>(value);
+    const core::MarkStyle style = core::mark_style(mark);
+    if (out.size() > 1) out += ",";
+    out += "{\"shape\":\"" + std::string(shape_name(style.shape)) +
+           "\",\"fill\":" + colour(style.fill) + ",\"text\":" + colour(style.text) +
+           ",\"word\":" + quoted(core::mark_text(mark, core::STRIP_WORD_MIN_SIZE)) +
+           ",\"short\":" + quoted(core::mark_text(mark, core::STRIP_WORD_MIN_SIZE - 1)) + "}";
+  }
+  return out + "]";
+}
+
+std::string strip() {
+  return "{\"height\":" + number(core::STRIP_HEIGHT) +
+         ",\"markTop\":" + number(core::STRIP_MARK_TOP) +
+         ",\"markMax\":" + number(core::STRIP_MARK_MAX) +
+         ",\"hintGap\":" + number(core::STRIP_HINT_GAP) +
+         ",\"hintWidth\":" + number(core::STRIP_HINT_WIDTH) +
+         ",\"wordMinSize\":" + number(core::STRIP_WORD_MIN_SIZE) +
+         ",\"ringWidth\":" + number(core::STRIP_RING_WIDTH) +
+         ",\"background\":" + colour(core::STRIP_BACKGROUND) +
+         ",\"hintFrame\":" + colour(core::STRIP_HINT_FRAME) +
+         ",\"undecided\":" + number(static_cast<int>(core::Mark::undecided)) + "}";
+}
+
+std::string documents() {
+  using core::DocumentResult;
+  return "{\"opened\":" + number(static_cast<int>(DocumentResult::opened)) +
+         ",\"notFound\":" + number(static_cast<int>(DocumentResult::not_found)) +
+         ",\"noViewer\":" + number(static_cast<int>(DocumentResult::no_viewer)) + "}";
+}
+
+std::string events() {
+  const auto kind = [](EventKind k) { return number(static_cast<int>(k)); };
+  return "{\"command\":" + kind(EventKind::command) + ",\"click\":" + kind(EventKind::click) +
+         ",\"drop\":" + kind(EventKind::drop) + ",\"reply\":" + kind(EventKind::reply) +
+         ",\"openMoves\":" + kind(EventKind::open_moves) +
+         ",\"restoreOptions\":" + kind(EventKind::restore_options) + "}";
+}
+
+}  // namespace
+
+std::string page_vocabulary() {
+  return "{\"menus\":" + menus() + ",\"keys\":" + keys() + ",\"pictures\":" + pictures() +
+         ",\"marks\":" + marks() + ",\"strip\":" + strip() + ",\"documents\":" + documents() +
+         ",\"events\":" + events() + ",\"columns\":" + number(COLUMNS) +
+         ",\"rows\":" + number(ROWS) + "}";
+}
+
+}  // namespace brantic::web
