@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "frontend/board/stone_layout.h"
 #include "frontend/board/mark_label.h"
+#include "frontend/board/stone_layout.h"
 #include "frontend/board/strip_layout.h"
 
 // cells: the 42 cells as the program gave them; width and height: the board area. out: the

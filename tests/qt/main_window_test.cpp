@@ -148,7 +148,7 @@ class MainWindowTest : public QObject {
   void showAnalysisKeepsATallWindowOnTheScreen() {
     RecordingWindow& window = start(true);
     window.state().analysis.finder = [](const core::AnalysisRequest&, const std::atomic<int>&,
-                                        const core::ValuesReport&) {};
+                                        const core::ColumnReport&) {};
     const QRect area = window.screen()->availableGeometry();
     window.move(area.left(), area.top() + 10);
     window.resize(window.width(), area.height() - 20);
@@ -180,7 +180,7 @@ class MainWindowTest : public QObject {
   void theLeastWindowWithTheStripHoldsTheBoardAndTheStatusBar() {
     RecordingWindow& window = start(true);
     window.state().analysis.finder = [](const core::AnalysisRequest&, const std::atomic<int>&,
-                                        const core::ValuesReport&) {};
+                                        const core::ColumnReport&) {};
     window.run_command(CMD_SHOW_ANALYSIS);
     QTRY_VERIFY(window.strip()->isVisible());
     window.resize(100, 60);
