@@ -4,6 +4,7 @@ once; a move played with the keyboard."""
 
 import os
 import subprocess
+import tempfile
 
 from base import (EMPTY_BOARD, ENGINE_TIMEOUT, Image, TestFailure, TestSkipped, game_file_text,
                   stones, wait_for, xdotool)
@@ -66,6 +67,18 @@ def read_mark(image, box_x, box_y, size):
     return f"unknown{low}", hint
 
 
+def marks_top(image, board_top):
+    """The marks' top row. The strip lies under the toolbar, and the board is centred in the area
+    below it, so a band of background may lie between strip and board: the strip's first row is
+    the first from the top that is mostly background (the hint's frame takes at most a column
+    of it); without one above the board, the strip is taken to end at the board."""
+    for y in range(board_top):
+        row = [image.pixel(x, y) for x in range(image.width)]
+        if sum(near(colour, BACKGROUND) for colour in row) >= len(row) * 3 // 4:
+            return y + MARK_TOP
+    return board_top - STRIP_HEIGHT + MARK_TOP
+
+
 def read_marks(image):
     """The seven marks ('win', 'draw', 'loss', '?', 'none') and the hint's column (or None)."""
     edges = board_edges(image)
@@ -74,10 +87,11 @@ def read_marks(image):
     top, left, right = edges
     column_width = (right - left) // 7
     size = min(column_width - 4, MARK_MAX)
+    mark_top = marks_top(image, top)
     marks, hints = [], []
     for c in range(7):
         x = left + c * column_width + (column_width - size) // 2
-        kind, hint = read_mark(image, x, top - STRIP_HEIGHT + MARK_TOP, size)
+        kind, hint = read_mark(image, x, mark_top, size)
         marks.append(kind)
         if hint:
             hints.append(c)
@@ -136,14 +150,20 @@ def parse_solve_line(line, moves):
 def oracle_marks(session, moves):
     """The exact values brantic-cli --mode solve gives for the position."""
     command, env = session.cli_command()
-    # Standard input stays empty, so that a program that misses the position ends at once.
-    result = subprocess.run([*command, "--mode", "solve", "--quiet",
-                             *session.cli_book_arguments(), moves], env=env,
-                            stdin=subprocess.DEVNULL, capture_output=True, text=True, timeout=300,
-                            check=False)
-    cells = parse_solve_line(result.stdout, moves) if result.returncode == 0 else None
+    # The answer goes through files: a Wine server started by this run keeps the pipes it was
+    # handed open, and reading a pipe would wait for it to end. Standard input stays empty, so
+    # that a program that misses the position ends at once.
+    with tempfile.TemporaryFile("w+") as out, tempfile.TemporaryFile("w+") as err:
+        result = subprocess.run([*command, "--mode", "solve", "--quiet",
+                                 *session.cli_book_arguments(), moves], env=env,
+                                stdin=subprocess.DEVNULL, stdout=out, stderr=err, timeout=300,
+                                check=False)
+        out.seek(0)
+        err.seek(0)
+        answer, complaint = out.read(), err.read()
+    cells = parse_solve_line(answer, moves) if result.returncode == 0 else None
     if cells is None:
-        raise TestFailure(f"brantic-cli answered {result.stdout!r} {result.stderr!r}")
+        raise TestFailure(f"brantic-cli answered {answer!r} {complaint!r}")
     return Solved(cells)
 
 
