@@ -53,7 +53,8 @@ def read_mark(image, box_x, box_y, size):
     low = image.average(cx, box_y + size * 7 // 8 - 1, 1)
     corner = image.pixel(box_x + 2, box_y + size - 3)
     side = image.average(box_x + 1, cy, 0)
-    hint = near(image.pixel(cx, box_y - HINT_GAP), HINT_FRAME)
+    # The strip's top is found to a row: the frame is looked for in the rows above the box.
+    hint = any(near(image.pixel(cx, box_y - gap), HINT_FRAME) for gap in range(1, 2 * HINT_GAP + 1))
     for kind, fill in FILLS.items():
         if near(low, fill):
             square = near(corner, fill)
