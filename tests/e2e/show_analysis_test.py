@@ -54,7 +54,8 @@ def read_mark(image, box_x, box_y, size):
     corner = image.pixel(box_x + 2, box_y + size - 3)
     side = image.average(box_x + 1, cy, 0)
     # The strip's top is found to a row: the frame is looked for in the rows above the box.
-    hint = any(near(image.pixel(cx, box_y - gap), HINT_FRAME) for gap in range(1, 2 * HINT_GAP + 1))
+    hint = any(near(image.pixel(cx, box_y - gap), HINT_FRAME)
+               for gap in range(1, 2 * HINT_GAP + 1))
     for kind, fill in FILLS.items():
         if near(low, fill):
             square = near(corner, fill)
