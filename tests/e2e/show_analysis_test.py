@@ -261,7 +261,12 @@ def check_marks_on_a_known_position(session, shell_name):
     frame_height = image.height - (right - left) * 6 // 7
     for name, board_width in (("least", 7 * 24), ("large", 7 * 80)):
         size = (frame_width + board_width, frame_height + board_width * 6 // 7)
-        xdotool(game.env, "windowsize", game.window, *map(str, size))
+        if name == "least" and hasattr(session, "run_windows_tool"):
+            # Under Wine with no window manager the X window would take a size below the
+            # program's least one and cut it off; asked through Windows, the program keeps it.
+            session.run_windows_tool("window_probe", "size", *map(str, size))
+        else:
+            xdotool(game.env, "windowsize", game.window, *map(str, size))
         wait_for(f"the {name} window", 30, lambda: game.geometry() != (width, height))
         try:
             wait_for_marks(game, f"the marks in the {name} window", expected, timeout=30)
