@@ -82,7 +82,9 @@ std::uint32_t hash_at(const Bytes& data, std::size_t at) {
   return (v * 2654435761u) >> (32 - HASH_BITS);
 }
 
-std::uint32_t adler32(const Bytes& data) {
+}  // namespace
+
+std::uint32_t adler32(const std::vector<std::uint8_t>& data) {
   std::uint32_t a = 1, b = 0;
   for (std::uint8_t byte : data) {
     a = (a + byte) % 65521;
@@ -90,8 +92,6 @@ std::uint32_t adler32(const Bytes& data) {
   }
   return b << 16 | a;
 }
-
-}  // namespace
 
 Bytes zlib_deflate(const Bytes& data) {
   Bytes out = {0x78, 0x01};

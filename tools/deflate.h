@@ -7,6 +7,9 @@
 
 namespace brantic {
 
+// The zlib stream's check of the uncompressed data.
+std::uint32_t adler32(const std::vector<std::uint8_t>& data);
+
 std::vector<std::uint8_t> zlib_deflate(const std::vector<std::uint8_t>& data);
 
 }  // namespace brantic

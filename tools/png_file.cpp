@@ -35,15 +35,6 @@ std::uint32_t crc32(const std::uint8_t* data, std::size_t size) {
   return c ^ 0xffffffffu;
 }
 
-std::uint32_t adler32(const Bytes& data) {
-  std::uint32_t a = 1, b = 0;
-  for (std::uint8_t byte : data) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  return b << 16 | a;
-}
-
 void put32_big(Bytes& out, std::uint32_t v) {
   for (int shift = 24; shift >= 0; shift -= 8) out.push_back((v >> shift) & 0xff);
 }
