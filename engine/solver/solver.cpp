@@ -69,16 +69,24 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
 
   // A child whose stored upper bound already refutes the window ends the node without a search.
   const OrderedMoves ordered = order_by_threats(p, moves);
+  std::array<PositionKey, WIDTH> child_keys;
   for (int i = 0; i < ordered.count; ++i) {
     SolverPosition child = p;
     play_square(child, ordered.moves[i]);
-    const TableBound bound = table_.get(canonical_key(child));
+    child_keys[i] = canonical_key(child);
+    table_.prefetch(child_keys[i]);
+  }
+  std::array<bool, WIDTH> fails_low{};
+  for (int i = 0; i < ordered.count; ++i) {
+    const TableBound bound = table_.get(child_keys[i]);
     if (bound.kind == TableBound::Upper && -bound.score >= beta) {
       table_.put(key, {TableBound::Lower, -bound.score});
       return -bound.score;
     }
+    fails_low[i] = bound.kind == TableBound::Lower && -bound.score <= alpha;
   }
   for (int i = 0; i < ordered.count; ++i) {
+    if (fails_low[i]) continue;
     SolverPosition child = p;
     play_square(child, ordered.moves[i]);
     const int score = -negamax(child, -beta, -alpha);
