@@ -113,7 +113,7 @@ SolveResult Solver::solve(const SolverPosition& p, const std::atomic<int>& abort
   int lower = -score_of_four(p.stones + 2);
   int upper = score_of_four(p.stones + 3);
   while (lower < upper) {
-    // Halve the range, but try the scores nearer a draw first: they are the cheap ones to prove.
+    // Halve the range, but lean towards its ends: a quick win or loss is the cheap one to prove.
     int middle = lower + (upper - lower) / 2;
     if (middle <= 0 && lower / 2 < middle)
       middle = lower / 2;
