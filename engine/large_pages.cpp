@@ -68,6 +68,15 @@ void* allocate_pages(std::size_t bytes) {
 
 }  // namespace
 
+void advise_large_pages([[maybe_unused]] void* block, [[maybe_unused]] std::size_t bytes) {
+#if !defined(_WIN32) && defined(MADV_HUGEPAGE)
+  const auto start = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t first = round_up(start, HUGE_PAGE);
+  const std::uintptr_t end = (start + bytes) / HUGE_PAGE * HUGE_PAGE;
+  if (first < end) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+#endif
+}
+
 void* allocate_table_memory(std::size_t bytes) {
   void* block = allocate_pages(bytes);
   if (!block) throw std::bad_alloc();

@@ -12,4 +12,8 @@ constexpr std::size_t TABLE_ALIGNMENT = 64;
 // process ends. Throws std::bad_alloc when no memory is left.
 void* allocate_table_memory(std::size_t bytes);
 
+// Asks the system to back a block not yet written with large pages, where it gives them; the
+// parts of the block outside whole large pages keep ordinary ones.
+void advise_large_pages(void* block, std::size_t bytes);
+
 }  // namespace brantic

@@ -69,16 +69,24 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
 
   // A child whose stored upper bound already refutes the window ends the node without a search.
   const OrderedMoves ordered = order_by_threats(p, moves);
+  std::array<PositionKey, WIDTH> child_keys;
   for (int i = 0; i < ordered.count; ++i) {
     SolverPosition child = p;
     play_square(child, ordered.moves[i]);
-    const TableBound bound = table_.get(canonical_key(child));
+    child_keys[i] = canonical_key(child);
+    table_.prefetch(child_keys[i]);
+  }
+  std::array<bool, WIDTH> fails_low{};
+  for (int i = 0; i < ordered.count; ++i) {
+    const TableBound bound = table_.get(child_keys[i]);
     if (bound.kind == TableBound::Upper && -bound.score >= beta) {
       table_.put(key, {TableBound::Lower, -bound.score});
       return -bound.score;
     }
+    fails_low[i] = bound.kind == TableBound::Lower && -bound.score <= alpha;
   }
   for (int i = 0; i < ordered.count; ++i) {
+    if (fails_low[i]) continue;
     SolverPosition child = p;
     play_square(child, ordered.moves[i]);
     const int score = -negamax(child, -beta, -alpha);
@@ -105,7 +113,7 @@ SolveResult Solver::solve(const SolverPosition& p, const std::atomic<int>& abort
   int lower = -score_of_four(p.stones + 2);
   int upper = score_of_four(p.stones + 3);
   while (lower < upper) {
-    // Halve the range, but try the scores nearer a draw first: they are the cheap ones to prove.
+    // Halve the range, but lean towards its ends: a quick win or loss is the cheap one to prove.
     int middle = lower + (upper - lower) / 2;
     if (middle <= 0 && lower / 2 < middle)
       middle = lower / 2;

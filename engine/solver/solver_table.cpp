@@ -1,6 +1,10 @@
 #include "engine/solver/solver_table.h"
 
+#include <sys/mman.h>
+
 #include <cstring>
+
+#include "engine/large_pages.h"
 
 namespace brantic::solver {
 
@@ -28,10 +32,22 @@ std::size_t prime_entries(std::size_t bytes) {
 
 }  // namespace
 
-SolverTable::SolverTable(std::size_t bytes) : entries_(prime_entries(bytes)) {}
+SolverTable::SolverTable(std::size_t bytes)
+    : count_(prime_entries(bytes)), reciprocal_(1.0 / static_cast<double>(count_)) {
+  void* m = mmap(nullptr, count_ * sizeof(TableEntry), PROT_READ | PROT_WRITE,
+                 MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  madvise(m, count_ * sizeof(TableEntry), MADV_HUGEPAGE);
+  entries_ = static_cast<TableEntry*>(m);
+}
+SolverTable::~SolverTable() {
+  munmap(entries_, count_ * sizeof(TableEntry));
+}
+void SolverTable::prefetch(PositionKey key) const {
+  __builtin_prefetch(&slot(key));
+}
 
 TableBound SolverTable::get(PositionKey key) const {
-  const TableEntry& e = entries_[key % entries_.size()];
+  const TableEntry& e = slot(key);
   const auto low = static_cast<std::uint32_t>(key);
   std::uint32_t stored;
   std::memcpy(&stored, e.key_low, sizeof stored);
@@ -41,7 +57,7 @@ TableBound SolverTable::get(PositionKey key) const {
 }
 
 void SolverTable::put(PositionKey key, TableBound bound) {
-  TableEntry& e = entries_[key % entries_.size()];
+  TableEntry& e = slot(key);
   const auto low = static_cast<std::uint32_t>(key);
   std::memcpy(e.key_low, &low, sizeof low);
   const int code = bound.score - MIN_SCORE + 1;
@@ -49,7 +65,7 @@ void SolverTable::put(PositionKey key, TableBound bound) {
 }
 
 void SolverTable::clear() {
-  std::memset(entries_.data(), 0, entries_.size() * sizeof(TableEntry));
+  std::memset(entries_, 0, count_ * sizeof(TableEntry));
 }
 
 }  // namespace brantic::solver

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "engine/solver/solver_position.h"
 
@@ -34,11 +33,29 @@ class SolverTable {
   TableBound get(PositionKey key) const;
   void put(PositionKey key, TableBound bound);
   void clear();
-  std::size_t entries() const { return entries_.size(); }
-  std::size_t bytes() const { return entries_.size() * sizeof(TableEntry); }
+  ~SolverTable();
+  SolverTable(const SolverTable&) = delete;
+  SolverTable& operator=(const SolverTable&) = delete;
+
+  std::size_t entries() const { return static_cast<std::size_t>(count_); }
+  std::size_t bytes() const { return entries() * sizeof(TableEntry); }
+  // Starts loading the key's slot, for a probe soon after.
+  void prefetch(PositionKey key) const;
 
  private:
-  std::vector<TableEntry> entries_;
+  // key % count_, through the reciprocal: a division takes as long as the rest of a probe. The
+  // key has 49 bits, within a double's exact range, so the quotient is off by one at most.
+  TableEntry& slot(PositionKey key) const {
+    auto quotient = static_cast<std::int64_t>(static_cast<double>(key) * reciprocal_);
+    auto rest = static_cast<std::int64_t>(key) - quotient * static_cast<std::int64_t>(count_);
+    if (rest < 0) rest += count_;
+    if (rest >= static_cast<std::int64_t>(count_)) rest -= count_;
+    return entries_[rest];
+  }
+
+  TableEntry* entries_;
+  std::size_t count_;
+  double reciprocal_;
 };
 
 }  // namespace brantic::solver

@@ -289,8 +289,8 @@ TEST(CliSolve, BadBooksAreNamedOnceAndTheRunGoesOnWithoutThem) {
 
 TEST(CliSolve, BenchSolverSignature) {
   std::ostringstream out;
-  EXPECT_EQ(run_solver_bench(out), 118125u);
-  EXPECT_NE(out.str().find("bench solver: 118125 nodes, "), std::string::npos) << out.str();
+  EXPECT_EQ(run_solver_bench(out), 103992u);
+  EXPECT_NE(out.str().find("bench solver: 103992 nodes, "), std::string::npos) << out.str();
 }
 
 // The killers the first line leaves make the second line's search pick another of its equally

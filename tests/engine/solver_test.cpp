@@ -279,6 +279,31 @@ TEST(SolverTable, EntryIsFiveBytesAndSizeStaysWithinTheBytesGiven) {
   EXPECT_LE(BROWSER_TABLE_BYTES, std::size_t{32} << 20);
 }
 
+// Keys that share a slot, or differ only above the stored bits, never read each other's bounds;
+// the slot is found the same way from the smallest key to the largest.
+TEST(SolverTable, HitsAreExactAcrossTheWholeKeyRange) {
+  SolverTable table(TEST_TABLE_BYTES);
+  const auto n = static_cast<PositionKey>(table.entries());
+  const PositionKey largest = (PositionKey{1} << (WIDTH * STRIDE)) - 1;
+  const PositionKey cases[][2] = {
+      {0, n},                  // one slot
+      {n + 7, 3 * n + 7},      // one slot, further up
+      {n - 1, n},              // the last slot and the first
+      {largest, largest - n},  // the top of the range
+      {largest - 1, largest},
+  };
+  for (const auto& [a, b] : cases) {
+    table.clear();
+    table.put(a, {TableBound::Lower, 5});
+    EXPECT_EQ(table.get(a).kind, TableBound::Lower) << a;
+    EXPECT_EQ(table.get(a).score, 5) << a;
+    EXPECT_EQ(table.get(b).kind, TableBound::None) << a << " " << b;
+    table.put(b, {TableBound::Upper, -3});
+    EXPECT_EQ(table.get(b).kind, TableBound::Upper) << b;
+    EXPECT_EQ(table.get(b).score, -3) << b;
+  }
+}
+
 // Positions after n moves from the empty board with no four, without symmetry: the known counts.
 TEST(SolverEnumeration, CountsOfPositionsAndOfMirrorPairs) {
   constexpr int KNOWN[] = {1, 7, 49, 238, 1120, 4263};
