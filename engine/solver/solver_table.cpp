@@ -1,7 +1,5 @@
 #include "engine/solver/solver_table.h"
 
-#include <sys/mman.h>
-
 #include <cstring>
 
 #include "engine/large_pages.h"
@@ -32,18 +30,19 @@ std::size_t prime_entries(std::size_t bytes) {
 
 }  // namespace
 
-SolverTable::SolverTable(std::size_t bytes)
-    : count_(prime_entries(bytes)), reciprocal_(1.0 / static_cast<double>(count_)) {
-  void* m = mmap(nullptr, count_ * sizeof(TableEntry), PROT_READ | PROT_WRITE,
-                 MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-  madvise(m, count_ * sizeof(TableEntry), MADV_HUGEPAGE);
-  entries_ = static_cast<TableEntry*>(m);
+// The entries are left unwritten until the advice is given, so that they fault in as large pages.
+SolverTable::SolverTable(std::size_t most_bytes)
+    : count_(static_cast<std::int64_t>(prime_entries(most_bytes))),
+      reciprocal_(1.0 / static_cast<double>(count_)),
+      entries_(new TableEntry[count_]) {
+  advise_large_pages(entries_.get(), bytes());
+  clear();
 }
-SolverTable::~SolverTable() {
-  munmap(entries_, count_ * sizeof(TableEntry));
-}
+
 void SolverTable::prefetch(PositionKey key) const {
+#if defined(__GNUC__)
   __builtin_prefetch(&slot(key));
+#endif
 }
 
 TableBound SolverTable::get(PositionKey key) const {
@@ -65,7 +64,7 @@ void SolverTable::put(PositionKey key, TableBound bound) {
 }
 
 void SolverTable::clear() {
-  std::memset(entries_, 0, count_ * sizeof(TableEntry));
+  std::memset(entries_.get(), 0, bytes());
 }
 
 }  // namespace brantic::solver

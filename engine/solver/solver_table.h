@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "engine/solver/solver_position.h"
 
@@ -32,30 +33,26 @@ class SolverTable {
 
   TableBound get(PositionKey key) const;
   void put(PositionKey key, TableBound bound);
-  void clear();
-  ~SolverTable();
-  SolverTable(const SolverTable&) = delete;
-  SolverTable& operator=(const SolverTable&) = delete;
-
-  std::size_t entries() const { return static_cast<std::size_t>(count_); }
-  std::size_t bytes() const { return entries() * sizeof(TableEntry); }
   // Starts loading the key's slot, for a probe soon after.
   void prefetch(PositionKey key) const;
+  void clear();
+  std::size_t entries() const { return static_cast<std::size_t>(count_); }
+  std::size_t bytes() const { return entries() * sizeof(TableEntry); }
 
  private:
   // key % count_, through the reciprocal: a division takes as long as the rest of a probe. The
   // key has 49 bits, within a double's exact range, so the quotient is off by one at most.
   TableEntry& slot(PositionKey key) const {
-    auto quotient = static_cast<std::int64_t>(static_cast<double>(key) * reciprocal_);
-    auto rest = static_cast<std::int64_t>(key) - quotient * static_cast<std::int64_t>(count_);
+    const auto quotient = static_cast<std::int64_t>(static_cast<double>(key) * reciprocal_);
+    std::int64_t rest = static_cast<std::int64_t>(key) - quotient * count_;
     if (rest < 0) rest += count_;
-    if (rest >= static_cast<std::int64_t>(count_)) rest -= count_;
+    if (rest >= count_) rest -= count_;
     return entries_[rest];
   }
 
-  TableEntry* entries_;
-  std::size_t count_;
+  std::int64_t count_;
   double reciprocal_;
+  std::unique_ptr<TableEntry[]> entries_;
 };
 
 }  // namespace brantic::solver
