@@ -129,15 +129,16 @@ window.BranticPage = {
   get running() { return isRunning(); },
 };
 
-window.Module = {
-  preRun: [mountStorage, loadBook],
-  onRuntimeInitialized: () => setRunning(true),
-  print: (line) => console.log(line),
-  printErr: (line) => console.warn(line),
-};
+// The program's script (brantic.js, set up by start.js) may have run before this one or may still
+// be coming: once both are in, the stored files and the book are fetched while the program
+// compiles and starts its threads, and the program runs once all of them are there.
+function startProgram() {
+  mountStorage();
+  loadBook();
+  Module.removeRunDependency("page");
+}
 
+Module.onRuntimeInitialized = () => setRunning(true);
 start();
-// The program, once the page it calls is in place.
-const program = document.createElement("script");
-program.src = "brantic.js";
-document.body.append(program);
+if (Module.FS) startProgram();
+else $("program").addEventListener("load", startProgram, { once: true });
