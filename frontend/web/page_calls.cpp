@@ -2,6 +2,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstring>
+
 #include "frontend/board/strip_layout.h"
 
 namespace brantic::web::page {
@@ -26,15 +28,16 @@ void add_toolbar_button(const core::ToolbarButton& button) {
 }
 
 void set_toolbar_image(int command, core::ToolbarImage image) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setToolbarImage($0, $1); }, command, static_cast<int>(image));
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.setToolbarImage($0, $1); }, command,
+                           static_cast<int>(image));
 }
 
 void check_menu_item(int command, bool checked) {
-  MAIN_THREAD_EM_ASM({ BranticPage.checkMenuItem($0, $1); }, command, checked);
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.checkMenuItem($0, $1); }, command, checked);
 }
 
 void enable_menu_item(int command, bool enabled) {
-  MAIN_THREAD_EM_ASM({ BranticPage.enableMenuItem($0, $1); }, command, enabled);
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.enableMenuItem($0, $1); }, command, enabled);
 }
 
 void draw_board(const std::array<int, core::CELLS>& cells) {
@@ -43,7 +46,7 @@ void draw_board(const std::array<int, core::CELLS>& cells) {
 }
 
 void show_strip(bool shown) {
-  MAIN_THREAD_EM_ASM({ BranticPage.showStrip($0); }, shown);
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.showStrip($0); }, shown);
 }
 
 void show_marks(const core::ColumnMarks& marks) {
@@ -58,11 +61,18 @@ void show_marks(const core::ColumnMarks& marks) {
 }
 
 void redraw() {
-  MAIN_THREAD_EM_ASM({ BranticPage.redraw(); });
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.redraw(); });
 }
 
+// The status line changes several times a second while the engine thinks: the page gets a copy
+// of the line and frees it.
 void set_status(const std::string& text) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setStatus(UTF8ToString($0)); }, text.c_str());
+  MAIN_THREAD_ASYNC_EM_ASM(
+      {
+        BranticPage.setStatus(UTF8ToString($0));
+        _free($0);
+      },
+      strdup(text.c_str()));
 }
 
 void show_message(const std::string& text, const std::string& title) {
@@ -104,7 +114,7 @@ void announce(const std::string& text) {
 }
 
 void persist_data() {
-  MAIN_THREAD_EM_ASM({ BranticPage.persistData(); });
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.persistData(); });
 }
 
 void show_ended() {

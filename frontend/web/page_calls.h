@@ -1,5 +1,7 @@
-// The page's side of the window: every call runs synchronously on the page's main thread
-// (page.js), so the strings and arrays passed need only live for the call.
+// The page's side of the window: every call runs on the page's main thread (page.js), in the
+// order made. Calls that only tell the page something do not wait for it (the window thread
+// keeps on while the page draws); the others wait, so that the strings and arrays they pass need
+// only live for the call.
 #pragma once
 
 #include <array>
