@@ -8,23 +8,43 @@
 
 namespace brantic::web::page {
 
+namespace {
+
+// A copy of the text for a call that does not wait: the page frees it once read.
+char* page_copy(const std::string& text) {
+  return strdup(text.c_str());
+}
+
+}  // namespace
+
 void set_vocabulary(const std::string& json) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setVocabulary(JSON.parse(UTF8ToString($0))); }, json.c_str());
+  MAIN_THREAD_ASYNC_EM_ASM(
+      {
+        BranticPage.setVocabulary(JSON.parse(UTF8ToString($0)));
+        _free($0);
+      },
+      page_copy(json));
 }
 
 void set_image_sizes(int background_size, int stone_size) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setImageSizes($0, $1); }, background_size, stone_size);
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.setImageSizes($0, $1); }, background_size, stone_size);
 }
 
 void set_about_text(const std::string& title, const std::string& text) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setAboutText(UTF8ToString($0), UTF8ToString($1)); },
-                     title.c_str(), text.c_str());
+  MAIN_THREAD_ASYNC_EM_ASM(
+      {
+        BranticPage.setAboutText(UTF8ToString($0), UTF8ToString($1));
+        _free($0);
+        _free($1);
+      },
+      page_copy(title), page_copy(text));
 }
 
+// The tooltips are the toolbar table's own strings, there for the program's life.
 void add_toolbar_button(const core::ToolbarButton& button) {
-  MAIN_THREAD_EM_ASM({ BranticPage.addToolbarButton($0, $1, UTF8ToString($2)); },
-                     static_cast<int>(button.image), button.command,
-                     button.tooltip ? button.tooltip : "");
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.addToolbarButton($0, $1, UTF8ToString($2)); },
+                           static_cast<int>(button.image), button.command,
+                           button.tooltip ? button.tooltip : "");
 }
 
 void set_toolbar_image(int command, core::ToolbarImage image) {
@@ -64,15 +84,14 @@ void redraw() {
   MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.redraw(); });
 }
 
-// The status line changes several times a second while the engine thinks: the page gets a copy
-// of the line and frees it.
+// Several times a second while the engine thinks.
 void set_status(const std::string& text) {
   MAIN_THREAD_ASYNC_EM_ASM(
       {
         BranticPage.setStatus(UTF8ToString($0));
         _free($0);
       },
-      strdup(text.c_str()));
+      page_copy(text));
 }
 
 void show_message(const std::string& text, const std::string& title) {
