@@ -5,6 +5,8 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <unistd.h>
 #else
 #include <sys/mman.h>
 #endif
@@ -43,6 +45,17 @@ void* allocate_pages(std::size_t bytes) {
     if (block) return block;
   }
   return VirtualAlloc(nullptr, bytes, MEM_RESERVE | MEM_COMMIT, PAGE_READWRITE);
+}
+
+#elif defined(__EMSCRIPTEN__)
+
+// The browser's memory comes zeroed, and the heap's allocator never hands memory back below its
+// break: memory taken above the break has never been written. Zeroing it instead would touch
+// every page of the tables at start, on the page's own thread, as they are made before main().
+void* allocate_pages(std::size_t bytes) {
+  void* top = sbrk(static_cast<std::intptr_t>(bytes + TABLE_ALIGNMENT));
+  if (top == reinterpret_cast<void*>(-1)) return nullptr;
+  return reinterpret_cast<void*>(round_up(reinterpret_cast<std::uintptr_t>(top), TABLE_ALIGNMENT));
 }
 
 #else

@@ -2,39 +2,62 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstring>
+
 #include "frontend/board/strip_layout.h"
 
 namespace brantic::web::page {
 
+namespace {
+
+// A copy of the text for a call that does not wait: the page frees it once read.
+char* page_copy(const std::string& text) {
+  return strdup(text.c_str());
+}
+
+}  // namespace
+
 void set_vocabulary(const std::string& json) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setVocabulary(JSON.parse(UTF8ToString($0))); }, json.c_str());
+  MAIN_THREAD_ASYNC_EM_ASM(
+      {
+        BranticPage.setVocabulary(JSON.parse(UTF8ToString($0)));
+        _free($0);
+      },
+      page_copy(json));
 }
 
 void set_image_sizes(int background_size, int stone_size) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setImageSizes($0, $1); }, background_size, stone_size);
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.setImageSizes($0, $1); }, background_size, stone_size);
 }
 
 void set_about_text(const std::string& title, const std::string& text) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setAboutText(UTF8ToString($0), UTF8ToString($1)); },
-                     title.c_str(), text.c_str());
+  MAIN_THREAD_ASYNC_EM_ASM(
+      {
+        BranticPage.setAboutText(UTF8ToString($0), UTF8ToString($1));
+        _free($0);
+        _free($1);
+      },
+      page_copy(title), page_copy(text));
 }
 
+// The tooltips are the toolbar table's own strings, there for the program's life.
 void add_toolbar_button(const core::ToolbarButton& button) {
-  MAIN_THREAD_EM_ASM({ BranticPage.addToolbarButton($0, $1, UTF8ToString($2)); },
-                     static_cast<int>(button.image), button.command,
-                     button.tooltip ? button.tooltip : "");
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.addToolbarButton($0, $1, UTF8ToString($2)); },
+                           static_cast<int>(button.image), button.command,
+                           button.tooltip ? button.tooltip : "");
 }
 
 void set_toolbar_image(int command, core::ToolbarImage image) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setToolbarImage($0, $1); }, command, static_cast<int>(image));
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.setToolbarImage($0, $1); }, command,
+                           static_cast<int>(image));
 }
 
 void check_menu_item(int command, bool checked) {
-  MAIN_THREAD_EM_ASM({ BranticPage.checkMenuItem($0, $1); }, command, checked);
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.checkMenuItem($0, $1); }, command, checked);
 }
 
 void enable_menu_item(int command, bool enabled) {
-  MAIN_THREAD_EM_ASM({ BranticPage.enableMenuItem($0, $1); }, command, enabled);
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.enableMenuItem($0, $1); }, command, enabled);
 }
 
 void draw_board(const std::array<int, core::CELLS>& cells) {
@@ -43,7 +66,7 @@ void draw_board(const std::array<int, core::CELLS>& cells) {
 }
 
 void show_strip(bool shown) {
-  MAIN_THREAD_EM_ASM({ BranticPage.showStrip($0); }, shown);
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.showStrip($0); }, shown);
 }
 
 void show_marks(const core::ColumnMarks& marks) {
@@ -58,11 +81,17 @@ void show_marks(const core::ColumnMarks& marks) {
 }
 
 void redraw() {
-  MAIN_THREAD_EM_ASM({ BranticPage.redraw(); });
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.redraw(); });
 }
 
+// Several times a second while the engine thinks.
 void set_status(const std::string& text) {
-  MAIN_THREAD_EM_ASM({ BranticPage.setStatus(UTF8ToString($0)); }, text.c_str());
+  MAIN_THREAD_ASYNC_EM_ASM(
+      {
+        BranticPage.setStatus(UTF8ToString($0));
+        _free($0);
+      },
+      page_copy(text));
 }
 
 void show_message(const std::string& text, const std::string& title) {
@@ -104,7 +133,7 @@ void announce(const std::string& text) {
 }
 
 void persist_data() {
-  MAIN_THREAD_EM_ASM({ BranticPage.persistData(); });
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.persistData(); });
 }
 
 void show_ended() {

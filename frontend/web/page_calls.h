@@ -1,5 +1,7 @@
-// The page's side of the window: every call runs synchronously on the page's main thread
-// (page.js), so the strings and arrays passed need only live for the call.
+// The page's side of the window: every call runs on the page's main thread (page.js), in the
+// order made. Calls that only tell the page something do not wait for it (the window thread
+// keeps on while the page draws) and hand it copies of their texts; the others wait, so that the
+// strings and arrays they pass need only live for the call.
 #pragma once
 
 #include <array>
@@ -16,6 +18,7 @@ namespace brantic::web::page {
 void set_vocabulary(const std::string& json);
 // The source squares of the background and the stone images.
 void set_image_sizes(int background_size, int stone_size);
+// The button's tooltip is not copied: it lives as long as the program, as the toolbar table's do.
 void add_toolbar_button(const core::ToolbarButton& button);
 void set_toolbar_image(int command, core::ToolbarImage image);
 void check_menu_item(int command, bool checked);

@@ -107,6 +107,18 @@ function browserTicks() {
   return ticks;
 }
 
+// Until the browser has used no more than 2 clock ticks in each of two half seconds running, or
+// for 15 s at most.
+async function browserAtRest() {
+  let last = browserTicks();
+  for (let quiet = 0, waited = 0; quiet < 2 && waited < 15000; waited += 500) {
+    await sleep(500);
+    const now = browserTicks();
+    quiet = now - last <= 2 ? quiet + 1 : 0;
+    last = now;
+  }
+}
+
 // While the game waits for its player nothing should run: the share of one core the browser
 // takes over ten seconds, with the strip's analysis finished.
 async function idleLoad(game) {
@@ -128,14 +140,21 @@ const gzipped = files.reduce((sum, file) => sum + gzipSync(readFileSync(file), {
 console.log(`site ${files.length} files, ${(total / 1024).toFixed(0)} KiB, gzipped ` +
             `${(gzipped / 1024).toFixed(0)} KiB`);
 
-const firstBoards = [];
-for (let load = 0; load < LOADS; ++load) {
-  const browser = await launchBrowser();
-  const game = await Game.open(browser.context, url);
-  firstBoards.push(await game.page.evaluate(() => BranticPage.firstBoardAt));
-  await browser.close();
+// A browser just started spends a few seconds of processor on its own start (its interface's
+// pages among them): the first board of a fresh profile is timed both then and once the browser
+// has come to rest.
+for (const [when, rest] of [["the browser just started", false], ["the browser at rest", true]]) {
+  const firstBoards = [];
+  for (let load = 0; load < LOADS; ++load) {
+    const browser = await launchBrowser();
+    if (rest) await browserAtRest();
+    const game = await Game.open(browser.context, url);
+    firstBoards.push(await game.page.evaluate(() => BranticPage.firstBoardAt));
+    await browser.close();
+  }
+  console.log(`navigation to the first board, ${when}: ` +
+              `${firstBoards.map((t) => t.toFixed(0)).join(", ")} ms`);
 }
-console.log(`navigation to the first board ${firstBoards.map((t) => t.toFixed(0)).join(", ")} ms`);
 
 {
   const browser = await launchBrowser();

@@ -144,6 +144,15 @@ export class Game {
     return { kinds, hint };
   }
 
+  // How far above the board's top the strip's foot lies, in CSS pixels (less than 0: over it).
+  stripGap() {
+    return this.page.evaluate(() => {
+      const strip = document.getElementById("strip").getBoundingClientRect();
+      const area = document.getElementById("board-area").getBoundingClientRect();
+      return area.top + BranticPage.boardRect.y - strip.bottom;
+    });
+  }
+
   async waitForBoard(description, expected, timeout = STEP_TIMEOUT) {
     const matches = typeof expected === "function" ? expected
       : (board) => board.join() === expected.join();

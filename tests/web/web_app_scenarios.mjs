@@ -330,6 +330,15 @@ async function phoneWithTouch(env, browser) {
   await waitFor("a stone", ENGINE_TIMEOUT, async () => stones(await game.board()) >= 1);
   await waitFor("the marks", ENGINE_TIMEOUT, async () =>
     (await page.locator("#strip-labels li").count()) > 0);
+  // The strip sits on the board, however far down the board is centred.
+  for (const viewport of [{ width: 390, height: 844 }, { width: 740, height: 360 },
+    { width: 800, height: 600 }, { width: 360, height: 740 }]) {
+    await page.setViewportSize(viewport);
+    await sleep(300);
+    const gap = await game.stripGap();
+    expect(Math.abs(gap) <= 2, `at ${viewport.width}x${viewport.height} the strip lies ${gap} px ` +
+           "above the board");
+  }
   await page.screenshot({ path: `${env.tmp}/phone-360x740.png` });
 }
 

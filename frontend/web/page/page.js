@@ -1,6 +1,9 @@
 // The page around the game: it builds the window (menus, toolbar, strip, board, status line) and
 // hands the program BranticPage, the functions it calls on this thread. The game itself runs in
 // WebAssembly on a worker (the window thread) and hears from the page through bridge.js.
+// Evaluated before this page whichever comes first: the program's files are asked for before the
+// page lets the program run.
+import "./program_files.js";
 import { isRunning, postCommand, setRunning } from "./bridge.js";
 import { copyLink, gameChanged, restoreGame, startAddress } from "./address.js";
 import {
@@ -15,8 +18,8 @@ import {
   buildMenus, checkMenuItem, closeMenus, enableMenuItem, menuIsOpen, menuKey, menuKeyUp, startMenus,
 } from "./menus.js";
 import { startOffline } from "./offline.js";
-import { mountStorage, persistData } from "./storage.js";
-import { loadBook } from "./book.js";
+import { persistData } from "./storage.js";
+import { whenProgramLoaded } from "./program.js";
 import { showMarks, showStrip, startStrip } from "./strip.js";
 import { addToolbarButton, loadStrip, setToolbarImage } from "./toolbar.js";
 import { PAGE_ITEMS, setVocabulary, vocabulary } from "./vocabulary.js";
@@ -129,15 +132,7 @@ window.BranticPage = {
   get running() { return isRunning(); },
 };
 
-window.Module = {
-  preRun: [mountStorage, loadBook],
-  onRuntimeInitialized: () => setRunning(true),
-  print: (line) => console.log(line),
-  printErr: (line) => console.warn(line),
-};
-
+Module.onRuntimeInitialized = () => setRunning(true);
 start();
-// The program, once the page it calls is in place.
-const program = document.createElement("script");
-program.src = "brantic.js";
-document.body.append(program);
+// The program runs once the page is in place to hear from it (and its files are in).
+whenProgramLoaded(() => Module.removeRunDependency("page"));

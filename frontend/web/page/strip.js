@@ -77,8 +77,10 @@ function draw() {
   context.setTransform(scale, 0, 0, scale, 0, 0);
   context.fillStyle = rgb(strip.background);
   context.fillRect(0, 0, width, strip.height);
-  // The board lies at the same x in the board area as the strip spans the same width.
+  // The board lies at the same x in the board area as the strip spans the same width; the strip
+  // sits on the board however far down the board is centred in its area.
   const board = boardRect();
+  $("strip").style.transform = `translateY(${board.y}px)`;
   const labels = [];
   shown.kinds.forEach((kind, column) => {
     const box = markBox(column, board);
