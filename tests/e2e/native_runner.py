@@ -1,11 +1,11 @@
 """The native runner: the Linux program (brantic on Qt) in the session's X server, each run with
-a data folder of its own (XDG_DATA_HOME), its menus opened with a click on the menu bar, its file
-dialogs given full paths, and closed as a window manager's close button does."""
+a home and a data folder of its own (HOME, XDG_DATA_HOME), its menus opened with a click on the
+menu bar, its file dialogs given full paths, and closed as a window manager's close button does."""
 
 import os
 import subprocess
 
-from base import WINDOW_TIMEOUT, TestFailure, read_text, stays_for, wait_for
+from base import WINDOW_TIMEOUT, TestFailure, read_text, stays_for, wait_for, xdotool
 from menus import FILE_MENU, LOAD_GAME_ITEM, SAVE_GAME_ITEM
 from program import Game, Session
 
@@ -20,8 +20,10 @@ class NativeGame(Game):
 
     def __init__(self, session, folder, arguments=(), environment=None):
         data_home = os.path.join(folder, "data")
-        super().__init__(session, folder,
-                         dict(session.env, XDG_DATA_HOME=data_home, **(environment or {})))
+        # A home of its own too: what Qt keeps there (the file dialogs' history) must not carry
+        # from one run into the next.
+        env = dict(session.env, HOME=os.path.join(folder, "home"), XDG_DATA_HOME=data_home)
+        super().__init__(session, folder, dict(env, **(environment or {})))
         self.data = os.path.join(data_home, "brantic")
         self.wait_for_no_window(WINDOW_TITLE)
         self.log = os.path.join(folder, "brantic.log")
@@ -59,6 +61,17 @@ class NativeGame(Game):
     def enter_file_name(self, dialog, name):
         """Types the full path of a file of this run's folder into a file dialog."""
         self.type_text(dialog, self.file(name))
+
+    def question_over(self, dialog):
+        """The question is a second window titled like the dialog, and is looked for by that
+        title: taken as the first other titled window, it was at times answered too early for
+        the next key to reach the main window."""
+        title = xdotool(self.env, "getwindowname", dialog)
+
+        def asked():
+            shown = xdotool(self.env, "search", "--onlyvisible", "--name", f"^{title}$").split()
+            return next((w for w in shown if w != dialog), None)
+        return wait_for("the question before the file is replaced", WINDOW_TIMEOUT, asked)
 
     def accept_file_dialog(self, title, name):
         """Enters the file's path into the file dialog and accepts it; Enter may first take the
