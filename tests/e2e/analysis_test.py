@@ -29,7 +29,7 @@ def check_play_stops_search(session):
     game.calibrate()
     game.click_column(3)
     wait_for("the search to reach the log", 60,
-             lambda: "depth" in (game.read("brantic.txt") or ""))
+             lambda: "depth" in (game.read_own("brantic.txt") or ""))
     board = game.board()
     if stones(board) != 1:
         raise TestFailure(f"the engine moved without a time limit: {board}")

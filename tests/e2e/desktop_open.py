@@ -12,8 +12,7 @@ import subprocess
 import sys
 import tempfile
 
-from base import (EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, XServer, game_file_text, stones,
-                  wait_for)
+from base import EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, XServer, game_file_text, wait_for
 from play_test import board_with
 from program import Game
 
@@ -58,10 +57,7 @@ def main():
         try:
             game = OpenedGame(env, sys.argv[1:], path)
             game.calibrate()
-            for count in range(1, len(MOVES) + 1):
-                game.key("Right")
-                game.wait_for_board(f"{count} stones",
-                                    lambda b, n=count: stones(b) == n, timeout=30)
+            game.step_forward(len(MOVES))
             game.wait_for_board("the opened game", board_with({3: "YR", 4: "Y"}), timeout=30)
         except TestFailure as failure:
             print(f"FAIL {' '.join(sys.argv[1:])}: {failure}")

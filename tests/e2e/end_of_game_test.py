@@ -14,7 +14,7 @@ def replay(game, moves, position):
     game.write("position.vx", game_file_text(moves))
     game.load_game("position.vx")
     game.wait_for_board("the empty board after loading", EMPTY_BOARD, timeout=30)
-    game.key(*(["Right"] * len(moves)))
+    game.step_forward(len(moves))
     game.wait_for_board("the loaded position", position, timeout=30)
 
 

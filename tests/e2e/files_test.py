@@ -3,19 +3,11 @@
 import os
 
 from base import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, game_file_text, read_text,
-                  wait_for)
-from menus import OPTIONS_MENU, TWO_PLAYERS_ITEM
+                  stays_for, wait_for)
+from menus import FILE_MENU, SAVE_GAME_ITEM
 from play_test import board_with, search_over
 from program import close_error_box, drop_file
 from wine_runner import TOOLBAR_BUTTON_Y, toolbar_button_x
-
-
-def play_two_player_moves(game, columns):
-    """Drops the stones by clicks in two-player mode (from the menu), so that no search runs
-    meanwhile."""
-    game.menu(OPTIONS_MENU, TWO_PLAYERS_ITEM)
-    for column in columns:
-        game.click_column(column)
 
 
 def check_save_into_another_folder(session):
@@ -44,46 +36,60 @@ def check_save_into_another_folder(session):
 
 
 def check_save_and_load(session):
-    """A name typed without extension is saved as typed; loading it replays the game."""
+    """Two players take turns without the engine; a name typed without an extension is saved
+    under the name the program gives it, and no other; loading it replays the game."""
     game = session.start()
     game.calibrate()
-    play_two_player_moves(game, [3, 3, 4])
+    game.play_two_player_moves([3, 3, 4])
     position = board_with({3: "YR", 4: "Y"})
-    game.wait_for_board("three stones", position, timeout=30)
+    if not stays_for(2, lambda: game.board() == position):
+        raise TestFailure("the engine moved in two-player mode")
     game.save_game("plain")
-    saved = wait_for("the saved game", EXIT_TIMEOUT, lambda: game.read("plain"))
-    expected = "3 3 4 " + "-1 " * 39
-    if saved != expected:
+    name = game.saved_name("plain")
+    saved = wait_for("the saved game", EXIT_TIMEOUT, lambda: game.read(name))
+    if saved != game_file_text([3, 3, 4]):
         raise TestFailure(f"the game was saved as {saved!r}")
-    if os.path.exists(game.file("plain.vx")):
-        raise TestFailure("the saved name got an extension")
+    for other in {"plain", "plain.vx"} - {name}:
+        if os.path.exists(game.file(other)):
+            raise TestFailure(f"the game was saved as {other} too")
     game.key("n")
     game.wait_for_board("the empty board after New Game", EMPTY_BOARD, timeout=30)
-    game.load_game("plain")
-    game.key("Right", "Right", "Right")
+    game.load_game(name)
+    game.step_forward(3)
     game.wait_for_board("the loaded game replayed", position, timeout=30)
     game.close()
 
 
+def save_over(game, name):
+    """File > Save Game, the name of an existing file and Enter: the dialog and the question
+    whether to replace the file."""
+    game.menu(FILE_MENU, SAVE_GAME_ITEM)
+    dialog = game.wait_for_window("^Save As$")
+    game.enter_file_name(dialog, name)
+    game.key("Return", window=dialog)
+    return dialog, game.question_over(dialog)
+
+
 def check_overwrite_asks(session):
-    """Saving over an existing file asks first; the answer Yes replaces it."""
-    old = "6 6 6 " + "-1 " * 39
+    """Saving over an existing file asks first and replaces nothing before the answer: No keeps
+    the file, and Escape then closes the dialog; Yes replaces it."""
+    old = game_file_text([6, 6, 6])
     game = session.start(files={"old.vx": old})
     game.calibrate()
-    play_two_player_moves(game, [1])
-    game.wait_for_board("one stone", board_with({1: "Y"}), timeout=30)
-    dialog = game.save_game("old.vx")
-
-    def prompt():
-        # The confirmation is a second window titled like the dialog, or one of its own.
-        ids = game.titled_windows()
-        return [i for i in ids if i not in (dialog, game.window)] or None
-    asked = wait_for("the question before the file is replaced", WINDOW_TIMEOUT, prompt)
+    game.play_two_player_moves([1])
+    dialog, asked = save_over(game, "old.vx")
     if game.read("old.vx") != old:
         raise TestFailure("the file was replaced before the question was answered")
-    game.key("Return", window=asked[0])
-    replaced = "1 " + "-1 " * 41
-    wait_for("the file to be replaced", EXIT_TIMEOUT, lambda: game.read("old.vx") == replaced)
+    game.key("n", window=asked)
+    wait_for("the question to close", EXIT_TIMEOUT, lambda: game.window_gone(asked))
+    game.key("Escape", window=dialog)
+    wait_for("the Save dialog to close", EXIT_TIMEOUT, lambda: game.window_gone(dialog))
+    if game.read("old.vx") != old:
+        raise TestFailure("the refused save replaced the file")
+    dialog, asked = save_over(game, "old.vx")
+    game.key("y", window=asked)
+    wait_for("the file to be replaced", EXIT_TIMEOUT,
+             lambda: game.read("old.vx") == game_file_text([1]))
     wait_for("the Save dialog to close", EXIT_TIMEOUT, lambda: game.window_gone(dialog))
     game.close()
 
@@ -93,11 +99,10 @@ def check_dropped_file_loads(session):
     game = session.start(files={"dropped.vx": game_file_text([3, 3, 4])})
     game.calibrate()
     # Two stones, so that the drop has a board to empty and yellow is to move again.
-    play_two_player_moves(game, [0, 0])
-    game.wait_for_board("two stones", board_with({0: "YR"}), timeout=30)
+    game.play_two_player_moves([0, 0])
     drop_file(game, "dropped.vx")
     game.wait_for_board("the empty board after the drop", EMPTY_BOARD, timeout=30)
-    game.key("Right", "Right", "Right")
+    game.step_forward(3)
     game.wait_for_board("the dropped game replayed", board_with({3: "YR", 4: "Y"}), timeout=30)
     game.close()
 
@@ -110,12 +115,12 @@ def check_non_latin_name_loads_and_drops(session):
     game.calibrate()
     position = board_with({3: "YR", 4: "Y"})
     game.load_game(name)
-    game.key("Right", "Right", "Right")
+    game.step_forward(3)
     game.wait_for_board("the loaded game replayed", position, timeout=30)
     game.key("n")
     game.wait_for_board("the empty board after New Game", EMPTY_BOARD, timeout=30)
     drop_file(game, name)
-    game.key("Right", "Right", "Right")
+    game.step_forward(3)
     game.wait_for_board("the dropped game replayed", position, timeout=30)
     game.close()
 
@@ -144,7 +149,7 @@ def check_unusual_names_round_trip(session):
     game."""
     game = session.start()
     game.calibrate()
-    play_two_player_moves(game, [3, 3, 4])
+    game.play_two_player_moves([3, 3, 4])
     position = board_with({3: "YR", 4: "Y"})
     game.wait_for_board("three stones", position, timeout=30)
     for name in ["partie-été.vx", "Ωmega-игра.vx", "日本.vx", long_name(game, 250)]:
@@ -155,7 +160,7 @@ def check_unusual_names_round_trip(session):
         game.key("n")
         game.wait_for_board("the empty board after New Game", EMPTY_BOARD, timeout=30)
         game.load_game(name)
-        game.key("Right", "Right", "Right")
+        game.step_forward(3)
         game.wait_for_board(f"{name} replayed", position, timeout=30)
     game.close()
 
@@ -166,16 +171,11 @@ def check_failed_save_says_so(session):
     kept = game_file_text([6])
     game = session.start(files={"locked.vx": kept})
     os.chmod(game.file("locked.vx"), 0o444)
-    play_two_player_moves(game, [1])
+    game.play_two_player_moves([1])
     game.save_game("first.vx")
     wait_for("the first save", EXIT_TIMEOUT, lambda: game.status_text() == "Game saved!")
     dialog = game.save_game("locked.vx")
-
-    def prompt():
-        ids = game.titled_windows()
-        return [i for i in ids if i not in (dialog, game.window)] or None
-    asked = wait_for("the question before the file is replaced", WINDOW_TIMEOUT, prompt)
-    game.key("Return", window=asked[0])
+    game.key("Return", window=game.question_over(dialog))
     box = game.wait_for_window("^Error !$")
     if game.read("locked.vx") != kept:
         raise TestFailure(f"the read-only file was replaced by {game.read('locked.vx')!r}")
@@ -188,18 +188,22 @@ def check_failed_save_says_so(session):
 
 
 def check_refused_files_keep_the_game(session):
-    """A binary file chosen in the Open dialog and a dropped folder are refused in the box
-    "Error !"; the game on the board stays as it was and goes on."""
+    """A binary file chosen in the Open dialog, a dropped folder and a dropped named pipe are
+    refused in the box "Error !", the window not waiting on the pipe; the game on the board
+    stays as it was and goes on."""
     game = session.start(files={"binary.vx": "\x7fELF\x02\x01\x00\xff"})
     os.mkdir(game.file("folder.vx"))
     game.calibrate()
-    play_two_player_moves(game, [0, 0])
+    game.play_two_player_moves([0, 0])
     position = board_with({0: "YR"})
-    game.wait_for_board("two stones", position, timeout=30)
     game.load_game("binary.vx")
     close_error_box(game)
     drop_file(game, "folder.vx")
     close_error_box(game)
+    if session.can("a named pipe"):
+        os.mkfifo(game.file("pipe.vx"))
+        drop_file(game, "pipe.vx")
+        close_error_box(game)
     game.wait_for_board("the game as it was", position, timeout=30)
     game.click_column(1)
     game.wait_for_board("the game going on", board_with({0: "YR", 1: "Y"}), timeout=30)
@@ -220,7 +224,7 @@ def check_long_dropped_path_is_answered(session):
                       lambda: game.find_window("^Error !$")
                       or game.status_text() == loaded and "loaded")
     if answer == "loaded":
-        game.key("Right", "Right", "Right")
+        game.step_forward(3)
         game.wait_for_board("the dropped game replayed", board_with({3: "YR", 4: "Y"}),
                             timeout=30)
     else:
@@ -228,12 +232,13 @@ def check_long_dropped_path_is_answered(session):
     game.close()
 
 
-SCENARIOS = [("save into another folder", check_save_into_another_folder),
-             ("save and load", check_save_and_load),
+SCENARIOS = [("save and load", check_save_and_load),
              ("overwrite asks", check_overwrite_asks),
              ("dropped file loads", check_dropped_file_loads),
-             ("non-latin name loads and drops", check_non_latin_name_loads_and_drops),
-             ("unusual names round trip", check_unusual_names_round_trip),
-             ("failed save says so", check_failed_save_says_so),
-             ("refused files keep the game", check_refused_files_keep_the_game),
-             ("long dropped path is answered", check_long_dropped_path_is_answered)]
+             ("refused files keep the game", check_refused_files_keep_the_game)]
+# The paths as Windows writes them and its status bar, read from the Windows program.
+WINDOWS_ONLY = [("save into another folder", check_save_into_another_folder),
+                ("non-latin name loads and drops", check_non_latin_name_loads_and_drops),
+                ("unusual names round trip", check_unusual_names_round_trip),
+                ("failed save says so", check_failed_save_says_so),
+                ("long dropped path is answered", check_long_dropped_path_is_answered)]

@@ -1,15 +1,16 @@
 """Help: the help link without its page, and the About box."""
 
 from base import EXIT_TIMEOUT, TestFailure, stays_for, wait_for
+from program import close_error_box
 
 
-def check_missing_help_page(session):
-    """Key H with no "help.htm" beside the program reports the failure in a message box."""
-    game = session.start()
+def check_help_that_cannot_open(session):
+    """Key H where the help page cannot be opened (no "help.htm" beside the Windows program;
+    nothing on a Linux system that opens a page) says so in the box "Error !", as any other
+    failure to open a page does."""
+    game = session.start(help_unavailable=True)
     game.key("h")
-    box = game.wait_for_window("^Error !$")
-    game.key("Return", window=box)
-    wait_for("the message box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
+    close_error_box(game)
     game.close()
 
 
@@ -26,5 +27,6 @@ def check_about_box(session):
     game.close()
 
 
-SCENARIOS = [("help page missing", check_missing_help_page),
-             ("about box", check_about_box)]
+SCENARIOS = [("help that cannot open", check_help_that_cannot_open)]
+# The Linux program's About box closes with Escape, as its desktop's boxes do.
+WINDOWS_ONLY = [("about box", check_about_box)]

@@ -4,7 +4,6 @@ import os
 import struct
 
 from wine_runner import WineGame
-from files_test import play_two_player_moves
 from play_test import board_with
 
 IMAGES = ["background.bmp", "yellowstone.bmp", "redstone.bmp", "stonemask.bmp"]
@@ -46,7 +45,7 @@ def check_v5_images(session):
     game = WineGame(session, session.program, folder)
     session.games.append(game)
     game.calibrate()
-    play_two_player_moves(game, [3, 3])
+    game.play_two_player_moves([3, 3])
     game.wait_for_board("a yellow and a red stone", board_with({3: "YR"}), timeout=30)
     game.close()
 

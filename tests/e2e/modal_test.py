@@ -24,7 +24,7 @@ def check_drop_under_end_of_game_box(session):
     game.key("Return", window=box)
     wait_for("the message box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
     game.wait_for_board("the empty board after the game", EMPTY_BOARD, timeout=30)
-    game.key("Right", "Right", "Right")
+    game.step_forward(len(DROPPED))
     game.wait_for_board("the dropped game replayed", DROPPED_POSITION, timeout=30)
     game.close()
 
@@ -38,7 +38,7 @@ def check_click_under_open_dialog(session):
     dialog = game.wait_for_window("^Open$")
     game.click_column(3)
     # If the click was taken, let its search run out and post its reply while the dialog is up.
-    log = game.file("brantic.txt")
+    log = game.own_file("brantic.txt")
     if not stays_for(5, lambda: "depth" not in (read_text(log) or "")):
         wait_for("the search to end", ENGINE_TIMEOUT, lambda: unchanged_for(log, 3))
     game.type_file_name(dialog, "chosen.vx")
@@ -55,5 +55,6 @@ def check_click_under_open_dialog(session):
     game.close()
 
 
-SCENARIOS = [("drop under the end-of-game box", check_drop_under_end_of_game_box),
-             ("click under the Open dialog", check_click_under_open_dialog)]
+SCENARIOS = [("drop under the end-of-game box", check_drop_under_end_of_game_box)]
+# The Windows file dialog's name box is clicked into where it lies.
+WINDOWS_ONLY = [("click under the Open dialog", check_click_under_open_dialog)]

@@ -1,13 +1,14 @@
 """The native program as a Linux player uses it, under a window manager: Ctrl+S and Ctrl+O
-through the real file dialogs, Alt+O, the About box's Escape and close button, and the whole
-status line of a search at the start size."""
+through the real file dialogs, Alt+O, the focus back on the main window after the question
+whether to replace a file, the About box's Escape and close button, and the whole status line of
+a search at the start size."""
 
 import subprocess
+import time
 
 from base import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, TestFailure, game_file_text,
-                  read_text, stays_for, stones, wait_for)
-from menus import TWO_PLAYERS_ITEM
-from native_runner import step_forward
+                  read_text, stays_for, stones, wait_for, xdotool)
+from menus import OPTIONS_MENU, TWO_PLAYERS_ITEM
 from play_test import board_with
 
 ABOUT_TITLE = "^About Brantic$"
@@ -15,18 +16,6 @@ ABOUT_TITLE = "^About Brantic$"
 TEXT_DARKNESS = 100
 # The status bar's text lies in this band above the window's bottom edge.
 STATUS_BAND = (4, 20)
-
-
-def file_dialog(game, keys, title, path):
-    """Opens a file dialog with its key, types the path and accepts it."""
-    game.key(keys)
-    dialog = game.wait_for_window(title)
-    game.type_text(dialog, path)
-    for _ in range(3):
-        game.key("Return", window=dialog)
-        if stays_for(1, lambda: not game.window_gone(dialog)) is False:
-            return
-    raise TestFailure(f"the dialog {title} does not close")
 
 
 def two_players_with_alt_o(game):
@@ -46,15 +35,47 @@ def check_keys_save_and_load(session):
     two_players_with_alt_o(game)
     game.click_column(1)
     game.wait_for_board("two stones", board_with({0: "Y", 1: "R"}), timeout=30)
-    file_dialog(game, "ctrl+s", "^Save As$", game.file("keys"))
+    game.key("ctrl+s")
+    game.accept_file_dialog("^Save As$", "keys")
     saved = wait_for("the saved game", EXIT_TIMEOUT, lambda: read_text(game.file("keys.vx")))
     if saved != game_file_text([0, 1]):
         raise TestFailure(f"Ctrl+S saved {saved!r}")
     game.key("ctrl+n")
     game.wait_for_board("a new game", EMPTY_BOARD, timeout=30)
-    file_dialog(game, "ctrl+o", "^Open$", game.file("keys.vx"))
-    step_forward(game, 2)
+    game.key("ctrl+o")
+    game.accept_file_dialog("^Open$", "keys.vx")
+    game.step_forward(2)
     game.wait_for_board("the loaded game", board_with({0: "Y", 1: "R"}), timeout=30)
+
+
+def check_focus_returns_after_the_replace_question(session, attempts=20):
+    """Ctrl+S, an existing name, Return, then Alt+Y on the question whether to replace it: once
+    both have closed, the next key reaches the main window without a click, every time."""
+    game = session.start(files={"kept.vx": "kept"})
+    game.calibrate()
+    game.menu(OPTIONS_MENU, TWO_PLAYERS_ITEM)
+    for attempt in range(attempts):
+        game.key("ctrl+s")
+        dialog = game.wait_for_window("^Save As$")
+        game.enter_file_name(dialog, "kept.vx")
+        game.key("Return", window=dialog)
+        box = game.question_over(dialog)
+        game.key("alt+y", window=box)
+        wait_for("the question and the dialog to close", EXIT_TIMEOUT,
+                 lambda: game.window_gone(box) and game.window_gone(dialog))
+        before = stones(game.board())
+        wait_for("the game saved", EXIT_TIMEOUT, lambda: game.read("kept.vx") != "kept")
+        # As a player does: a moment later, a key typed into whatever has the focus now.
+        time.sleep(1)
+        xdotool(game.env, "key", str(attempt % 7 + 1))
+        try:
+            game.wait_for_board("the stone of the key", lambda b: stones(b) == before + 1,
+                                timeout=10)
+        except TestFailure:
+            raise TestFailure(f"after save {attempt + 1} the main window did not take the key; "
+                              "focus: " + xdotool(game.env, "getwindowfocus")) from None
+        game.write("kept.vx", "kept")
+    game.close()
 
 
 # Motif hints: the functions field is present, and its minimise and maximise bits.
@@ -118,5 +139,7 @@ def check_status_line_whole_at_start_size(session):
 
 
 SCENARIOS = [("keys save and load", check_keys_save_and_load),
+             ("focus returns after the replace question",
+              check_focus_returns_after_the_replace_question),
              ("about box closes", check_about_box_closes),
              ("status line at start size", check_status_line_whole_at_start_size)]

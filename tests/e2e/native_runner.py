@@ -1,11 +1,11 @@
 """The native runner: the Linux program (brantic on Qt) in the session's X server, each run with
-a data folder of its own (XDG_DATA_HOME), its menus opened with a click on the menu bar, its file
-dialogs given full paths, and closed as a window manager's close button does."""
+a home and a data folder of its own (HOME, XDG_DATA_HOME), its menus opened with a click on the
+menu bar, its file dialogs given full paths, and closed as a window manager's close button does."""
 
 import os
 import subprocess
 
-from base import EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, read_text, stays_for, stones, wait_for
+from base import WINDOW_TIMEOUT, TestFailure, read_text, stays_for, wait_for, xdotool
 from menus import FILE_MENU, LOAD_GAME_ITEM, SAVE_GAME_ITEM
 from program import Game, Session
 
@@ -15,20 +15,15 @@ WINDOW_TITLE = "^Brantic$"
 FILE_TITLE = (12, 10)
 
 
-def step_forward(game, moves):
-    """Forward once per move, each awaited on the screen before the next key."""
-    for count in range(stones(game.board()) + 1, moves + 1):
-        game.key("Right")
-        game.wait_for_board(f"{count} stones", lambda b, n=count: stones(b) == n, timeout=30)
-
-
 class NativeGame(Game):
     """One run of the native program in a folder of its own."""
 
     def __init__(self, session, folder, arguments=(), environment=None):
         data_home = os.path.join(folder, "data")
-        super().__init__(session, folder,
-                         dict(session.env, XDG_DATA_HOME=data_home, **(environment or {})))
+        # A home of its own too: what Qt keeps there (the file dialogs' history) must not carry
+        # from one run into the next.
+        env = dict(session.env, HOME=os.path.join(folder, "home"), XDG_DATA_HOME=data_home)
+        super().__init__(session, folder, dict(env, **(environment or {})))
         self.data = os.path.join(data_home, "brantic")
         self.wait_for_no_window(WINDOW_TITLE)
         self.log = os.path.join(folder, "brantic.log")
@@ -55,11 +50,34 @@ class NativeGame(Game):
         downs = item_index if menu_index else item_index + 1
         self.key(*(["Right"] * menu_index), *(["Down"] * downs), "Return")
 
-    def dialog_with_path(self, title, name):
-        """Types the full path into the file dialog and accepts it; Enter may first take the
+    def own_file(self, name):
+        """The program keeps its own files in its data folder."""
+        return os.path.join(self.data, name)
+
+    def saved_name(self, name):
+        """A name typed without an extension is saved with ".vx"."""
+        return name if os.path.splitext(name)[1] else name + ".vx"
+
+    def enter_file_name(self, dialog, name):
+        """Types the full path of a file of this run's folder into a file dialog."""
+        self.type_text(dialog, self.file(name))
+
+    def question_over(self, dialog):
+        """The question is a second window titled like the dialog, and is looked for by that
+        title: taken as the first other titled window, it was at times answered too early for
+        the next key to reach the main window."""
+        title = xdotool(self.env, "getwindowname", dialog)
+
+        def asked():
+            shown = xdotool(self.env, "search", "--onlyvisible", "--name", f"^{title}$").split()
+            return next((w for w in shown if w != dialog), None)
+        return wait_for("the question before the file is replaced", WINDOW_TIMEOUT, asked)
+
+    def accept_file_dialog(self, title, name):
+        """Enters the file's path into the file dialog and accepts it; Enter may first take the
         completion that the dialog offers."""
         dialog = self.wait_for_window(title)
-        self.type_text(dialog, self.file(name))
+        self.enter_file_name(dialog, name)
         for _ in range(3):
             self.key("Return", window=dialog)
             if stays_for(1, lambda: not self.window_gone(dialog)) is False:
@@ -68,17 +86,16 @@ class NativeGame(Game):
 
     def load_game(self, name):
         self.menu(FILE_MENU, LOAD_GAME_ITEM)
-        self.dialog_with_path("^Open$", name)
+        self.accept_file_dialog("^Open$", name)
 
     def save_game(self, name):
         self.menu(FILE_MENU, SAVE_GAME_ITEM)
-        self.dialog_with_path("^Save As$", name)
+        self.accept_file_dialog("^Save As$", name)
 
-    def close(self):
-        """Closes the window as a window manager's close button does."""
+    def ask_to_close(self):
+        """As a window manager's close button does."""
         subprocess.run([self.session.tool("wm_close"), self.window], env=self.env,
                        timeout=30, check=True)
-        wait_for("the main window to close", EXIT_TIMEOUT, lambda: self.window_gone(self.window))
 
     def end(self):
         if self.process.poll() is None:
@@ -110,6 +127,8 @@ class WindowManager:
 class NativeSession(Session):
     """The X server with a window manager, and a home and runtime folder of the session's own."""
 
+    NAME = "qt"
+
     def __init__(self, root, run_folder):
         super().__init__(root)
         self.program = os.path.join(os.path.abspath(run_folder), "brantic")
@@ -132,10 +151,19 @@ class NativeSession(Session):
         """The command-line program finds the book beside itself."""
         return []
 
-    def start(self, files=None, arguments=(), environment=None, pipes=()):
-        """A run in a new folder holding the given files and named pipes."""
+    def start(self, settings=None, files=None, arguments=(), environment=None, pipes=(),
+              help_unavailable=False):
+        """A run in a new folder holding the given files and named pipes, with the settings in
+        its data folder; with help_unavailable, nothing on the system opens a page."""
         folder = self.new_folder()
         os.makedirs(folder)
+        if settings is not None:
+            files = dict(files or {}, **{"data/brantic/vx.ini": settings})
+        if help_unavailable:
+            nothing = os.path.join(self.root, "nothing")
+            os.makedirs(nothing, exist_ok=True)
+            environment = dict(environment or {}, BROWSER="no-such-browser",
+                               XDG_DATA_DIRS=nothing, XDG_CONFIG_DIRS=nothing)
         for name, text in (files or {}).items():
             path = os.path.join(folder, name)
             os.makedirs(os.path.dirname(path), exist_ok=True)

@@ -13,7 +13,7 @@ TWO_PLAYERS_BUTTON_X = toolbar_button_x(6, 1)
 
 def search_over(game):
     """Waits for the search log to appear and stop growing: it has no end marker."""
-    log_path = game.file("brantic.txt")
+    log_path = game.own_file("brantic.txt")
     wait_for("the engine's search log", ENGINE_TIMEOUT,
              lambda: "depth" in (read_text(log_path) or ""))
     wait_for("the search to end", ENGINE_TIMEOUT, lambda: unchanged_for(log_path, 3))
@@ -112,15 +112,16 @@ def check_two_players_and_full_column(session):
                         board_with({2: "YRYRYR", 4: "Y"}), timeout=30)
     game.click_column(4)
     game.wait_for_board("a red stone on it", board_with({2: "YRYRYR", 4: "YR"}), timeout=30)
-    if not stays_for(3, lambda: not os.path.exists(game.file("brantic.txt"))):
+    if not stays_for(3, lambda: not os.path.exists(game.own_file("brantic.txt"))):
         raise TestFailure("the engine searched in two-player mode")
     if game.board() != board_with({2: "YRYRYR", 4: "YR"}):
         raise TestFailure("the board changed without a click")
     game.close()
 
 
-SCENARIOS = [("first game", check_first_game),
-             ("engine answer on screen", check_engine_answer_on_screen),
-             ("engine opens with Play", check_engine_opens),
-             ("back, forward and new game", check_back_forward_new_game),
-             ("two players and a full column", check_two_players_and_full_column)]
+SCENARIOS = [("back, forward and new game", check_back_forward_new_game)]
+# Run by the Windows runner only.
+WINDOWS_ONLY = [("first game", check_first_game),
+                ("engine answer on screen", check_engine_answer_on_screen),
+                ("engine opens with Play", check_engine_opens),
+                ("two players and a full column", check_two_players_and_full_column)]

@@ -7,12 +7,15 @@ import os
 import subprocess
 
 from base import (COLUMNS, ENGINE_TIMEOUT, EXIT_TIMEOUT, ROWS, WINDOW_TIMEOUT, Image, TestFailure,
-                  XServer, board_box, build_x_client, read_text, stone_at, wait_for, xdotool)
+                  XServer, board_box, build_x_client, read_text, stone_at, stones, wait_for,
+                  xdotool)
+from menus import OPTIONS_MENU, TWO_PLAYERS_ITEM
 
 
 class Game:
     """One run of the program in a folder of its own. A runner's constructor starts the process
-    and sets process and window."""
+    and sets process and window; the runner gives where the program keeps its own files
+    (own_file: "vx.ini", "brantic.txt") and how its window is asked to close (ask_to_close)."""
 
     def __init__(self, session, folder, env):
         self.session = session
@@ -32,6 +35,13 @@ class Game:
 
     def read(self, name):
         return read_text(self.file(name))
+
+    def read_own(self, name):
+        return read_text(self.own_file(name))
+
+    def saved_name(self, name):
+        """The name a game typed as name into the Save dialog is written under: as typed."""
+        return name
 
     def find_window(self, title):
         """The first visible window whose title matches, or None."""
@@ -79,6 +89,39 @@ class Game:
     def type_text(self, window, text):
         xdotool(self.env, "windowfocus", "--sync", window)
         xdotool(self.env, "type", "--delay", "60", text)
+
+    def step_forward(self, moves):
+        """Forward until the board holds the given number of stones, each step awaited on the
+        screen before the next key."""
+        for count in range(stones(self.board()) + 1, moves + 1):
+            self.key("Right")
+            self.wait_for_board(f"{count} stones", lambda b, n=count: stones(b) == n, timeout=30)
+
+    def play_two_player_moves(self, columns):
+        """2 Players from the menu, then a click per column, each stone awaited: no search runs
+        meanwhile."""
+        self.menu(OPTIONS_MENU, TWO_PLAYERS_ITEM)
+        for column in columns:
+            before = stones(self.board())
+            self.click_column(column)
+            self.wait_for_board(f"the stone in column {column + 1}",
+                                lambda b, n=before + 1: stones(b) == n, timeout=30)
+
+    def question_over(self, dialog):
+        """Waits for the question a file dialog asks before it replaces a file: a window of
+        its own beside the dialog and the main window."""
+        def asked():
+            return next((w for w in self.titled_windows() if w not in (dialog, self.window)),
+                        None)
+        return wait_for("the question before the file is replaced", WINDOW_TIMEOUT, asked)
+
+    def resize(self, size):
+        """Resizes the X window as a window manager does."""
+        xdotool(self.env, "windowsize", self.window, *map(str, size))
+
+    def resize_to_least(self, size):
+        """Asks for a size at the program's least, which the program must keep whole."""
+        self.resize(size)
 
     # The board on the screen.
 
@@ -144,17 +187,25 @@ class Game:
 
     # The end of a run.
 
+    def close(self):
+        """Closes the main window and waits for it to go."""
+        self.ask_to_close()
+        wait_for("the main window to close", EXIT_TIMEOUT, lambda: self.window_gone(self.window))
+
     def wait_for_exit(self):
         wait_for("the program to end", EXIT_TIMEOUT, lambda: self.process.poll() is not None)
 
     def settings_after_close(self):
         self.close()
         self.wait_for_exit()
-        return read_text(self.file("vx.ini"))
+        return self.read_own("vx.ini")
 
 
 class Session:
-    """The X server shared by the runs of one runner, the runs it started and their folders."""
+    """The X server shared by the runs of one runner, the runs it started and their folders.
+    A runner names the steps its program cannot take in UNABLE, with why."""
+
+    UNABLE = {}
 
     def __init__(self, root):
         self.root = root
@@ -165,6 +216,13 @@ class Session:
     def tool(self, name):
         """One of the small X clients beside this file, built once per session."""
         return build_x_client(self.root, name)
+
+    def can(self, step):
+        """Whether the program can take the step; a step it cannot is said in the output."""
+        why = self.UNABLE.get(step)
+        if why:
+            print(f"  skipped step: {step}: {why}", flush=True)
+        return not why
 
     def new_folder(self, suffix=""):
         self.folders += 1

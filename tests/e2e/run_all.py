@@ -27,5 +27,8 @@ MODULES = [settings_test, play_test, end_of_game_test, analysis_test, files_test
            show_analysis_test, modal_test, program_folder_test, window_test, images_test,
            help_test, release_test]
 
+# The scenarios both programs run, and those of the Windows program only.
+SCENARIOS = [s for m in MODULES for s in m.SCENARIOS + getattr(m, "WINDOWS_ONLY", [])]
+
 if __name__ == "__main__":
-    sys.exit(runner.main(__doc__, 2, [s for m in MODULES for s in m.SCENARIOS], WineSession))
+    sys.exit(runner.main(__doc__, 2, SCENARIOS, WineSession))

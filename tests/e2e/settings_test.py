@@ -61,8 +61,8 @@ def check_unwritable_settings_are_said(session):
     """A folder where vx.ini belongs: closing says so in the box "Error !" while the main window
     is still there, and the program ends once the box is closed."""
     game = session.start()
-    os.mkdir(game.file("vx.ini"))
-    game.key("alt+F4")
+    os.makedirs(game.own_file("vx.ini"))
+    game.ask_to_close()
     box = game.wait_for_window("^Error !$")
     if game.window_gone(game.window):
         raise TestFailure("the main window went before the box was closed")
@@ -70,6 +70,7 @@ def check_unwritable_settings_are_said(session):
     game.wait_for_exit()
 
 
-SCENARIOS = [("settings written on close", check_settings_on_close),
-             ("quit keeps the settings", check_quit_keeps_settings),
-             ("unwritable settings are said", check_unwritable_settings_are_said)]
+SCENARIOS = [("unwritable settings are said", check_unwritable_settings_are_said)]
+# Run by the Windows runner only.
+WINDOWS_ONLY = [("settings written on close", check_settings_on_close),
+                ("quit keeps the settings", check_quit_keeps_settings)]

@@ -7,7 +7,7 @@ import subprocess
 import tempfile
 
 from base import (EMPTY_BOARD, ENGINE_TIMEOUT, Image, TestFailure, TestSkipped, game_file_text,
-                  stones, wait_for, xdotool)
+                  stones, wait_for)
 
 # The strip as the program lays it out (frontend/board/strip_layout.h).
 STRIP_HEIGHT = 48
@@ -211,7 +211,7 @@ def engine_column(before, after, own):
     return grown[0]
 
 
-def check_marks_on_a_known_position(session, shell_name):
+def check_show_analysis(session):
     """Show Analysis with its key: the window grows by the strip and the board keeps its size;
     the marks of a loaded position as brantic-cli gives them; a move with key 4 and the
     engine's reply, and the marks of the new position; Back, and the move with the keypad's 4;
@@ -233,7 +233,7 @@ def check_marks_on_a_known_position(session, shell_name):
                                  lambda b: stones(b) == len(KNOWN_POSITION), timeout=60)
     wait_for_marks(game, "the marks of the loaded position",
                    oracle_marks(session, KNOWN_POSITION))
-    keep_screenshot(game, f"{shell_name}-known-position")
+    keep_screenshot(game, f"{session.NAME}-known-position")
 
     game.key(str(KEY_MOVE + 1))
     after = game.wait_for_board("the key's stone and the engine's reply",
@@ -241,7 +241,7 @@ def check_marks_on_a_known_position(session, shell_name):
     moves = KNOWN_POSITION + str(KEY_MOVE + 1) + str(engine_column(before, after, KEY_MOVE) + 1)
     expected = oracle_marks(session, moves)
     wait_for_marks(game, "the marks after the key's move", expected)
-    keep_screenshot(game, f"{shell_name}-after-key-move")
+    keep_screenshot(game, f"{session.NAME}-after-key-move")
 
     # Back over both moves, and the same move with the keypad's key (with Num Lock on).
     game.key("Left", "Left")
@@ -261,26 +261,16 @@ def check_marks_on_a_known_position(session, shell_name):
     frame_height = image.height - (right - left) * 6 // 7
     for name, board_width in (("least", 7 * 24), ("large", 7 * 80)):
         size = (frame_width + board_width, frame_height + board_width * 6 // 7)
-        if name == "least" and hasattr(session, "run_windows_tool"):
-            # Under Wine with no window manager the X window would take a size below the
-            # program's least one and cut it off; asked through Windows, the program keeps it.
-            session.run_windows_tool("window_probe", "size", *map(str, size))
+        if name == "least":
+            game.resize_to_least(size)
         else:
-            xdotool(game.env, "windowsize", game.window, *map(str, size))
+            game.resize(size)
         wait_for(f"the {name} window", 30, lambda: game.geometry() != (width, height))
         try:
             wait_for_marks(game, f"the marks in the {name} window", expected, timeout=30)
         finally:
-            keep_screenshot(game, f"{shell_name}-{name}-window")
+            keep_screenshot(game, f"{session.NAME}-{name}-window")
     game.close()
-
-
-def start_with_show_analysis(session, shell_name):
-    """A run whose stored settings have Show Analysis on."""
-    settings = "1 1 0 1"
-    if shell_name == "qt":
-        return session.start(files={"data/brantic/vx.ini": settings})
-    return session.start(settings)
 
 
 # From the window's appearance to the empty board's marks all decided, in seconds, and how long
@@ -292,7 +282,7 @@ REPOSITORY_BOOK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
                                "resources", "book", "brantic.book")
 
 
-def check_empty_board_decided_at_once(session, shell_name):
+def check_empty_board_decided_at_once(session):
     """With Show Analysis on, the seven marks of the empty board are all decided, from the
     opening book, within a second of the window being shown, and are brantic-cli's values. The
     window is watched from its appearance, a picture every 20 ms."""
@@ -300,7 +290,7 @@ def check_empty_board_decided_at_once(session, shell_name):
         raise TestSkipped("no opening book in resources/book")
     expected = oracle_marks(session, "")
     watch = session.tool("window_watch")
-    game = start_with_show_analysis(session, shell_name)
+    game = session.start(settings="1 1 0 1")  # Show Analysis on
     frames = game.file("frames")
     os.makedirs(frames)
     subprocess.run([watch, game.window, str(WATCHED_MS), frames], env=game.env, timeout=60,
@@ -314,19 +304,14 @@ def check_empty_board_decided_at_once(session, shell_name):
             took = int(name.split(".")[0]) / 1000
             break
     else:
-        keep_screenshot(game, f"{shell_name}-empty-board-undecided")
+        keep_screenshot(game, f"{session.NAME}-empty-board-undecided")
         raise TestFailure(f"the empty board's marks are {seen} after {WATCHED_MS} ms, expected "
                           f"{expected.marks} with the hint on column {expected.hint}")
-    keep_screenshot(game, f"{shell_name}-empty-board")
+    keep_screenshot(game, f"{session.NAME}-empty-board")
     if took > DECIDED_AT_ONCE:
         raise TestFailure(f"the empty board's marks took {took:.2f} s to be decided")
     game.close()
 
 
-def check_show_analysis(session):
-    check_marks_on_a_known_position(session, "windows")
-
-
 SCENARIOS = [("show analysis", check_show_analysis),
-             ("empty board decided at once",
-              lambda session: check_empty_board_decided_at_once(session, "windows"))]
+             ("empty board decided at once", check_empty_board_decided_at_once)]

@@ -6,7 +6,7 @@ import os
 import shutil
 import subprocess
 
-from base import EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, wait_for, xdotool
+from base import WINDOW_TIMEOUT, TestFailure, wait_for, xdotool
 from menus import FILE_MENU, LOAD_GAME_ITEM, SAVE_GAME_ITEM
 from program import Game, Session
 
@@ -86,13 +86,18 @@ class WineGame(Game):
         in the prefix across runs; a full path does not depend on it."""
         return "Z:" + self.file(name).replace("/", "\\")
 
-    def enter_file_name(self, dialog, title, name):
+    def own_file(self, name):
+        """The program keeps its own files in the folder it was started in."""
+        return self.file(name)
+
+    def enter_file_name(self, dialog, name):
         """Puts the full path of a file of this run's folder into a file dialog: typed, or,
         when it holds letters outside the keyboard map, set into the name box from outside."""
         path = self.windows_path(name)
         if path.isascii():
             self.type_text(dialog, path)
         else:
+            title = xdotool(self.env, "getwindowname", dialog)
             self.session.run_windows_tool("window_probe", "file-name", title,
                                           path.encode().hex())
 
@@ -100,7 +105,7 @@ class WineGame(Game):
         """File > Load Game, the file's path entered into the Open dialog and Enter."""
         self.menu(FILE_MENU, LOAD_GAME_ITEM)
         dialog = self.wait_for_window("^Open$")
-        self.enter_file_name(dialog, "Open", name)
+        self.enter_file_name(dialog, name)
         self.key("Return", window=dialog)
         wait_for("the Open dialog to close", WINDOW_TIMEOUT, lambda: self.window_gone(dialog))
 
@@ -124,7 +129,7 @@ class WineGame(Game):
         dialog."""
         self.menu(FILE_MENU, SAVE_GAME_ITEM)
         dialog = self.wait_for_window("^Save As$")
-        self.enter_file_name(dialog, "Save As", name)
+        self.enter_file_name(dialog, name)
         self.key("Return", window=dialog)
         return dialog
 
@@ -132,10 +137,14 @@ class WineGame(Game):
         """The text of the status bar, read by a small program under Wine."""
         return self.session.run_windows_tool("window_probe", "status")
 
-    def close(self):
-        """Closes the main window the way its close box does, and waits for it to go."""
+    def ask_to_close(self):
+        """As its close box does."""
         self.key("alt+F4")
-        wait_for("the main window to close", EXIT_TIMEOUT, lambda: self.window_gone(self.window))
+
+    def resize_to_least(self, size):
+        """Asked through Windows: with no window manager the X window would take a size below
+        the program's least one and cut it off."""
+        self.session.run_windows_tool("window_probe", "size", *map(str, size))
 
     def end(self):
         """Ends whatever this run left running: every program of the test's Wine prefix."""
@@ -149,6 +158,10 @@ class WineGame(Game):
 
 class WineSession(Session):
     """The shared X server and Wine prefix, and the place where a scenario starts its runs."""
+
+    NAME = "windows"
+    UNABLE = {"a named pipe": "Windows has no named pipes among a folder's files; how Wine "
+                              "opens one is no behaviour of the program"}
 
     def __init__(self, root, run_folder, build_folder):
         super().__init__(root)
@@ -197,9 +210,11 @@ class WineSession(Session):
             raise TestFailure(f"{name} failed: " + result.stderr.strip())
         return result.stdout.strip()
 
-    def start(self, settings=None, files=None, folder_suffix=""):
+    def start(self, settings=None, files=None, folder_suffix="", help_unavailable=False):
         """A run of the program in a new folder holding bmp/, the opening book and the given
-        files; the folder's name ends in folder_suffix."""
+        files; the folder's name ends in folder_suffix. Help is never available: the program
+        opens the help page beside itself, which a run's folder lacks."""
+        del help_unavailable
         game = WineGame(self, self.program, self.new_folder(folder_suffix), settings, files,
                         self.shared)
         self.games.append(game)

@@ -100,13 +100,20 @@ class DesktopConventionsTest : public QObject {
     clear_application_exit();
   }
 
+  // Every title of the core's menu bar, opened with Alt and its first letter.
   void altAndATitlesLetterOpenItsMenu_data() {
     QTest::addColumn<Qt::Key>("letter");
     QTest::addColumn<QString>("title");
-    QTest::newRow("Alt+F") << Qt::Key_F << "&File";
-    QTest::newRow("Alt+C") << Qt::Key_C << "&Command";
-    QTest::newRow("Alt+O") << Qt::Key_O << "&Options";
-    QTest::newRow("Alt+H") << Qt::Key_H << "&Help";
+    int rows = 0;
+    for (const core::MenuItem& item : core::MENU) {
+      if (item.level != 0) continue;
+      const QString label(item.label);
+      const auto letter =
+          static_cast<Qt::Key>(Qt::Key_A + (label.front().toUpper().unicode() - 'A'));
+      QTest::newRow(qPrintable("Alt+" + label.left(1))) << letter << '&' + label;
+      ++rows;
+    }
+    QCOMPARE(rows, 4);
   }
   void altAndATitlesLetterOpenItsMenu() {
     QFETCH(Qt::Key, letter);
@@ -125,7 +132,7 @@ class DesktopConventionsTest : public QObject {
     QTest::keyClick(window.board(), Qt::Key_F10);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QCOMPARE(menu->title(), QString("&File"));
+    QCOMPARE(menu->title(), '&' + QString(core::MENU.front().label));
     QCOMPARE(window.menuBar()->activeAction(), window.menuBar()->actions().first());
     menu->close();
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frontend/about_text.h"
+#include "frontend/key_names.h"
 #include "frontend/menus.h"
 
 namespace brantic::win32 {
@@ -60,31 +61,32 @@ std::string describe(int level, std::string_view label, int command) {
   return text + " (" + std::to_string(command) + ")";
 }
 
-// The virtual key of one of the core's key names, 0 for a name this table lacks.
-WORD virtual_key(std::string_view name) {
-  auto number_after = [&](std::string_view prefix) {
-    if (!name.starts_with(prefix) || name.size() <= prefix.size()) return -1;
-    int number = 0;
-    for (const char c : name.substr(prefix.size())) {
-      if (c < '0' || c > '9') return -1;
-      number = number * 10 + (c - '0');
-    }
-    return number;
-  };
-  if (name.starts_with("Key") && name.size() == 4 && name[3] >= 'A' && name[3] <= 'Z')
-    return static_cast<WORD>(name[3]);
-  if (const int digit = number_after("Digit"); digit >= 0 && digit <= 9)
-    return static_cast<WORD>('0' + digit);
-  if (const int digit = number_after("Numpad"); digit >= 0 && digit <= 9)
-    return static_cast<WORD>(VK_NUMPAD0 + digit);
-  if (const int function = number_after("F"); function >= 1 && function <= 24)
-    return static_cast<WORD>(VK_F1 + function - 1);
-  if (name == "ArrowLeft") return VK_LEFT;
-  if (name == "ArrowRight") return VK_RIGHT;
-  if (name == "ArrowUp") return VK_UP;
-  if (name == "ArrowDown") return VK_DOWN;
-  if (name == "Home") return VK_HOME;
-  if (name == "End") return VK_END;
+// The virtual key of one of the core's keys, 0 for a key this table lacks.
+WORD virtual_key(const core::Key& key) {
+  switch (key.kind) {
+    case core::KeyKind::letter:
+      return static_cast<WORD>(key.value);
+    case core::KeyKind::digit:
+      return static_cast<WORD>('0' + key.value);
+    case core::KeyKind::keypad_digit:
+      return static_cast<WORD>(VK_NUMPAD0 + key.value);
+    case core::KeyKind::function:
+      return static_cast<WORD>(VK_F1 + key.value - 1);
+    case core::KeyKind::arrow_left:
+      return VK_LEFT;
+    case core::KeyKind::arrow_right:
+      return VK_RIGHT;
+    case core::KeyKind::arrow_up:
+      return VK_UP;
+    case core::KeyKind::arrow_down:
+      return VK_DOWN;
+    case core::KeyKind::home:
+      return VK_HOME;
+    case core::KeyKind::end:
+      return VK_END;
+    case core::KeyKind::unknown:
+      break;
+  }
   return 0;
 }
 
@@ -144,10 +146,10 @@ TEST(ResourceTables, TheAcceleratorsAreTheCoresKeysForEveryProgram) {
     std::printf("%-2zu %-20s resource: %s\n", i, in_table.c_str(), in_program.c_str());
     ASSERT_LT(i, found.size()) << "the resource lacks " << in_table;
     ASSERT_LT(i, expected.size()) << "the table lacks " << in_program;
-    const WORD key = virtual_key(expected[i]->key);
-    EXPECT_NE(key, 0) << in_table;
-    EXPECT_EQ(found[i].key, key) << in_table;
-    EXPECT_EQ(found[i].fVirt, accelerator_flags(expected[i]->modifiers)) << in_table;
+    const core::Key key = core::key_of(*expected[i]);
+    EXPECT_NE(virtual_key(key), 0) << in_table;
+    EXPECT_EQ(found[i].key, virtual_key(key)) << in_table;
+    EXPECT_EQ(found[i].fVirt, accelerator_flags(key.modifiers)) << in_table;
     EXPECT_EQ(found[i].cmd, expected[i]->command) << in_table;
   }
 }
