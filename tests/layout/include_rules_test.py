@@ -15,8 +15,8 @@ import re
 import sys
 
 SHELLS = ("win32", "qt", "web")
-STATE = {"game_state.h", "platform.h", "command_ids.h", "toolbar.h", "menus.h", "document_opening.h",
-         "about_text.h"}
+STATE = {"game_state.h", "platform.h", "command_ids.h", "toolbar.h", "menus.h", "key_names.h",
+         "document_opening.h", "about_text.h"}
 FLOW = {"game_flow.h", "window_steps.h"}
 
 
@@ -30,10 +30,10 @@ def layer(path):
         return 0
     if parts[0] == "actions":
         return 2
-    name = parts[0]
-    if name in STATE:
+    header = os.path.splitext(parts[0])[0] + ".h"
+    if header in STATE:
         return 1
-    if os.path.splitext(name)[0] + ".h" in FLOW:
+    if header in FLOW:
         return 3
     raise AssertionError(f"{path} lies in no layer: add it to the rules")
 
