@@ -102,7 +102,7 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
 }
 
 SolveResult Solver::solve(const SolverPosition& p, const std::atomic<int>& abort,
-                          const BoundsListener& progress) {
+                          const BoundsListener& progress, std::optional<int> expected) {
   if (can_win_at_once(p)) {
     const int score = score_of_four(p.stones + 1);
     return {true, score, {score, score}};
@@ -119,6 +119,11 @@ SolveResult Solver::solve(const SolverPosition& p, const std::atomic<int>& abort
       middle = lower / 2;
     else if (middle >= 0 && upper / 2 > middle)
       middle = upper / 2;
+    // The expected score: first that it is reached, then that it is not passed.
+    if (expected && lower < *expected && *expected - 1 < upper)
+      middle = *expected - 1;
+    else if (expected && lower <= *expected && *expected < upper)
+      middle = *expected;
     const int result = negamax(p, middle, middle + 1);
     if (stopped_) return {false, 0, {lower, upper}};
     if (result <= middle)

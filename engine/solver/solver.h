@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/solver/solver_position.h"
 #include "engine/solver/solver_table.h"
@@ -42,8 +43,10 @@ struct Solver {
   explicit Solver(std::size_t table_bytes);
 
   // The score of the side to move. The position holds no four. abort nonzero: stop soon.
+  // A caller that expects a score (from a book, say) has it proved first, in two null-window
+  // searches when it is right.
   SolveResult solve(const SolverPosition& position, const std::atomic<int>& abort,
-                    const BoundsListener& progress = {});
+                    const BoundsListener& progress = {}, std::optional<int> expected = {});
 
   std::uint64_t nodes() const { return nodes_; }
   std::size_t table_bytes() const { return table_.bytes(); }

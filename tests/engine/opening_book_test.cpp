@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <mutex>
 #include <random>
+#include <thread>
 
 #include "engine/solver/column_values.h"
 #include "engine/solver/position_enumeration.h"
@@ -140,26 +144,50 @@ TEST_F(ShippedBook, TheEmptyBoardIsAFirstPlayerWinInTheCentre) {
   EXPECT_EQ(solver.nodes(), 0u);
 }
 
-TEST_F(ShippedBook, DeepestEntriesSolveAgainAlikeForBothMirrorImages) {
+// Solves for at most the time given; a solve stopped by then holds only the bounds it proved.
+SolveResult solve_for_at_most(Solver& solver, const SolverPosition& p, int expected,
+                              std::chrono::seconds limit) {
+  std::atomic<int> abort{0};
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;
+  std::thread timer([&] {
+    std::unique_lock lock(mutex);
+    if (!finished.wait_for(lock, limit, [&] { return done; })) abort = 1;
+  });
+  const SolveResult result = solver.solve(p, abort, {}, expected);
+  {
+    std::lock_guard lock(mutex);
+    done = true;
+  }
+  finished.notify_one();
+  timer.join();
+  return result;
+}
+
+// The deepest entries come from the generator's searches alone, and one can take the solver
+// minutes from scratch: each sampled one is solved for a few seconds, its book value tested
+// first, and whatever is proved by then must hold that value.
+TEST_F(ShippedBook, SampledDeepestEntriesAgreeWithTheSolverForBothMirrorImages) {
   const OpeningBook& book = load_.book;
-  if (book.depth > 3) {
-    // Deeper books have deepest entries that solve in moments: check a random sample.
-    std::mt19937 rng(3);
-    Solver solver(std::size_t{64} << 20);
-    const std::atomic<int> never{0};
-    const auto deepest = positions_with_stones(book.depth);
-    for (int i = 0; i < 4; ++i) {
-      const PositionKey key =
-          deepest[std::uniform_int_distribution<std::size_t>(0, deepest.size() - 1)(rng)];
-      const SolverPosition p = position_from_key(key);
-      const SolverPosition mirror = position_from_key(mirrored_key(position_key(p)));
-      const int score = solver.solve(p, never).score;
-      EXPECT_EQ(*book_score(book, p), score) << key;
-      EXPECT_EQ(*book_score(book, mirror), score) << key;
-      EXPECT_EQ(solver.solve(mirror, never).score, score) << key;
+  std::mt19937 rng(3);
+  Solver solver(std::size_t{64} << 20);
+  const auto deepest = positions_with_stones(book.depth);
+  for (int i = 0; i < 2; ++i) {
+    const PositionKey key =
+        deepest[std::uniform_int_distribution<std::size_t>(0, deepest.size() - 1)(rng)];
+    const SolverPosition p = position_from_key(key);
+    const SolverPosition mirror = position_from_key(mirrored_key(position_key(p)));
+    const int score = *book_score(book, p);
+    EXPECT_EQ(*book_score(book, mirror), score) << key;
+    for (const SolverPosition& q : {p, mirror}) {
+      const SolveResult result = solve_for_at_most(solver, q, score, std::chrono::seconds{15});
+      EXPECT_LE(result.bounds.lower, score) << key;
+      EXPECT_GE(result.bounds.upper, score) << key;
+      if (result.complete) {
+        EXPECT_EQ(result.score, score) << key;
+      }
     }
-  } else {
-    GTEST_SKIP() << "the deepest entries of a book this shallow take the solver minutes";
   }
 }
 

@@ -195,6 +195,22 @@ TEST(SolverProgress, BoundsNarrowToTheScore) {
   EXPECT_EQ(seen.back().lower, seen.back().upper);
 }
 
+TEST(SolverProgress, AnExpectedScoreIsProvedInTwoSearchesAndAWrongOneCostsOnlyTime) {
+  Solver solver(TEST_TABLE_BYTES);
+  const SolverPosition p = from_moves("45143244313354");
+  const int score = solver.solve(p, never).score;
+  for (const int expected : {score, score - 3, score + 3, MIN_SCORE, MAX_SCORE}) {
+    solver.clear();
+    int searches = 0;
+    const SolveResult result = solver.solve(
+        p, never, [&](const ScoreBounds&) { ++searches; }, expected);
+    EXPECT_EQ(result.score, score) << expected;
+    if (expected == score) {
+      EXPECT_EQ(searches, 2);
+    }
+  }
+}
+
 TEST(SolverColumns, ImmediateWinsLossesFullColumnsAndFinishedGamesNeedNoSearch) {
   Solver solver(TEST_TABLE_BYTES);
   int colour = 1;

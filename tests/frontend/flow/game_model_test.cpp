@@ -43,9 +43,12 @@ struct Step {
 
 // Files that loads and drops choose from; an index past the end cancels the Open dialog. The
 // games come first.
-const std::vector<std::string> GAME_FILES = {"three.vx", "draw.vx",  "won.vx",    "overfilled.vx",
-                                             "bad.vx",   "words.vx", "missing.vx"};
-constexpr int GAMES = 4;
+const std::vector<std::string> GAME_FILES = {"three.vx", "draw.vx", "won.vx",   "overfilled.vx",
+                                             "deep.vx",  "bad.vx",  "words.vx", "missing.vx"};
+constexpr int GAMES = 5;
+// Twenty-four stones and no four: the start of the sessions with exact values.
+constexpr int DEEP_GAME = 4;
+constexpr int DEEP_STONES = 18;
 
 void write_game_files() {
   std::ofstream("three.vx") << "3 3 4";
@@ -53,6 +56,7 @@ void write_game_files() {
   for (int column : DRAW_SEQUENCE) draw << column << ' ';
   // Yellow has four in a line after seven moves; the record goes on beyond.
   std::ofstream("won.vx") << "3 3 4 4 5 5 6 6 2";
+  std::ofstream("deep.vx") << "3 4 6 1 0 5 3 5 2 5 4 6 1 6 5 3 1 2 3 5 5 1 0 2";
   std::ofstream("overfilled.vx") << "0 0 0 0 0 0 0 2 -1";
   // Column 0 overfilled, then a column that does not exist.
   std::ofstream("bad.vx") << "0 0 0 0 0 0 0 9 2 -1";
@@ -315,6 +319,7 @@ class ModelRun {
   std::optional<Fault> run(const std::vector<Step>& steps) {
     window_created(state, platform);
     while (!platform.posted.empty()) perform({Kind::posted});
+    if (exact_) keep_deep();
     for (std::size_t i = 0; i < steps.size(); ++i) {
       inside_ = &steps[i].inside;
       perform_and_check_load(steps[i]);
@@ -347,7 +352,7 @@ class ModelRun {
     const BoardGrid grid = state.grid;
     const MoveList record = state.record;
     const int colour = state.human_colour;
-    perform(step);
+    perform_input(step);
     if (step.value < GAMES) {
       if (state.record.moves != record_in(GAME_FILES[step.value]).moves) {
         step_fault_ = "a loaded game kept entries of the earlier record";
@@ -357,9 +362,29 @@ class ModelRun {
                state.human_colour != colour) {
       step_fault_ = "a refused file changed the game";
     }
+    after_input();
+  }
+
+  // Exact sessions stay deep in the game, where the solver answers in moments (in the opening it
+  // would take hours): a board of fewer stones is stepped to its record's end, or if that is
+  // short too, replaced by the deep game shown from its end.
+  void keep_deep() {
+    const int shown = static_cast<int>(
+        std::count_if(state.grid.cells.begin(), state.grid.cells.end(), [](int c) { return c; }));
+    if (shown >= DEEP_STONES) return;
+    if (state.record.count < DEEP_STONES) {
+      platform.open_path = GAME_FILES[DEEP_GAME];
+      handle_command(state, platform, CMD_LOAD_GAME);
+    }
+    handle_command(state, platform, CMD_END);
   }
 
   void perform(const Step& step) {
+    perform_input(step);
+    after_input();
+  }
+
+  void perform_input(const Step& step) {
     switch (step.kind) {
       case Kind::click:
         handle_click(state, platform, step.value * 100 + 50, 700);
@@ -389,6 +414,11 @@ class ModelRun {
         handle_command(state, platform, command);
         break;
     }
+  }
+
+  // What follows every input: the engine's results collected, and the shell's timer.
+  void after_input() {
+    if (exact_) keep_deep();
     for (const EngineResult& result : platform.take_engine_results()) pending_.push_back(result);
     // The shell's timer.
     relay_column_marks(state, platform);
@@ -559,7 +589,6 @@ std::vector<Step> shrink(std::vector<Step> steps, const Fault& fault, const Sess
 
 // Fewer and shorter: each position is solved twice, by the program's solver and the test's.
 constexpr unsigned EXACT_SESSIONS = 8;
-constexpr int EXACT_BOOK_DEPTH = 8;
 constexpr int EXACT_SESSION_LENGTH = 40;
 
 void run_sessions(const Sessions& sessions) {
@@ -584,11 +613,7 @@ TEST(GameModel, RandomSessionsWithShowAnalysisOnKeepTheMarksOnTheBoardShown) {
   run_sessions({true, Analysis::scripted, 300, 150});
 }
 
-TEST(GameModel, RandomSessionsWithTheBookAndTheSolverShowTheExactValues) {
-  // Without a book of the opening the sessions' first positions would each take the solver
-  // hours, twice.
-  if (!exact_values().book || exact_values().book->depth < EXACT_BOOK_DEPTH)
-    GTEST_SKIP() << "no opening book of depth " << EXACT_BOOK_DEPTH << " at " << BOOK_FILE;
+TEST(GameModel, RandomSessionsDeepInTheGameShowTheSolversExactValues) {
   run_sessions({true, Analysis::exact, EXACT_SESSIONS, EXACT_SESSION_LENGTH});
 }
 
