@@ -136,6 +136,20 @@ async function positionLinks(env, browser) {
   }
 }
 
+// A link put into the address just as the game writes its own position there (after a move,
+// or as a position opens) is followed all the same. The page's call that writes the address
+// is made here between the link and its hashchange event, where the game's may fall.
+async function linkWhileTheAddressUpdates(env, browser) {
+  const game = await Game.open(browser.context, `${env.url}#moves=44`);
+  await game.waitForBoard("the first link", boardWith({ 3: "YR" }));
+  await game.page.evaluate(() => {
+    location.hash = "#moves=4453";
+    BranticPage.keepGame("44", 2, 0, 0);
+  });
+  await game.waitForBoard("the second link", boardWith({ 3: "YR", 4: "Y", 2: "R" }));
+  await waitFor("the address", 5000, async () => (await hash(game)) === "#moves=4453");
+}
+
 // The menus and the game from the keyboard alone, on a layout where the letter A sits on Q.
 async function keyboardAlone(env, browser) {
   const game = await Game.open(browser.context, env.url);
@@ -364,6 +378,7 @@ export const WEB_APP_SCENARIOS = [
   ["installable", installable],
   ["a reload keeps a game half played", reloadKeepsGame],
   ["a position as a link", positionLinks],
+  ["a link while the game writes the address", linkWhileTheAddressUpdates],
   ["a game with the keyboard alone", keyboardAlone],
   ["the live region", liveRegion],
   ["axe-core finds no serious fault", axeClean],
