@@ -207,27 +207,29 @@ const positions = [...(args.includes("--no-oracle") ? [] : oraclePositions()),
 
 const server = await startServer(path.resolve(args[0]));
 const browser = await launchBrowser();
-const game = await Game.open(browser.context, `${server.url}site/index.html`);
-await game.menu("Options", "2 Players");
-await game.key("v");
-await waitFor("2 Players and Show Analysis", 5000, async () =>
-  (await game.checked("2 Players")) && (await game.checked("Show Analysis")));
-await game.page.evaluate(watchPage);
-
 const results = [];
 let wrong = 0;
-for (const { moves, marks, source } of positions) {
-  const result = await settleTime(game, moves, cap);
-  if (marks && result.marks && result.marks.join() !== marks.join()) {
-    ++wrong;
-    console.log(`${moves}: the page's marks ${result.marks.join()}, the oracle's ${marks.join()}`);
+try {
+  const game = await Game.open(browser.context, `${server.url}site/index.html`);
+  await game.menu("Options", "2 Players");
+  await game.key("v");
+  await waitFor("2 Players and Show Analysis", 5000, async () =>
+    (await game.checked("2 Players")) && (await game.checked("Show Analysis")));
+  await game.page.evaluate(watchPage);
+  for (const { moves, marks, source } of positions) {
+    const result = await settleTime(game, moves, cap);
+    if (marks && result.marks && result.marks.join() !== marks.join()) {
+      ++wrong;
+      console.log(`${moves}: the page's marks ${result.marks.join()}, the oracle's ${marks.join()}`);
+    }
+    results.push({ ...result, stones: moves.length, source });
+    if (results.length % 100 === 0) console.error(`${results.length} of ${positions.length} positions`);
   }
-  results.push({ ...result, stones: moves.length, source });
-  if (results.length % 100 === 0) console.error(`${results.length} of ${positions.length} positions`);
+  if (game.errors.length) console.log(`page errors: ${game.errors.join("; ")}`);
+} finally {
+  await browser.close();
+  server.stop();
 }
-if (game.errors.length) console.log(`page errors: ${game.errors.join("; ")}`);
-await browser.close();
-server.stop();
 
 console.log(`cap ${cap} s; oracle marks that disagree: ${wrong}`);
 report("oracle positions", results.filter((r) => r.source === "oracle"));
