@@ -14,12 +14,11 @@ namespace {
 // A quiet search that comes first in a run leaves the emptying to the first search that logs.
 bool reset_pending = false;
 
+LogWriter log_writer = write_log_piece;
+
 void append_to_log(const std::string& piece) {
   if (search_options.quiet) return;
-  std::FILE* file = std::fopen(data_file_path(SEARCH_LOG_FILE).c_str(), "a");
-  if (!file) return;
-  std::fputs(piece.c_str(), file);
-  std::fclose(file);
+  log_writer(data_file_path(SEARCH_LOG_FILE), piece, false);
 }
 
 const char* cell_text(const Position& pos, int column, int row) {
@@ -31,10 +30,21 @@ const char* cell_text(const Position& pos, int column, int row) {
 
 }  // namespace
 
+void write_log_piece(const std::string& path, const std::string& piece, bool fresh) {
+  std::FILE* file = std::fopen(path.c_str(), fresh ? "w" : "a");
+  if (!file) return;
+  std::fputs(piece.c_str(), file);
+  std::fclose(file);
+}
+
+void set_log_writer(LogWriter writer) {
+  log_writer = writer;
+}
+
 void log_reset() {
   reset_pending = search_options.quiet;
   if (reset_pending) return;
-  if (std::FILE* file = std::fopen(data_file_path(SEARCH_LOG_FILE).c_str(), "w")) std::fclose(file);
+  log_writer(data_file_path(SEARCH_LOG_FILE), "", true);
 }
 
 void log_catch_up() {

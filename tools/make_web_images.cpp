@@ -1,8 +1,11 @@
 // Writes the images only the browser program uses, as PNG: the board's background (which the
-// page loads in place of the much larger BMP) and the application icon at the sizes an installed
-// web app asks for. make_web_images <board image directory> <icon directory>
+// page loads in place of the much larger BMP), the two stones cut out by the stone mask (so
+// that the page draws them as they come instead of masking them at start), and the application
+// icon at the sizes an installed web app asks for.
+// make_web_images <board image directory> <icon directory>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/board_art.h"
@@ -32,6 +35,13 @@ int main(int argc, char** argv) {
       report(write_png(background_path, background,
                        std::vector<bool>(background.pixels.size(), true), PngPacking::compressed),
              background_path);
+  const Image mask = stone_mask();
+  std::vector<bool> inside(mask.pixels.size());
+  for (std::size_t i = 0; i < inside.size(); ++i) inside[i] = mask.pixels[i] == Rgb{0, 0, 0};
+  for (const auto& [colour, name] : {std::pair{1, "yellowstone"}, std::pair{-1, "redstone"}}) {
+    const std::string path = std::string(argv[1]) + "/" + name + ".png";
+    ok &= report(write_png(path, stone(colour), inside, PngPacking::compressed), path);
+  }
   const IconImage icon = application_icon();
   for (int size : WEB_APP_ICON_SIZES) {
     const std::string path = std::string(argv[2]) + "/brantic-" + std::to_string(size) + ".png";

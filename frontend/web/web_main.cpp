@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include "engine/data_folder.h"
+#include "engine/search_log.h"
+#include "frontend/web/search_log_writer.h"
 #include "frontend/web/window_thread.h"
 
 int main() {
@@ -12,6 +14,7 @@ int main() {
   if (chdir("/files") != 0) return 1;
   const brantic::core::ProgramFolders folders{"/data", "help", "/book/brantic.book"};
   brantic::set_data_folder(folders.data);
+  brantic::set_log_writer(brantic::web::write_log_piece_on_page);
   brantic::web::WindowThread window(folders);
   window.run();
   return 0;

@@ -1,8 +1,8 @@
 // The front end's window-system operations carried out by the page, for the window thread.
 #pragma once
 
-#include "frontend/engine_link/worker_thread.h"
 #include "frontend/platform.h"
+#include "frontend/web/lasting_worker.h"
 
 namespace brantic::web {
 
@@ -33,7 +33,7 @@ class WebPlatform : public core::Platform {
 
  private:
   WindowThread& window_;
-  core::WorkerThread worker_;
+  LastingWorker worker_;
 };
 
 }  // namespace brantic::web

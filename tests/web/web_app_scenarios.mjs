@@ -136,6 +136,42 @@ async function positionLinks(env, browser) {
   }
 }
 
+// A link put into the address just as the game writes its own position there (after a move,
+// or as a position opens) is followed all the same. The page's call that writes the address
+// is made here between the link and its hashchange event, where the game's may fall.
+async function linkWhileTheAddressUpdates(env, browser) {
+  const game = await Game.open(browser.context, `${env.url}#moves=44`);
+  await game.waitForBoard("the first link", boardWith({ 3: "YR" }));
+  await game.page.evaluate(() => {
+    location.hash = "#moves=4453";
+    BranticPage.keepGame("44", 2, 0, 0);
+  });
+  await game.waitForBoard("the second link", boardWith({ 3: "YR", 4: "Y", 2: "R" }));
+  await waitFor("the address", 5000, async () => (await hash(game)) === "#moves=4453");
+}
+
+// Many positions opened one after another with Show Analysis on, as someone following links
+// does: each step into a position starts an analysis (here some 2,000 of them), and the page
+// plays on to the last, with no error. The program's memory was once used up after about 100.
+async function manyLinksWithAnalysis(env, browser) {
+  const LINKS = 60;
+  const long = readFileSync(path.join(ROOT, "tests/data/oracle/solved-positions.txt"), "utf8")
+    .split("\n").map((line) => line.split(" ")[0]).filter((moves) => /^[1-7]{38}$/.test(moves))
+    .slice(0, 2);
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "2 Players");
+  await game.key("v");
+  for (let i = 0; i < LINKS; ++i) {
+    const moves = long[i % 2].slice(0, 30 + (i % 9));
+    await game.page.evaluate((link) => { location.hash = link; }, `#moves=${moves}`);
+    await game.waitForBoard(`link ${i + 1}`, (board) => stones(board) === moves.length);
+  }
+  expect(game.errors.length === 0, `the page failed: ${game.errors.join("; ")}`);
+  await game.key("ArrowLeft");
+  await game.waitForBoard("a step back", (board) => stones(board) === long[(LINKS - 1) % 2]
+    .slice(0, 30 + ((LINKS - 1) % 9)).length - 1);
+}
+
 // The menus and the game from the keyboard alone, on a layout where the letter A sits on Q.
 async function keyboardAlone(env, browser) {
   const game = await Game.open(browser.context, env.url);
@@ -364,6 +400,8 @@ export const WEB_APP_SCENARIOS = [
   ["installable", installable],
   ["a reload keeps a game half played", reloadKeepsGame],
   ["a position as a link", positionLinks],
+  ["a link while the game writes the address", linkWhileTheAddressUpdates],
+  ["many links with Show Analysis on", manyLinksWithAnalysis],
   ["a game with the keyboard alone", keyboardAlone],
   ["the live region", liveRegion],
   ["axe-core finds no serious fault", axeClean],

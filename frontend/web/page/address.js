@@ -8,8 +8,8 @@ import { announce } from "./live.js";
 const PREFIX = "#moves=";
 let shownHash = "";
 
-function linkedMoves() {
-  const hash = decodeURIComponent(location.hash);
+function linkedMoves(fragment = location.hash) {
+  const hash = decodeURIComponent(fragment);
   return hash.startsWith(PREFIX) ? hash.slice(PREFIX.length) : null;
 }
 
@@ -42,10 +42,12 @@ export function restoreGame() {
   }
 }
 
-// A position typed into the address while the game runs.
-function onHashChange() {
-  const linked = linkedMoves();
-  if (linked === null || location.hash === shownHash) return;
+// A position typed into the address while the game runs. It is taken from the event: the
+// game may have put its own position in the address since, before the event came.
+function onHashChange(event) {
+  const { hash } = new URL(event.newURL);
+  const linked = linkedMoves(hash);
+  if (linked === null || hash === shownHash) return;
   post(EVENT.openMoves, linked.length, 0, linked);
 }
 

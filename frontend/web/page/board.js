@@ -8,7 +8,6 @@ const COLOUR_NAMES = { 1: "yellow", [-1]: "red", 0: "empty" };
 // The source squares of the images, from the program at start (board_geometry.h).
 const geometry = { background: 0, stone: 0 };
 const images = { background: null, yellow: null, red: null };
-let stoneImages = {};
 let cells = [];
 // Where the core's layout put the board (board_rect) in the board area at the last redraw.
 let board = { x: 0, y: 0, width: 0, height: 0 };
@@ -19,52 +18,23 @@ const $ = (id) => document.getElementById(id);
 export const firstBoard = () => firstBoardAt;
 export const boardRect = () => ({ ...board });
 
-// The stone with the mask as its opacity: black on the stone, white around it.
-function sprite(stone, mask) {
-  const size = geometry.stone;
-  const canvas = document.createElement("canvas");
-  canvas.width = canvas.height = size;
-  const context = canvas.getContext("2d", { willReadFrequently: true });
-  context.drawImage(mask, 0, 0, size, size, 0, 0, size, size);
-  const cover = context.getImageData(0, 0, size, size).data;
-  context.drawImage(stone, 0, 0, size, size, 0, 0, size, size);
-  const colours = context.getImageData(0, 0, size, size);
-  for (let i = 0; i < cover.length; i += 4) {
-    const grey = (cover[i] * 11 + cover[i + 1] * 16 + cover[i + 2] * 5) >> 5;
-    colours.data[i + 3] = 255 - grey;
-  }
-  context.putImageData(colours, 0, 0);
-  return canvas;
-}
-
 export function loadBoardImages() {
   const load = (name) => {
     const image = new Image();
     image.src = `bmp/${name}`;
     return image.decode().then(() => image, () => null);
   };
-  return Promise.all(["background.png", "yellowstone.bmp", "redstone.bmp", "stonemask.bmp"]
-    .map(load))
-    .then(([background, yellow, red, mask]) => {
-      images.background = background;
-      stoneImages = { yellow, red, mask };
-      makeSprites();
+  // The stones come cut out of their square, transparent around them.
+  return Promise.all(["background.png", "yellowstone.png", "redstone.png"].map(load))
+    .then(([background, yellow, red]) => {
+      Object.assign(images, { background, yellow, red });
+      redraw();
     });
-}
-
-// Once both the stone images and their geometry are there.
-function makeSprites() {
-  const { yellow, red, mask } = stoneImages;
-  if (mask && geometry.stone) {
-    images.yellow = yellow && sprite(yellow, mask);
-    images.red = red && sprite(red, mask);
-  }
-  redraw();
 }
 
 export function setImageSizes(background, stone) {
   Object.assign(geometry, { background, stone });
-  makeSprites();
+  redraw();
 }
 
 // The core's layout (board_geometry.h, stone_layout.h) of an area of this size: the board, the
@@ -118,7 +88,9 @@ export function redraw() {
   }
   for (const { x, y, size, colour } of placed.stones) {
     const stone = colour === 1 ? images.yellow : images.red;
-    if (stone) context.drawImage(stone, x, y, size, size);
+    if (stone && geometry.stone) {
+      context.drawImage(stone, 0, 0, geometry.stone, geometry.stone, x, y, size, size);
+    }
   }
   window.dispatchEvent(new Event("brantic-board-drawn"));
   if (images.background && geometry.background && firstBoardAt === null) {

@@ -34,14 +34,18 @@ export function loadStrip() {
       if (d[i] === backdrop[0] && d[i + 1] === backdrop[1] && d[i + 2] === backdrop[2]) d[i + 3] = 0;
     }
     context.putImageData(pixels, 0, 0);
+    // The pictures are encoded away from the page's thread (toBlob), off the game's start.
     const size = canvas.height;
-    const one = document.createElement("canvas");
-    one.width = one.height = size;
+    const pictures = [];
     for (let x = 0; x + size <= canvas.width; x += size) {
-      one.getContext("2d").clearRect(0, 0, size, size);
+      const one = document.createElement("canvas");
+      one.width = one.height = size;
       one.getContext("2d").drawImage(canvas, x, 0, size, size, 0, 0, size, size);
-      stripImages.push(one.toDataURL());
+      pictures.push(new Promise((resolve) => one.toBlob(resolve)));
     }
+    return Promise.all(pictures);
+  }).then((blobs) => {
+    for (const blob of blobs) stripImages.push(blob ? URL.createObjectURL(blob) : "");
     for (const image of document.querySelectorAll("#toolbar img[data-tag]")) {
       showPicture(image, Number(image.dataset.tag));
     }

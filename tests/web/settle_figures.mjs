@@ -1,0 +1,238 @@
+// How long the page's analysis marks take to settle (a benchmark, no pass or fail):
+//   taskset -c 1 node settle_figures.mjs BUILD_DIR [--cap SECONDS] [--random N] [--no-oracle]
+// Settled: every column's mark has its value (win, draw or loss; a full column none), timed from
+// the board of the position drawn, in the page. The positions are those the native settle bench
+// (bench/solver_settle_bench.cpp) takes: every line of tests/data/oracle, then for each stone
+// count 0 to 30 the same 20 random positions (--random N takes the first N of each count). They
+// open through #moves= links, with 2 Players on so that no engine moves and Show Analysis on; a
+// settle that outlasts the cap is counted at the cap. The oracle's values are checked as well.
+import { readFileSync } from "node:fs";
+import path from "node:path";
+import { Game, ROOT, launchBrowser, sleep, startServer, waitFor } from "./harness.mjs";
+
+const COLUMNS = 7;
+const ROWS = 6;
+const RANDOM_PER_COUNT = 20;
+const RANDOM_SEED = 2026;
+const MAX_RANDOM_STONES = 30;
+// The core's marks (column_marks.h) by number.
+const MARK = { none: 0, win: 1, draw: 2, loss: 3, undecided: 4, full: 5 };
+const ORACLE_FULL = -1000;
+const BANDS = [[0, 9], [10, 13], [14, 17], [18, 21], [22, 25], [26, 29], [30, 42]];
+
+// std::mt19937 as the C++ library has it.
+function mersenneTwister(seed) {
+  const state = new Uint32Array(624);
+  state[0] = seed >>> 0;
+  for (let i = 1; i < 624; ++i) {
+    const previous = state[i - 1] ^ (state[i - 1] >>> 30);
+    state[i] = (Math.imul(1812433253, previous) + i) >>> 0;
+  }
+  let index = 624;
+  return () => {
+    if (index === 624) {
+      for (let i = 0; i < 624; ++i) {
+        const y = (state[i] & 0x80000000) | (state[(i + 1) % 624] & 0x7fffffff);
+        state[i] = state[(i + 397) % 624] ^ (y >>> 1) ^ (y & 1 ? 0x9908b0df : 0);
+      }
+      index = 0;
+    }
+    let y = state[index++];
+    y ^= y >>> 11;
+    y ^= (y << 7) & 0x9d2c5680;
+    y ^= (y << 15) & 0xefc60000;
+    y ^= y >>> 18;
+    return y >>> 0;
+  };
+}
+
+// std::uniform_int_distribution<int>(0, range - 1) over a 32-bit generator, as libstdc++ draws
+// it (Lemire's method), so that the positions are the native bench's.
+function below(range, next) {
+  let product = next() * range;
+  let low = product % 2 ** 32;
+  if (low < range) {
+    const threshold = (2 ** 32 - range) % range;
+    while (low < threshold) {
+      product = next() * range;
+      low = product % 2 ** 32;
+    }
+  }
+  return Math.floor(product / 2 ** 32);
+}
+
+function makesFour(grid, column, row) {
+  const colour = grid[column][row];
+  const at = (c, r) => (c >= 0 && c < COLUMNS && r >= 0 && r < ROWS ? grid[c][r] : 0);
+  for (const [dc, dr] of [[1, 0], [0, 1], [1, 1], [1, -1]]) {
+    let run = 1;
+    for (const sign of [1, -1]) {
+      for (let k = 1; at(column + sign * k * dc, row + sign * k * dr) === colour; ++k) ++run;
+    }
+    if (run >= 4) return true;
+  }
+  return false;
+}
+
+// Random legal moves with no four made, drawn as the native bench draws them.
+function randomMoves(stones, next) {
+  for (;;) {
+    const grid = Array.from({ length: COLUMNS }, () => []);
+    let moves = "";
+    let over = false;
+    while (moves.length < stones && !over) {
+      const column = below(COLUMNS, next);
+      if (grid[column].length === ROWS) continue;
+      grid[column].push(moves.length % 2 ? 2 : 1);
+      over = makesFour(grid, column, grid[column].length - 1);
+      moves += String(column + 1);
+    }
+    if (!over) return moves;
+  }
+}
+
+function oraclePositions() {
+  const folder = path.join(ROOT, "tests/data/oracle");
+  return ["solved-positions.txt", "solved-quiet-positions.txt"].flatMap((name) =>
+    readFileSync(path.join(folder, name), "utf8").split("\n")
+      .filter((line) => line && !line.startsWith("#"))
+      .map((line) => {
+        const [moves, ...scores] = line.split(" ");
+        const marks = scores.map(Number).map((score) => (score === ORACLE_FULL ? MARK.full
+          : score > 0 ? MARK.win : score < 0 ? MARK.loss : MARK.draw));
+        return { moves, marks, source: "oracle" };
+      }));
+}
+
+function randomPositions(perCount) {
+  const next = mersenneTwister(RANDOM_SEED);
+  const positions = [];
+  for (let stones = 0; stones <= MAX_RANDOM_STONES; ++stones) {
+    for (let i = 0; i < RANDOM_PER_COUNT; ++i) {
+      const moves = randomMoves(stones, next);
+      if (i < perCount) positions.push({ moves, marks: null, source: "random" });
+    }
+  }
+  return positions;
+}
+
+// In the page: the time each board is drawn and the time its marks are all decided.
+function watchPage() {
+  const UNDECIDED = [0, 4];
+  window.settle = { stones: -1, drawnAt: null, settledAt: null, marks: null };
+  const draw = BranticPage.drawBoard;
+  BranticPage.drawBoard = (cells) => {
+    draw(cells);
+    const s = window.settle;
+    if (s.drawnAt === null && Array.from(cells).filter((c) => c !== 0).length === s.stones) {
+      s.drawnAt = performance.now();
+    }
+  };
+  const show = BranticPage.showMarks;
+  BranticPage.showMarks = (kinds, hint, distances) => {
+    show(kinds, hint, distances);
+    const s = window.settle;
+    const marks = Array.from(kinds);
+    if (s.drawnAt !== null && s.settledAt === null && marks.length === 7 &&
+        !marks.some((mark) => UNDECIDED.includes(mark))) {
+      s.settledAt = performance.now();
+      s.marks = marks;
+    }
+  };
+}
+
+async function open(game, moves) {
+  await game.page.evaluate((stones) => {
+    Object.assign(window.settle, { stones, drawnAt: null, settledAt: null, marks: null });
+  }, moves.length);
+  await game.page.evaluate((hash) => { location.hash = hash; }, `#moves=${moves}`);
+}
+
+// Seconds from the position's board to its settled marks (the cap if they never settle), and
+// the marks then.
+async function settleTime(game, moves, cap) {
+  // The same link again would not be followed: the empty board comes between.
+  if ((await game.page.evaluate(() => location.hash)) === `#moves=${moves}`) {
+    await open(game, moves ? "" : "4");
+    await waitFor("the board between", 15000, () => game.page.evaluate(() =>
+      window.settle.drawnAt !== null));
+  }
+  await open(game, moves);
+  await waitFor(`the board of ${moves || "the empty board"}`, 15000, () =>
+    game.page.evaluate(() => window.settle.drawnAt !== null)).catch(async (error) => {
+    const state = await game.page.evaluate(() => ({ hash: location.hash, settle: window.settle }));
+    throw new Error(`${error.message}; the page: ${JSON.stringify(state)}, the board ` +
+                    `${JSON.stringify(await game.board())}, the status "${await game.status()}", ` +
+                    `the box ${JSON.stringify(await game.dialog())}, errors ${game.errors}`);
+  });
+  const end = Date.now() + cap * 1000 + 500;
+  let s;
+  for (;;) {
+    s = await game.page.evaluate(() => window.settle);
+    if (s.settledAt !== null || Date.now() > end) break;
+    await sleep(20);
+  }
+  const seconds = s.settledAt === null ? null : (s.settledAt - s.drawnAt) / 1000;
+  return seconds === null || seconds > cap ? { seconds: cap, capped: true, marks: null }
+    : { seconds, capped: false, marks: s.marks };
+}
+
+const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
+
+function report(title, results) {
+  console.log(title);
+  console.log("stones  positions  p95 s    longest s  capped");
+  const row = (name, list) => {
+    if (!list.length) return;
+    const times = list.map((r) => r.seconds).sort((a, b) => a - b);
+    console.log(`${name.padEnd(6)}  ${String(list.length).padStart(9)}  ` +
+                `${percentile(times, 0.95).toFixed(3).padStart(7)}  ` +
+                `${times[times.length - 1].toFixed(3).padStart(9)}  ${list.filter((r) => r.capped).length}`);
+  };
+  for (const [low, high] of BANDS) {
+    row(`${low}-${high}`, results.filter((r) => r.stones >= low && r.stones <= high));
+  }
+  row("all", results);
+}
+
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const at = args.indexOf(name);
+  return at >= 0 ? Number(args[at + 1]) : fallback;
+};
+const cap = option("--cap", 6);
+const perCount = option("--random", RANDOM_PER_COUNT);
+const positions = [...(args.includes("--no-oracle") ? [] : oraclePositions()),
+  ...randomPositions(perCount)];
+
+const server = await startServer(path.resolve(args[0]));
+const browser = await launchBrowser();
+const results = [];
+let wrong = 0;
+try {
+  const game = await Game.open(browser.context, `${server.url}site/index.html`);
+  await game.menu("Options", "2 Players");
+  await game.key("v");
+  await waitFor("2 Players and Show Analysis", 5000, async () =>
+    (await game.checked("2 Players")) && (await game.checked("Show Analysis")));
+  await game.page.evaluate(watchPage);
+  for (const { moves, marks, source } of positions) {
+    const result = await settleTime(game, moves, cap);
+    if (marks && result.marks && result.marks.join() !== marks.join()) {
+      ++wrong;
+      console.log(`${moves}: the page's marks ${result.marks.join()}, the oracle's ${marks.join()}`);
+    }
+    results.push({ ...result, stones: moves.length, source });
+    if (results.length % 100 === 0) console.error(`${results.length} of ${positions.length} positions`);
+  }
+  if (game.errors.length) console.log(`page errors: ${game.errors.join("; ")}`);
+} finally {
+  await browser.close();
+  server.stop();
+}
+
+console.log(`cap ${cap} s; oracle marks that disagree: ${wrong}`);
+report("oracle positions", results.filter((r) => r.source === "oracle"));
+report(`random positions (${perCount} per stone count 0-${MAX_RANDOM_STONES})`,
+       results.filter((r) => r.source === "random"));
+report("all positions", results);
