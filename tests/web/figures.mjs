@@ -6,7 +6,8 @@
 // while the engine searches, the processor time the browser spends on a game that waits for its
 // player, the site's size and the time from navigation to the first board.
 import { execFileSync } from "node:child_process";
-import { readdirSync, readFileSync, statSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { gzipSync } from "node:zlib";
 import { benchSummary, runBenchPage } from "./bench_page.mjs";
@@ -27,11 +28,15 @@ function siteFiles(folder) {
 
 async function benchRatio(browser, url, cli) {
   const rates = { native: [], web: [] };
+  // The native bench writes its search log where it runs: somewhere that goes away.
+  const logFolder = mkdtempSync(path.join(os.tmpdir(), "brantic-bench-"));
   for (let round = 0; round < ROUNDS; ++round) {
-    const native = execFileSync(cli, ["bench"], { encoding: "utf8" });
+    const native =
+        execFileSync(path.resolve(cli), ["bench"], { encoding: "utf8", cwd: logFolder });
     rates.native.push(benchSummary(native).rate);
     rates.web.push(benchSummary(await runBenchPage(browser.context, url)).rate);
   }
+  rmSync(logFolder, { recursive: true, force: true });
   const best = (list) => Math.max(...list);
   console.log(`bench native ${rates.native.join(", ")} nodes/s; browser ${rates.web.join(", ")} ` +
               `nodes/s; ratio of the best ${(best(rates.web) / best(rates.native)).toFixed(2)}`);
