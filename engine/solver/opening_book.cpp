@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -73,10 +74,17 @@ BookLoad load_opening_book(const std::uint8_t* data, std::size_t size) {
 }
 
 BookLoad load_opening_book(const std::string& path) {
+  // A folder opens like a file, and the library throws at its first read.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) return refused("a folder, not a file");
   std::ifstream file(path, std::ios::binary);
   if (!file) return {BookStatus::missing, {}, {}};
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file),
-                                        std::istreambuf_iterator<char>()};
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    return refused("read error");
+  }
   if (file.bad()) return refused("read error");
   return load_opening_book(bytes.data(), bytes.size());
 }

@@ -92,6 +92,9 @@ TEST(OpeningBook, FilesMissingRefusedAndGood) {
   const BookLoad cut = load_opening_book(write("cut.book"));
   EXPECT_EQ(cut.status, BookStatus::refused);
   EXPECT_EQ(cut.reason, "truncated values");
+  const BookLoad folder_load = load_opening_book(folder.string());
+  EXPECT_EQ(folder_load.status, BookStatus::refused);
+  EXPECT_EQ(folder_load.reason, "a folder, not a file");
   std::filesystem::remove_all(folder);
 }
 
