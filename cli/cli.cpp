@@ -74,6 +74,14 @@ std::string trim(const std::string& line) {
   return line.substr(first, last - first + 1);
 }
 
+// The input line as an error message quotes it: a legal position has at most 42 moves, so a
+// longer line is cut after enough of it to be recognised.
+std::string quoted(const std::string& moves) {
+  constexpr std::size_t QUOTED_MAX = 50;
+  if (moves.size() <= QUOTED_MAX) return '"' + moves + '"';
+  return '"' + moves.substr(0, QUOTED_MAX) + "...\"";
+}
+
 // Ends a findmove call that outlives its --seconds by setting the abort flag, as Play does.
 class AbortTimer {
  public:
@@ -467,7 +475,8 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     Board board;
     const std::string problem = parse_moves(moves, board);
     if (!problem.empty()) {
-      err << "brantic-cli: " << where << ": \"" << moves << "\": " << problem << '\n' << std::flush;
+      err << "brantic-cli: " << where << ": " << quoted(moves) << ": " << problem << '\n'
+          << std::flush;
       bad_input = true;
       return;
     }

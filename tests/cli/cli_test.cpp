@@ -183,6 +183,20 @@ TEST(CliRun, BatchAnswersGoodLinesInOrderAndExitsTwo) {
             "brantic-cli: line 6: \"1111111\": illegal move 1 at place 7: column 1 is full\n");
 }
 
+// A legal position is at most 42 moves long; a longer bad line is quoted only in part, so that
+// a stray megabyte of input does not come back as a megabyte of error message.
+TEST(CliRun, LongBadLinesAreQuotedInPart) {
+  const std::string fifty(50, '1');
+  const auto result = run_with({"--quiet", "--mode", "solve", "-"},
+                               "1234567" + std::string(1000000, '4') + "\n" + fifty + "\n");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err, "brantic-cli: line 1: \"1234567" + std::string(43, '4') +
+                            "...\": illegal move 4 at place 13: column 4 is full\n"
+                            "brantic-cli: line 2: \"" +
+                            fifty + "\": illegal move 1 at place 7: column 1 is full\n");
+}
+
 TEST(CliRun, ProgressGoesToTheErrorStream) {
   const auto result = run_with({"--mode", "values", "3464573265334433655674566422511122"});
   EXPECT_EQ(result.status, 0);
