@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -299,6 +300,7 @@ TEST(CliSolve, BadBooksAreNamedOnceAndTheRunGoesOnWithoutThem) {
   EXPECT_EQ(run({"--mode", "solve", "--quiet", SETTLED}, in, out, err, "none.book"), 0);
   EXPECT_EQ(out.str(), std::string(SETTLED_LINE) + "\n");
   EXPECT_EQ(err.str(), "");
+  std::remove("not-a.book");
 }
 
 TEST(CliSolve, BenchSolverSignature) {
