@@ -201,7 +201,9 @@ output, fields separated by single blanks:
 Errors: a bad position gets a message on standard error naming its line number and the
 first bad character or illegal move (a move into a full column, a move after four in a
 line; a position whose game is already over is not answered either). The other lines are
-still answered, and the exit status is then 2. Bad options also exit with status 2.
+still answered, and the exit status is then 2. Standard input that cannot be read (a
+folder, say) is named on standard error, with exit status 2. Bad options also exit with
+status 2.
 
 brantic-cli bench searches a fixed built-in set of positions at fixed depths and prints
 the total node count (the signature of the engine's search), the time and the speed; its
@@ -491,6 +493,11 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     std::string line;
     for (long number = 1; std::getline(in, line); ++number)
       answer(line, "line " + std::to_string(number));
+    // A failed read ends the loop as the input's end does, but the lines after it went unanswered.
+    if (in.bad()) {
+      err << "brantic-cli: standard input: read error\n";
+      bad_input = true;
+    }
   }
   return bad_input ? 2 : 0;
 }

@@ -303,6 +303,29 @@ TEST(CliSolve, BadBooksAreNamedOnceAndTheRunGoesOnWithoutThem) {
   std::remove("not-a.book");
 }
 
+// Input that gives out with a read error, as standard input redirected from a folder does.
+class FailingInput : public std::streambuf {
+ public:
+  explicit FailingInput(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::ios_base::failure("read error"); }
+
+ private:
+  std::string text_;
+};
+
+TEST(CliRun, AReadErrorOnTheInputIsReportedNotTakenForItsEnd) {
+  FailingInput failing(std::string(SETTLED) + "\n");
+  std::istream in(&failing);
+  std::ostringstream out, err;
+  EXPECT_EQ(run({"--mode", "solve", "--quiet", "--no-book"}, in, out, err), 2);
+  EXPECT_EQ(out.str(), std::string(SETTLED_LINE) + "\n");
+  EXPECT_EQ(err.str(), "brantic-cli: standard input: read error\n");
+}
+
 TEST(CliSolve, BenchSolverSignature) {
   std::ostringstream out;
   EXPECT_EQ(run_solver_bench(out), 103992u);
