@@ -202,8 +202,8 @@ Errors: a bad position gets a message on standard error naming its line number a
 first bad character or illegal move (a move into a full column, a move after four in a
 line; a position whose game is already over is not answered either). The other lines are
 still answered, and the exit status is then 2. Standard input that cannot be read (a
-folder, say) is named on standard error, with exit status 2. Bad options also exit with
-status 2.
+folder, say) is named on standard error, with exit status 2, as is standard output that
+cannot be written (a full disk). Bad options also exit with status 2.
 
 brantic-cli bench searches a fixed built-in set of positions at fixed depths and prints
 the total node count (the signature of the engine's search), the time and the speed; its

@@ -23,5 +23,11 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
   const std::string book = brantic::cli::default_book_path(program_folder(argv[0]));
-  return brantic::cli::run(args, std::cin, std::cout, std::cerr, book);
+  const int status = brantic::cli::run(args, std::cin, std::cout, std::cerr, book);
+  // Results lost to a full disk must not end in a success.
+  if (!std::cout.flush()) {
+    std::cerr << "brantic-cli: standard output: write error\n";
+    return 2;
+  }
+  return status;
 }

@@ -98,6 +98,15 @@ for args in (["--mode", "fast"], ["--seconds"], ["--level", "master", "--seconds
     check(r.returncode == 2 and r.stdout == "" and "brantic-cli: " in r.stderr,
           f"usage error {args}: {r.returncode} {r.stderr!r}")
 
+# Output that cannot be written (a full disk) is an error, not a quiet success.
+if os.path.exists("/dev/full"):
+    for args in (["--quiet", "--mode", "solve", "457216463657276423466213"], ["--help"]):
+        with open("/dev/full", "w") as full:
+            r = subprocess.run([cli] + args, stdout=full, stderr=subprocess.PIPE, text=True,
+                               cwd=work_dir, timeout=120)
+        check(r.returncode == 2 and r.stderr == "brantic-cli: standard output: write error\n",
+              f"full disk {args}: {r.returncode} {r.stderr!r}")
+
 for failure in failures:
     print("FAILED:", failure)
 print(f"{checks - len(failures)} passed, {len(failures)} failed")
