@@ -16,6 +16,7 @@ import { ENGINE_TIMEOUT, Game, launchBrowser, sleep, startServer, stones, waitFo
 const ROUNDS = 2;
 const ABORTS = 5;
 const LOADS = 3;
+const START_QUIET_MS = 3000;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -135,6 +136,17 @@ async function idleLoad(game) {
   return (browserTicks() - before) / 100 / 10;
 }
 
+// The page notes the time of its first board itself. The harness asks for it only once the start
+// is surely over: its first question puts the harness's own script into the page, on the thread
+// the start needs, which a player's page never has.
+async function firstBoard(context, url) {
+  const page = context.pages()[0] || (await context.newPage());
+  await page.goto(url);
+  await sleep(START_QUIET_MS);
+  await new Game(page).waitForStart();
+  return page.evaluate(() => BranticPage.firstBoardAt);
+}
+
 const [buildDir, cli] = process.argv.slice(2);
 const server = await startServer(path.resolve(buildDir));
 const url = `${server.url}site/index.html`;
@@ -153,8 +165,7 @@ for (const [when, rest] of [["the browser just started", false], ["the browser a
   for (let load = 0; load < LOADS; ++load) {
     const browser = await launchBrowser();
     if (rest) await browserAtRest();
-    const game = await Game.open(browser.context, url);
-    firstBoards.push(await game.page.evaluate(() => BranticPage.firstBoardAt));
+    firstBoards.push(await firstBoard(browser.context, url));
     await browser.close();
   }
   console.log(`navigation to the first board, ${when}: ` +
