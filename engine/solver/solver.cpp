@@ -1,5 +1,6 @@
 #include "engine/solver/solver.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -31,6 +32,17 @@ OrderedMoves order_by_threats(const SolverPosition& p, Squares moves) {
     threats[i] = made;
   }
   return ordered;
+}
+
+// The score a null-window search tests next, lower <= probe < upper. The sign first: most
+// positions of the opening end late, with scores near zero. Then outward from zero in steps that
+// double, since a score far from zero is the cheap one to refute. (Against halving the range
+// towards its ends, as before: a tenth fewer nodes at eight stones, a few percent at 14 to 17,
+// about the same at 10 to 13.)
+int next_probe(int lower, int upper) {
+  if (lower < 0 && upper > 0) return 0;
+  if (lower >= 0) return std::min(lower + std::max(lower, 1), upper - 1);
+  return std::max(upper - 1 - std::max(-upper, 1), lower);
 }
 
 }  // namespace
@@ -113,12 +125,7 @@ SolveResult Solver::solve(const SolverPosition& p, const std::atomic<int>& abort
   int lower = -score_of_four(p.stones + 2);
   int upper = score_of_four(p.stones + 3);
   while (lower < upper) {
-    // Halve the range, but lean towards its ends: a quick win or loss is the cheap one to prove.
-    int middle = lower + (upper - lower) / 2;
-    if (middle <= 0 && lower / 2 < middle)
-      middle = lower / 2;
-    else if (middle >= 0 && upper / 2 > middle)
-      middle = upper / 2;
+    int middle = next_probe(lower, upper);
     // The expected score: first that it is reached, then that it is not passed.
     if (expected && lower < *expected && *expected - 1 < upper)
       middle = *expected - 1;
