@@ -75,11 +75,22 @@ std::string trim(const std::string& line) {
 }
 
 // The input line as an error message quotes it: a legal position has at most 42 moves, so a
-// longer line is cut after enough of it to be recognised.
+// longer line is cut after enough of it to be recognised. Control bytes are written as \xNN, so
+// that a stray escape sequence in the input cannot act on the player's terminal.
 std::string quoted(const std::string& moves) {
   constexpr std::size_t QUOTED_MAX = 50;
-  if (moves.size() <= QUOTED_MAX) return '"' + moves + '"';
-  return '"' + moves.substr(0, QUOTED_MAX) + "...\"";
+  std::string text = "\"";
+  for (std::size_t i = 0; i < moves.size() && i < QUOTED_MAX; ++i) {
+    const auto byte = static_cast<unsigned char>(moves[i]);
+    if (byte < 0x20 || byte == 0x7f) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      text += escaped;
+    } else {
+      text += moves[i];
+    }
+  }
+  return text + (moves.size() > QUOTED_MAX ? "...\"" : "\"");
 }
 
 // Ends a findmove call that outlives its --seconds by setting the abort flag, as Play does.

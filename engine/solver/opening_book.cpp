@@ -56,6 +56,9 @@ BookLoad load_opening_book(const std::uint8_t* data, std::size_t size) {
   const std::uint32_t depth = read_u32(data + 12);
   if (depth > MAX_BOOK_DEPTH) return refused("depth " + std::to_string(depth) + " out of range");
   const std::uint32_t count = read_u32(data + 16);
+  if (count != BOOK_POSITION_COUNTS[depth])
+    return refused("count " + std::to_string(count) + " does not match depth " +
+                   std::to_string(depth));
   const std::size_t values = size - BOOK_HEADER_BYTES;
   if (values < count) return refused("truncated values");
   if (values > count) return refused("bytes after the values");
@@ -64,9 +67,6 @@ BookLoad load_opening_book(const std::uint8_t* data, std::size_t size) {
 
   BookLoad load{BookStatus::loaded, {}, {}};
   load.book.keys = positions_up_to(static_cast<int>(depth));
-  if (load.book.keys.size() != count)
-    return refused("count " + std::to_string(count) + " does not match depth " +
-                   std::to_string(depth));
   load.book.depth = static_cast<int>(depth);
   load.book.distances.resize(count);
   std::memcpy(load.book.distances.data(), data + BOOK_HEADER_BYTES, count);
@@ -74,9 +74,13 @@ BookLoad load_opening_book(const std::uint8_t* data, std::size_t size) {
 }
 
 BookLoad load_opening_book(const std::string& path) {
-  // A folder opens like a file, and the library throws at its first read.
+  // A folder opens like a file, and the library throws at its first read; a named pipe or a
+  // device would block the open or never end.
   std::error_code error;
-  if (std::filesystem::is_directory(path, error)) return refused("a folder, not a file");
+  const auto status = std::filesystem::status(path, error);
+  if (std::filesystem::is_directory(status)) return refused("a folder, not a file");
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+    return refused("not a regular file");
   std::ifstream file(path, std::ios::binary);
   if (!file) return {BookStatus::missing, {}, {}};
   std::vector<std::uint8_t> bytes;

@@ -28,6 +28,10 @@ constexpr std::uint32_t BOOK_VERSION = 1;
 constexpr std::size_t BOOK_HEADER_BYTES = 24;
 // Deeper books would take the reader too long to enumerate.
 constexpr int MAX_BOOK_DEPTH = 12;
+// How many positions a book of each depth holds. A header is checked against it before the
+// positions are enumerated, which takes seconds at the deepest.
+constexpr std::uint32_t BOOK_POSITION_COUNTS[MAX_BOOK_DEPTH + 1] = {
+    1, 5, 30, 151, 719, 2863, 11094, 38203, 129498, 399029, 1208493, 3356580, 9188816};
 
 struct OpeningBook {
   int depth = -1;                      // K; -1: an empty book that knows nothing

@@ -198,6 +198,15 @@ TEST(CliRun, LongBadLinesAreQuotedInPart) {
                             fifty + "\": illegal move 1 at place 7: column 1 is full\n");
 }
 
+// A bad line's control bytes would act on the terminal the error is shown on.
+TEST(CliRun, ControlBytesInBadLinesAreEscaped) {
+  const auto result = run_with({"--quiet", "--mode", "solve", "-"}, "44\x1b[2J\x7f\x01\n");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err,
+            "brantic-cli: line 1: \"44\\x1b[2J\\x7f\\x01\": bad character byte 0x1b at place 3 (a "
+            "move is a digit 1 to 7)\n");
+}
+
 TEST(CliRun, ProgressGoesToTheErrorStream) {
   const auto result = run_with({"--mode", "values", "3464573265334433655674566422511122"});
   EXPECT_EQ(result.status, 0);

@@ -2,6 +2,7 @@
 #include "engine/solver/opening_book.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -65,6 +66,8 @@ TEST(OpeningBook, BadFilesAreRefusedAsAWholeWithTheirReason) {
       {"depth too deep", [](auto& b) { put_u32(b, 12, MAX_BOOK_DEPTH + 1); }, "depth"},
       {"wrong checksum", [](auto& b) { b.back() ^= 1; }, "checksum"},
       {"count of another depth", [](auto& b) { put_u32(b, 12, SMALL_DEPTH - 1); }, "count"},
+      // Refused from the header alone: enumerating this depth would take seconds.
+      {"deepest depth, short count", [](auto& b) { put_u32(b, 12, MAX_BOOK_DEPTH); }, "count"},
   };
   for (const BadBook& bad : cases) {
     auto bytes = small_book();
@@ -75,6 +78,11 @@ TEST(OpeningBook, BadFilesAreRefusedAsAWholeWithTheirReason) {
     EXPECT_EQ(load.reason.find('\n'), std::string::npos) << bad.name;
     EXPECT_FALSE(book_score(load.book, SolverPosition{}).has_value()) << bad.name;
   }
+}
+
+TEST(OpeningBook, PositionCountsAreThoseEnumerated) {
+  for (int depth = 0; depth <= 8; ++depth)
+    EXPECT_EQ(positions_up_to(depth).size(), BOOK_POSITION_COUNTS[depth]) << depth;
 }
 
 TEST(OpeningBook, FilesMissingRefusedAndGood) {
@@ -95,6 +103,15 @@ TEST(OpeningBook, FilesMissingRefusedAndGood) {
   const BookLoad folder_load = load_opening_book(folder.string());
   EXPECT_EQ(folder_load.status, BookStatus::refused);
   EXPECT_EQ(folder_load.reason, "a folder, not a file");
+  // Opening a named pipe blocks until something writes to it.
+  const auto pipe = folder / "pipe.book";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const BookLoad pipe_load = load_opening_book(pipe.string());
+  EXPECT_EQ(pipe_load.status, BookStatus::refused);
+  EXPECT_EQ(pipe_load.reason, "not a regular file");
+  const BookLoad device_load = load_opening_book("/dev/zero");
+  EXPECT_EQ(device_load.status, BookStatus::refused);
+  EXPECT_EQ(device_load.reason, "not a regular file");
   std::filesystem::remove_all(folder);
 }
 
