@@ -9,6 +9,18 @@ namespace brantic::solver {
 namespace {
 
 constexpr std::uint64_t ABORT_CHECK_NODES = 4096;
+constexpr Squares ROWS_1_3_5 = BOTTOM * 0b010101;
+constexpr Squares ROWS_2_4_6 = BOTTOM * 0b101010;
+
+// When every column holds an even number of stones, the opponent can answer each move directly
+// above it to the end, and so take rows 2, 4 and 6 of what is empty. If the side to move cannot
+// make a four with rows 1, 3 and 5 then, it cannot win; if the opponent makes one, it loses.
+int follow_up_bound(const SolverPosition& p) {
+  if (playable(p) & ROWS_2_4_6) return MAX_SCORE;
+  const Squares empty = BOARD & ~p.occupied;
+  if (has_four(p.mover | (empty & ROWS_1_3_5))) return MAX_SCORE;
+  return has_four(opponent_stones(p) | (empty & ROWS_2_4_6)) ? -1 : 0;
+}
 
 struct OrderedMoves {
   std::array<Squares, WIDTH> moves;
@@ -70,6 +82,7 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
   const TableBound stored = table_.get(key);
   if (stored.kind == TableBound::Upper && stored.score < upper) upper = stored.score;
   if (stored.kind == TableBound::Lower && stored.score > lower) lower = stored.score;
+  upper = std::min(upper, follow_up_bound(p));
   if (alpha < lower) {
     alpha = lower;
     if (alpha >= beta) return alpha;

@@ -4,8 +4,9 @@
 // score from both ends, each one a plain alpha-beta with the transposition table keeping the
 // bounds proved. At every node the opponent's immediate fours are answered first (one threat
 // forces the reply, two lose at once), squares below an opponent's threat are never played, and
-// the rest are tried in order of the threats they make, centre columns first among equals. The
-// table keys a position and its mirror image alike.
+// the rest are tried in order of the threats they make, centre columns first among equals. Where
+// every column holds an even number of stones, the opponent's answer directly above each move
+// bounds the score without a search. The table keys a position and its mirror image alike.
 //
 // Each solver owns its table and counters: solvers on different threads never share anything.
 #pragma once
