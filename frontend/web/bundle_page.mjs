@@ -1,6 +1,6 @@
-// Joins the page's modules into one module script, so that the browser asks for one file at
-// start instead of one per module, and each of these requests no longer waits for a free
-// connection ahead of the program's code.
+// Joins the page's modules into one module script: the browser then asks for one file at start
+// instead of one per module, and the program's code no longer waits behind them for a free
+// connection.
 //   node bundle_page.mjs ENTRY OUT
 // Each module becomes a function run once, in the order the browser would evaluate them (its
 // imports first, depth first, in the order they are written), returning what it exports. The
@@ -9,8 +9,8 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 
-const IMPORT = /^import\s+(?:\{([^}]*)\}\s+from\s+)?"(\.\/[\w.]+\.js)";\n/gm;
-const EXPORT = /^export\s+(?:async\s+)?(?:function\s*\*?|const|let|class)\s+([\w$]+)/gm;
+const IMPORT = /^import\s+(?:\{([^}]*)\}\s+from\s+)?"\.\/([\w.]+\.js)";\n/gm;
+const EXPORT = /^export\s+(?:async\s+)?(?:function|const)\s+([\w$]+)/gm;
 
 const [entry, out] = process.argv.slice(2);
 const folder = path.dirname(entry);
@@ -27,14 +27,19 @@ function visit(file) {
   if (seen.has(file)) return;
   seen.add(file);
   const source = readFileSync(path.join(folder, file), "utf8");
-  for (const [, , imported] of source.matchAll(IMPORT)) visit(imported.slice(2));
+  for (const [, , imported] of source.matchAll(IMPORT)) visit(imported);
   const exported = [...source.matchAll(EXPORT)].map((match) => match[1]);
   const body = source
     .replace(IMPORT, (_, names, imported) =>
-      (names ? `const { ${pattern(names)} } = ${moduleName(imported.slice(2))};\n` : ""))
+      (names ? `const { ${pattern(names)} } = ${moduleName(imported)};\n` : ""))
     .replace(/^export\s+/gm, "");
-  if (/^\s*(?:import|export)\b/m.test(body)) throw new Error(`${file}: an import or export this cannot join`);
-  order.push(`// ${file}\nconst ${moduleName(file)} = (() => {\n${body}\nreturn { ${exported.join(", ")} };\n})();\n`);
+  // A binding that can change (let, var, class) or an import of another form would not join.
+  const exports = [...source.matchAll(/^export\b/gm)].length;
+  if (/^\s*import\b/m.test(body) || exports !== exported.length) {
+    throw new Error(`${file}: an import or export this cannot join`);
+  }
+  order.push(`// ${file}\nconst ${moduleName(file)} = (() => {\n${body}\n` +
+             `return { ${exported.join(", ")} };\n})();\n`);
 }
 
 visit(path.basename(entry));
