@@ -1,8 +1,8 @@
 // The page around the game: it builds the window (menus, toolbar, strip, board, status line) and
 // hands the program BranticPage, the functions it calls on this thread. The game itself runs in
 // WebAssembly on a worker (the window thread) and hears from the page through bridge.js.
-// Evaluated before this page whichever comes first: the program's files are asked for before the
-// page lets the program run.
+// Evaluated before this page: the program's files are asked for before the page lets the
+// program run.
 import "./program_files.js";
 import { isRunning, postCommand, setRunning } from "./bridge.js";
 import { copyLink, gameChanged, restoreGame, startAddress } from "./address.js";

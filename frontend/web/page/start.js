@@ -1,4 +1,4 @@
-// The program (brantic.js) loads beside the page's modules: it compiles and starts its threads
+// The program (brantic.js) loads beside the page's script: it compiles and starts its threads
 // at once, and runs only once the page (page.js) has taken over its start. Its code is compiled
 // as it streams in, from the moment this first script runs, before brantic.js itself is in.
 const compiledProgram = WebAssembly.compileStreaming(fetch("brantic.wasm")).catch(() => null);
