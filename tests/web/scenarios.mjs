@@ -156,8 +156,9 @@ async function gameTheoreticValues(env, browser) {
   });
   const shown = line.slice("done:".length).trim().split(/\s+/).map((c) => VALUE_OF_CELL[c]);
   const moves = ALL_LOST.map((c) => c + 1).join("");
+  // The CLI writes its search log and learn file where it runs: the scratch folder.
   const cli = execFileSync(env.cli, ["--mode", "values", moves], {
-    encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+    encoding: "utf8", stdio: ["ignore", "pipe", "ignore"], cwd: env.tmp });
   const expected = cli.trim().split("\n").pop().split(" ").slice(1);
   expect(shown.join() === expected.join(),
          `the page shows ${shown}, brantic-cli gives ${expected}`);
