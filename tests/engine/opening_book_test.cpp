@@ -2,7 +2,6 @@
 #include "engine/solver/opening_book.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -12,6 +11,10 @@
 #include <mutex>
 #include <random>
 #include <thread>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "engine/solver/column_values.h"
 #include "engine/solver/position_enumeration.h"
@@ -103,16 +106,24 @@ TEST(OpeningBook, FilesMissingRefusedAndGood) {
   const BookLoad folder_load = load_opening_book(folder.string());
   EXPECT_EQ(folder_load.status, BookStatus::refused);
   EXPECT_EQ(folder_load.reason, "a folder, not a file");
-  // Opening a named pipe blocks until something writes to it.
+  std::filesystem::remove_all(folder);
+}
+
+// Opening a named pipe blocks until something writes to it, and a device may never end.
+TEST(OpeningBook, PipesAndDevicesAreRefused) {
+#ifdef _WIN32
+  GTEST_SKIP() << "named pipes and devices are not in the file system here";
+#else
+  const auto folder = testing::make_scratch_folder("brantic-book");
   const auto pipe = folder / "pipe.book";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  const BookLoad pipe_load = load_opening_book(pipe.string());
-  EXPECT_EQ(pipe_load.status, BookStatus::refused);
-  EXPECT_EQ(pipe_load.reason, "not a regular file");
-  const BookLoad device_load = load_opening_book("/dev/zero");
-  EXPECT_EQ(device_load.status, BookStatus::refused);
-  EXPECT_EQ(device_load.reason, "not a regular file");
+  for (const std::string& path : {pipe.string(), std::string("/dev/zero")}) {
+    const BookLoad load = load_opening_book(path);
+    EXPECT_EQ(load.status, BookStatus::refused) << path;
+    EXPECT_EQ(load.reason, "not a regular file") << path;
+  }
   std::filesystem::remove_all(folder);
+#endif
 }
 
 // The book in the repository: well formed, within its size, consistent, and right where the
