@@ -54,6 +54,12 @@ std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook
     known[column] = true;
     if (listener) listener(column, *settled);
   }
+  // No move scores better than the position itself: where the book holds it, every move's score
+  // is bounded, which spares the solver the probes below that bound.
+  int child_at_least = MIN_SCORE;
+  if (book && !over) {
+    if (const std::optional<int> score = book_score(*book, p)) child_at_least = -*score;
+  }
   // A position that is its own mirror image has the same value in mirrored columns.
   const bool symmetric = position_key(p) == mirrored_key(position_key(p));
   for (int column : CENTRE_FIRST) {
@@ -65,7 +71,7 @@ std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook
     } else {
       SolverPosition child = p;
       play_square(child, column_move(p, column));
-      const SolveResult result = solver.solve(child, abort);
+      const SolveResult result = solver.solve(child, abort, {}, {}, child_at_least);
       if (!result.complete) break;
       values[column] = column_value_from_score(-result.score, child.stones);
     }

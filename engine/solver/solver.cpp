@@ -52,7 +52,7 @@ OrderedMoves order_by_threats(const SolverPosition& p, Squares moves) {
 // towards its ends, as before: a tenth fewer nodes at eight stones, a few percent at 14 to 17,
 // about the same at 10 to 13.)
 int next_probe(int lower, int upper) {
-  if (lower < 0 && upper > 0) return 0;
+  if (lower <= 0 && upper > 0) return 0;
   if (lower >= 0) return std::min(lower + std::max(lower, 1), upper - 1);
   return std::max(upper - 1 - std::max(-upper, 1), lower);
 }
@@ -127,7 +127,8 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
 }
 
 SolveResult Solver::solve(const SolverPosition& p, const std::atomic<int>& abort,
-                          const BoundsListener& progress, std::optional<int> expected) {
+                          const BoundsListener& progress, std::optional<int> expected,
+                          int at_least) {
   if (can_win_at_once(p)) {
     const int score = score_of_four(p.stones + 1);
     return {true, score, {score, score}};
@@ -135,7 +136,7 @@ SolveResult Solver::solve(const SolverPosition& p, const std::atomic<int>& abort
   if (p.stones >= CELLS) return {true, 0, {0, 0}};
   abort_ = &abort;
   stopped_ = false;
-  int lower = -score_of_four(p.stones + 2);
+  int lower = std::max(-score_of_four(p.stones + 2), at_least);
   int upper = score_of_four(p.stones + 3);
   while (lower < upper) {
     int middle = next_probe(lower, upper);

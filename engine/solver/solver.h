@@ -45,9 +45,10 @@ struct Solver {
 
   // The score of the side to move. The position holds no four. abort nonzero: stop soon.
   // A caller that expects a score (from a book, say) has it proved first, in two null-window
-  // searches when it is right.
+  // searches when it is right. A caller that knows a lower bound passes it as at_least.
   SolveResult solve(const SolverPosition& position, const std::atomic<int>& abort,
-                    const BoundsListener& progress = {}, std::optional<int> expected = {});
+                    const BoundsListener& progress = {}, std::optional<int> expected = {},
+                    int at_least = MIN_SCORE);
 
   std::uint64_t nodes() const { return nodes_; }
   std::size_t table_bytes() const { return table_.bytes(); }

@@ -211,6 +211,26 @@ TEST(SolverProgress, AnExpectedScoreIsProvedInTwoSearchesAndAWrongOneCostsOnlyTi
   }
 }
 
+// A known lower bound spares the searches below it; the score stays the same.
+TEST(SolverProgress, AKnownLowerBoundSavesSearchesAndKeepsTheScore) {
+  Solver solver(TEST_TABLE_BYTES);
+  for (const auto& entry : oracle_entries(20)) {
+    const SolverPosition p = from_moves(entry.moves);
+    if (can_win_at_once(p)) continue;
+    solver.clear();
+    int searches_alone = 0;
+    const int score = solver.solve(p, never, [&](const ScoreBounds&) { ++searches_alone; }).score;
+    for (const int at_least : {score, score - 2, MIN_SCORE}) {
+      solver.clear();
+      int searches = 0;
+      const SolveResult result = solver.solve(
+          p, never, [&](const ScoreBounds&) { ++searches; }, {}, at_least);
+      EXPECT_EQ(result.score, score) << entry.moves << " at least " << at_least;
+      EXPECT_LE(searches, searches_alone) << entry.moves << " at least " << at_least;
+    }
+  }
+}
+
 TEST(SolverColumns, ImmediateWinsLossesFullColumnsAndFinishedGamesNeedNoSearch) {
   Solver solver(TEST_TABLE_BYTES);
   int colour = 1;
