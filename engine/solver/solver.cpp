@@ -24,6 +24,7 @@ int follow_up_bound(const SolverPosition& p) {
 
 struct OrderedMoves {
   std::array<Squares, WIDTH> moves;
+  std::array<int, WIDTH> columns;
   int count = 0;
 };
 
@@ -38,9 +39,11 @@ OrderedMoves order_by_threats(const SolverPosition& p, Squares moves) {
     int i = ordered.count++;
     for (; i > 0 && threats[i - 1] < made; --i) {
       ordered.moves[i] = ordered.moves[i - 1];
+      ordered.columns[i] = ordered.columns[i - 1];
       threats[i] = threats[i - 1];
     }
     ordered.moves[i] = move;
+    ordered.columns[i] = column;
     threats[i] = made;
   }
   return ordered;
@@ -75,6 +78,16 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
   if (moves == 0) return -score_of_four(p.stones + 2);
   if (p.stones >= CELLS - 2) return 0;
 
+  // The children's entries load while the node's own bounds are read and the moves ordered.
+  std::array<PositionKey, WIDTH> child_keys;
+  for (int column = 0; column < WIDTH; ++column) {
+    const Squares move = moves & column_squares(column);
+    if (!move) continue;
+    SolverPosition child = p;
+    play_square(child, move);
+    child_keys[column] = canonical_key(child);
+    table_.prefetch(child_keys[column]);
+  }
   // Neither side makes a four on the next move.
   int lower = -score_of_four(p.stones + 4);
   int upper = score_of_four(p.stones + 3);
@@ -94,16 +107,9 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
 
   // A child whose stored upper bound already refutes the window ends the node without a search.
   const OrderedMoves ordered = order_by_threats(p, moves);
-  std::array<PositionKey, WIDTH> child_keys;
-  for (int i = 0; i < ordered.count; ++i) {
-    SolverPosition child = p;
-    play_square(child, ordered.moves[i]);
-    child_keys[i] = canonical_key(child);
-    table_.prefetch(child_keys[i]);
-  }
   std::array<bool, WIDTH> fails_low{};
   for (int i = 0; i < ordered.count; ++i) {
-    const TableBound bound = table_.get(child_keys[i]);
+    const TableBound bound = table_.get(child_keys[ordered.columns[i]]);
     if (bound.kind == TableBound::Upper && -bound.score >= beta) {
       table_.put(key, {TableBound::Lower, -bound.score});
       return -bound.score;
