@@ -23,12 +23,11 @@ int follow_up_bound(const SolverPosition& p) {
 }
 
 struct OrderedMoves {
-  std::array<Squares, WIDTH> moves;
   std::array<int, WIDTH> columns;
   int count = 0;
 };
 
-// The moves given, most threats made first; among equals the centre first.
+// The columns of the moves given, most threats made first; among equals the centre first.
 OrderedMoves order_by_threats(const SolverPosition& p, Squares moves) {
   OrderedMoves ordered;
   std::array<int, WIDTH> threats{};
@@ -38,11 +37,9 @@ OrderedMoves order_by_threats(const SolverPosition& p, Squares moves) {
     const int made = std::popcount(winning_squares(p.mover | move, p.occupied));
     int i = ordered.count++;
     for (; i > 0 && threats[i - 1] < made; --i) {
-      ordered.moves[i] = ordered.moves[i - 1];
       ordered.columns[i] = ordered.columns[i - 1];
       threats[i] = threats[i - 1];
     }
-    ordered.moves[i] = move;
     ordered.columns[i] = column;
     threats[i] = made;
   }
@@ -119,7 +116,7 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
   for (int i = 0; i < ordered.count; ++i) {
     if (fails_low[i]) continue;
     SolverPosition child = p;
-    play_square(child, ordered.moves[i]);
+    play_square(child, column_move(p, ordered.columns[i]));
     const int score = -negamax(child, -beta, -alpha);
     if (stopped_) return alpha;
     if (score >= beta) {
