@@ -22,6 +22,16 @@ int follow_up_bound(const SolverPosition& p) {
   return has_four(opponent_stones(p) | (empty & ROWS_2_4_6)) ? -1 : 0;
 }
 
+// With one column of odd height, a move there leaves every column even, and the mover can then
+// answer each of the opponent's moves directly above it: the mirror of the bound above.
+int follow_up_lower_bound(const SolverPosition& p, Squares moves) {
+  const Squares odd = playable(p) & ROWS_2_4_6;
+  if ((odd & moves) == 0 || (odd & (odd - 1))) return MIN_SCORE;
+  SolverPosition child = p;
+  play_square(child, odd);
+  return -follow_up_bound(child);
+}
+
 struct OrderedMoves {
   std::array<int, WIDTH> columns;
   int count = 0;
@@ -93,6 +103,7 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
   if (stored.kind == TableBound::Upper && stored.score < upper) upper = stored.score;
   if (stored.kind == TableBound::Lower && stored.score > lower) lower = stored.score;
   upper = std::min(upper, follow_up_bound(p));
+  lower = std::max(lower, follow_up_lower_bound(p, moves));
   if (alpha < lower) {
     alpha = lower;
     if (alpha >= beta) return alpha;

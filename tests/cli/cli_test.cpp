@@ -337,8 +337,8 @@ TEST(CliRun, AReadErrorOnTheInputIsReportedNotTakenForItsEnd) {
 
 TEST(CliSolve, BenchSolverSignature) {
   std::ostringstream out;
-  EXPECT_EQ(run_solver_bench(out), 116914u);
-  EXPECT_NE(out.str().find("bench solver: 116914 nodes, "), std::string::npos) << out.str();
+  EXPECT_EQ(run_solver_bench(out), 112784u);
+  EXPECT_NE(out.str().find("bench solver: 112784 nodes, "), std::string::npos) << out.str();
 }
 
 // The killers the first line leaves make the second line's search pick another of its equally
