@@ -80,6 +80,18 @@ if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(cli)), "brantic.b
     r = run(["--quiet", "--mode", "solve", ""])
     check(r.returncode == 0 and r.stdout == EMPTY_BOARD and r.stderr == "",
           f"solve with the default book: {r.returncode} {r.stdout!r} {r.stderr!r}")
+    # After the first stone: the centre wins for the first player, its neighbours draw, the rest
+    # lose (the book's values below eight stones are derived from its eight-stone searches).
+    ONE_STONE = ("1 loss 40 win 39 win 41 win 39 loss 40 win 41 loss 38\n"
+                 "2 loss 38 draw win 41 draw loss 38 loss 38 loss 36\n"
+                 "3 loss 38 loss 38 draw draw draw draw loss 36\n"
+                 "4 loss 34 loss 38 loss 38 loss 40 loss 38 loss 38 loss 34\n"
+                 "5 loss 36 draw draw draw draw loss 38 loss 38\n"
+                 "6 loss 36 loss 38 loss 38 draw win 41 draw loss 38\n"
+                 "7 loss 38 win 41 loss 40 win 39 win 41 win 39 loss 40\n")
+    r = run(["--quiet", "--mode", "solve", "-"], stdin="1\n2\n3\n4\n5\n6\n7\n")
+    check(r.returncode == 0 and r.stdout == ONE_STONE and r.stderr == "",
+          f"solve after one stone: {r.returncode} {r.stdout!r} {r.stderr!r}")
 # A refused book is named with its reason; the position is solved without it.
 with open(os.path.join(work_dir, "short.book"), "wb") as f:
     f.write(b"BRNTBOOK")

@@ -204,7 +204,7 @@ TEST_F(ShippedBook, SampledDeepestEntriesAgreeWithTheSolverForBothMirrorImages) 
   std::mt19937 rng(3);
   Solver solver(std::size_t{64} << 20);
   const auto deepest = positions_with_stones(book.depth);
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < 6; ++i) {
     const PositionKey key =
         deepest[std::uniform_int_distribution<std::size_t>(0, deepest.size() - 1)(rng)];
     const SolverPosition p = position_from_key(key);
