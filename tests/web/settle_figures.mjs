@@ -116,18 +116,16 @@ function randomPositions(perCount) {
   return positions;
 }
 
-// In the page: the time each board is drawn and the time its marks are all decided. Marks the
-// book answers can be decided before the board is drawn: they count as settled at once.
+// In the page: the time each board is drawn and the time its marks are all decided.
 function watchPage() {
   const UNDECIDED = [0, 4];
-  window.settle = { stones: -1, drawnAt: null, settledAt: null, marks: null, early: null };
+  window.settle = { stones: -1, drawnAt: null, settledAt: null, marks: null };
   const draw = BranticPage.drawBoard;
   BranticPage.drawBoard = (cells) => {
     draw(cells);
     const s = window.settle;
     if (s.drawnAt === null && Array.from(cells).filter((c) => c !== 0).length === s.stones) {
       s.drawnAt = performance.now();
-      if (s.early) Object.assign(s, { settledAt: s.drawnAt, marks: s.early });
     }
   };
   const show = BranticPage.showMarks;
@@ -135,12 +133,8 @@ function watchPage() {
     show(kinds, hint, distances);
     const s = window.settle;
     const marks = Array.from(kinds);
-    const decided = marks.length === 7 && !marks.some((mark) => UNDECIDED.includes(mark));
-    if (s.drawnAt === null) {
-      // The analysis of a new position starts from undecided marks: only decided ones after
-      // those belong to it.
-      s.early = decided ? marks : null;
-    } else if (s.settledAt === null && decided) {
+    if (s.drawnAt !== null && s.settledAt === null && marks.length === 7 &&
+        !marks.some((mark) => UNDECIDED.includes(mark))) {
       s.settledAt = performance.now();
       s.marks = marks;
     }
@@ -149,8 +143,7 @@ function watchPage() {
 
 async function open(game, moves) {
   await game.page.evaluate((stones) => {
-    Object.assign(window.settle, { stones, drawnAt: null, settledAt: null, marks: null,
-                                   early: null });
+    Object.assign(window.settle, { stones, drawnAt: null, settledAt: null, marks: null });
   }, moves.length);
   await game.page.evaluate((hash) => { location.hash = hash; }, `#moves=${moves}`);
 }
