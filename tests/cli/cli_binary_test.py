@@ -81,7 +81,7 @@ if os.path.exists(os.path.join(os.path.dirname(os.path.abspath(cli)), "brantic.b
     check(r.returncode == 0 and r.stdout == EMPTY_BOARD and r.stderr == "",
           f"solve with the default book: {r.returncode} {r.stdout!r} {r.stderr!r}")
     # After the first stone: the centre wins for the first player, its neighbours draw, the rest
-    # lose (the book's values below eight stones are derived from its eight-stone searches).
+    # lose (the book derives these values from its deepest level's searches).
     ONE_STONE = ("1 loss 40 win 39 win 41 win 39 loss 40 win 41 loss 38\n"
                  "2 loss 38 draw win 41 draw loss 38 loss 38 loss 36\n"
                  "3 loss 38 loss 38 draw draw draw draw loss 36\n"
