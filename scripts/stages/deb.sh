@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# The Debian package: built with cpack, lintian clean, installed with apt-get, started from the
-# PATH under Xvfb with a fresh HOME; its window appears, closing writes the settings in the data
-# folder, the desktop entry and the AppStream metainfo validate, the manual pages render, the
-# desktop entry is the default for the game type, and gio open and xdg-open of a game file
-# start the program with the game.
+# The Debian package of the Release build: built with cpack, lintian clean, installed with
+# apt-get, started from the PATH under Xvfb with a fresh HOME; its window appears, closing writes
+# the settings in the data folder, the desktop entry and the AppStream metainfo validate, the
+# manual pages render, the desktop entry is the default for the game type, and gio open and
+# xdg-open of a game file start the program with the game.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/common.sh"
 build="$root/build/release"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release
-cmake --build "$build" -j2 --target brantic brantic-cli brantic_docs
+needs "$build/brantic/brantic" "$build/cli/brantic-cli"
 rm -f "$build"/brantic_*_amd64.deb
 (cd "$build" && cpack -G DEB)
 deb=$(ls "$build"/brantic_*_amd64.deb)

@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the settings and game-file readers with libFuzzer for about a minute.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-build=${BRANTIC_FUZZ_BUILD:-$root/build/fuzz}
+source "$(dirname "$0")/common.sh"
+build="$root/build/fuzz"
 flags="-O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined"
 flags+=" -fno-sanitize-recover=all"
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DBRANTIC_FUZZ=ON \
+CC=clang CXX=clang++ configure fuzz -S "$root" -DCMAKE_BUILD_TYPE=None -DBRANTIC_FUZZ=ON \
   -DBRANTIC_TESTS=OFF -DBRANTIC_BENCH=OFF "-DCMAKE_CXX_FLAGS=$flags" \
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined"
 cmake --build "$build" -j2 --target file_readers_fuzz
