@@ -13,12 +13,13 @@
 #include "frontend/engine_link/status_relay.h"
 #include "frontend/game_state.h"
 #include "frontend/qt/board_widget.h"
+#include "frontend/qt/platform_window.h"
 #include "frontend/qt/qt_platform.h"
 #include "frontend/qt/strip_widget.h"
 
 namespace brantic::qt {
 
-class MainWindow : public QMainWindow {
+class MainWindow : public PlatformWindow {
   Q_OBJECT
 
  public:
@@ -26,26 +27,26 @@ class MainWindow : public QMainWindow {
   MainWindow(const core::ProgramFolders& folders, const QString& images_folder);
   ~MainWindow() override;
 
-  core::GameState& state() { return state_; }
-  BoardWidget* board() const { return board_; }
-  StripWidget* strip() const { return strip_; }
+  core::GameState& state() override { return state_; }
+  BoardWidget* board() const override { return board_; }
+  StripWidget* strip() const override { return strip_; }
   // Shows or hides the analysis strip; the window grows by its height, so that the board keeps
   // its size, as far as the screen's available area allows, and shrinks again by as much.
-  void show_strip(bool shown);
-  QLabel* status_label() const { return status_label_; }
+  void show_strip(bool shown) override;
+  QLabel* status_label() const override { return status_label_; }
   // The menu item or toolbar button of the command, or null.
-  QAction* menu_action(int command) const;
+  QAction* menu_action(int command) const override;
   QAction* toolbar_action(int command) const;
-  void set_toolbar_image(int command, core::ToolbarImage image);
+  void set_toolbar_image(int command, core::ToolbarImage image) override;
   // Worker thread: leaves the engine's column for the window thread and wakes it with a queued
   // call; no widget is touched here.
-  void post_engine_result(int column, int turn);
+  void post_engine_result(int column, int turn) override;
   // Loads the game file once the start-up commands have run, as a dropped file is loaded.
   void load_at_start(const std::string& path);
 
  public slots:
   // Every menu item, key, toolbar button and posted command arrives here.
-  virtual void run_command(int command);
+  void run_command(int command) override;
   // The engine's column, on the window thread.
   virtual void apply_engine_result(int column, int turn);
 

@@ -12,8 +12,9 @@
 #include "frontend/actions/help_links.h"
 #include "frontend/game_flow.h"
 #include "frontend/qt/about_box.h"
-#include "frontend/qt/main_window.h"
+#include "frontend/qt/board_widget.h"
 #include "frontend/qt/owned_dialog.h"
+#include "frontend/qt/strip_widget.h"
 
 namespace brantic::qt {
 
@@ -57,7 +58,7 @@ void QtPlatform::message_box(const std::string& text, const std::string& title) 
 }
 
 void QtPlatform::post_command(int command) {
-  MainWindow* window = &window_;
+  PlatformWindow* window = &window_;
   QMetaObject::invokeMethod(
       window, [window, command] { window->run_command(command); }, Qt::QueuedConnection);
 }

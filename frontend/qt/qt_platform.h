@@ -3,14 +3,13 @@
 
 #include "frontend/engine_link/worker_thread.h"
 #include "frontend/platform.h"
+#include "frontend/qt/platform_window.h"
 
 namespace brantic::qt {
 
-class MainWindow;
-
 class QtPlatform : public core::Platform {
  public:
-  explicit QtPlatform(MainWindow& window) : window_(window) {}
+  explicit QtPlatform(PlatformWindow& window) : window_(window) {}
 
   void check_menu_item(int command, bool checked) override;
   void enable_menu_item(int command, bool enabled) override;
@@ -32,7 +31,7 @@ class QtPlatform : public core::Platform {
   void post_engine_result(int column, int turn) override;
 
  private:
-  MainWindow& window_;
+  PlatformWindow& window_;
   core::WorkerThread worker_;
 };
 

@@ -3,7 +3,6 @@
 #include "frontend/board/board_grid.h"
 #include "frontend/web/page_calls.h"
 #include "frontend/web/page_events.h"
-#include "frontend/web/window_thread.h"
 
 namespace brantic::web {
 

@@ -3,14 +3,13 @@
 
 #include "frontend/platform.h"
 #include "frontend/web/lasting_worker.h"
+#include "frontend/web/page_loop.h"
 
 namespace brantic::web {
 
-class WindowThread;
-
 class WebPlatform : public core::Platform {
  public:
-  explicit WebPlatform(WindowThread& window) : window_(window) {}
+  explicit WebPlatform(PageLoop& window) : window_(window) {}
 
   void check_menu_item(int command, bool checked) override;
   void enable_menu_item(int command, bool enabled) override;
@@ -32,7 +31,7 @@ class WebPlatform : public core::Platform {
   void post_engine_result(int column, int turn) override;
 
  private:
-  WindowThread& window_;
+  PageLoop& window_;
   LastingWorker worker_;
 };
 

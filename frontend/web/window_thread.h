@@ -11,21 +11,20 @@
 #include "frontend/game_state.h"
 #include "frontend/web/kept_game.h"
 #include "frontend/web/page_events.h"
+#include "frontend/web/page_loop.h"
 #include "frontend/web/web_platform.h"
 
 namespace brantic::web {
 
-class WindowThread {
+class WindowThread : public PageLoop {
  public:
   explicit WindowThread(const core::ProgramFolders& folders);
 
   // Creates the window's state, handles events until Quit, then stops the engine.
   void run();
-  // Handles every event until the page answers the dialog it shows; returns the answer.
-  PageEvent run_until_reply();
-  void end_loop() { running_ = false; }
-  // The save dialog chose this name: the page takes the file once the command has run.
-  void expect_save(const std::string& name) { pending_save_ = name; }
+  PageEvent run_until_reply() override;
+  void end_loop() override { running_ = false; }
+  void expect_save(const std::string& name) override { pending_save_ = name; }
 
  private:
   // The next event, or nothing when the status relay is due first. With no search running the

@@ -7,7 +7,6 @@
 #include "engine/data_folder.h"
 #include "frontend/board/stone_layout.h"
 #include "frontend/win32/bmp_check.h"
-#include "frontend/win32/strip_view.h"
 #include "frontend/win32/window_frame.h"
 
 namespace brantic::win32 {
@@ -105,7 +104,6 @@ void draw_board(HWND window, BoardView& view, const core::BoardGrid& grid) {
   // The band is repainted (with the dark grey brush of creation) every time: the toolbar may not
   // cover all of it, and nothing drawn for an earlier size may stay there.
   PatBlt(view.back_dc, 0, 0, view.screen_width, TOOLBAR_HEIGHT, PATCOPY);
-  draw_strip(view);
   // A client area no higher than the band (minimized, or set so by a program) has no board;
   // drawing with a negative height would mirror it up into the band.
   if (view.board_width <= 0 || view.board_height <= 0) {

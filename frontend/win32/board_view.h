@@ -50,8 +50,8 @@ void delete_back_buffer(BoardView& view);
 // centred there.
 core::BoardRect board_on_screen(const BoardView& view);
 
-// Paints the toolbar band dark grey, the analysis strip when shown, and the background and the
-// stones below them into the back buffer, then invalidates the window.
+// Paints the toolbar band dark grey, and the background and the stones below the strip into the
+// back buffer, then invalidates the window. The strip is drawn by draw_strip.
 void draw_board(HWND window, BoardView& view, const core::BoardGrid& grid);
 
 // Copies the whole back buffer to the window.

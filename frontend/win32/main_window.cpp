@@ -12,6 +12,7 @@
 #include "frontend/win32/controls.h"
 #include "frontend/win32/least_size.h"
 #include "frontend/win32/shell_codes.h"
+#include "frontend/win32/strip_view.h"
 #include "frontend/win32/window_frame.h"
 #include "frontend/window_steps.h"
 
@@ -63,6 +64,7 @@ LRESULT on_size(App& app, HWND window, WPARAM wparam, LPARAM lparam) {
     view.status_height = status.bottom - status.top;
   }
   draw_board(window, view, app.state.grid);
+  draw_strip(view);
   InvalidateRect(window, nullptr, FALSE);
   return 0;
 }

@@ -51,6 +51,7 @@ void Win32Platform::invalidate(bool erase) {
 
 void Win32Platform::draw_board(const core::BoardGrid& grid) {
   win32::draw_board(shell_.main_window, shell_.view, grid);
+  draw_strip(shell_.view);
 }
 
 void Win32Platform::clear_status_bar() {

@@ -1,11 +1,16 @@
 #!/usr/bin/env python3
-"""The front end's layers, checked on every include of its sources.
+"""The program's layers, checked on every include of its sources.
 
-Lowest first: board/, files/ and engine_link/ (beside the engine); the game state, the platform
-interface, the command ids and the toolbar table; actions/; the game flow and the window steps,
-which the shells call. An include may only reach the same or a lower layer, and two files of one
-layer never include each other (a header and its source count as one file). The core includes
-no shell, and no shell includes another shell.
+The front end, lowest first: board/, files/ and engine_link/ (beside the engine); the game state,
+the platform interface, the command ids and the toolbar table; actions/; the game flow and the
+window steps, which the shells call. An include may only reach the same or a lower layer, and two
+files of one layer never include each other (a header and its source count as one file). The core
+includes no shell, no shell includes another shell, and two files of one shell never include each
+other either.
+
+The engine includes nothing of the front end. The exact solver stands beside the specified search
+and shares only the bitboard layout and the large-page call with it; the engine's library does not
+hand the solver on to its users, who link it themselves.
 
 Usage: include_rules_test.py <source root>
 """
@@ -43,31 +48,69 @@ def module(path):
     return os.path.splitext(path)[0]
 
 
-def violations(root):
+# What the solver may include from the engine outside its own folder.
+SOLVER_MAY_INCLUDE = {"engine/bitboard.h", "engine/large_pages.h"}
+
+
+def sources(root, top):
+    """(path, the project's includes) of every source under the folder top."""
+    for folder, _, names in os.walk(os.path.join(root, top)):
+        for name in sorted(names):
+            if name.endswith((".h", ".cpp")):
+                path = os.path.relpath(os.path.join(folder, name), root)
+                with open(os.path.join(root, path), encoding="utf-8") as f:
+                    yield path, re.findall(r'^#include "([^"]+)"', f.read(), re.MULTILINE)
+
+
+def front_end_violations(root):
     found = []
-    uses = {}  # module -> the modules of its layer that it includes
-    for folder, _, names in os.walk(os.path.join(root, "frontend")):
-        for name in names:
-            if not name.endswith((".h", ".cpp")):
-                continue
-            path = os.path.relpath(os.path.join(folder, name), root)
-            with open(os.path.join(root, path), encoding="utf-8") as f:
-                includes = re.findall(r'^#include "(frontend/[^"]+)"', f.read(), re.MULTILINE)
-            own = layer(path)
-            for target in includes:
-                other = layer(target)
-                if isinstance(own, str) or isinstance(other, str):
-                    if isinstance(other, str) and other != own:
-                        found.append(f"{path} includes the {other} shell: {target}")
-                elif other > own:
-                    found.append(f"{path} reaches up a layer: {target}")
-                elif other == own and module(target) != module(path):
-                    uses.setdefault(module(path), set()).add(module(target))
+    uses = {}  # module -> the modules of its layer or shell that it includes
+    for path, includes in sources(root, "frontend"):
+        own = layer(path)
+        for target in (t for t in includes if t.startswith("frontend/")):
+            other = layer(target)
+            if isinstance(other, str) and other != own:
+                found.append(f"{path} includes the {other} shell: {target}")
+            elif isinstance(own, int) and isinstance(other, int) and other > own:
+                found.append(f"{path} reaches up a layer: {target}")
+            elif other == own and module(target) != module(path):
+                uses.setdefault(module(path), set()).add(module(target))
     for first in sorted(uses):
         for second in sorted(uses[first]):
             if first < second and first in uses.get(second, ()):
                 found.append(f"{first} and {second} include each other")
     return found
+
+
+def handed_on_links(root, folder, target):
+    """The libraries that target, made in folder/CMakeLists.txt, links PUBLIC or INTERFACE."""
+    with open(os.path.join(root, folder, "CMakeLists.txt"), encoding="utf-8") as f:
+        calls = re.findall(rf"target_link_libraries\({target}\b([^)]*)\)", f.read())
+    handed_on, keyword = set(), "PRIVATE"
+    for word in " ".join(calls).split():
+        if word in ("PUBLIC", "PRIVATE", "INTERFACE"):
+            keyword = word
+        elif keyword != "PRIVATE":
+            handed_on.add(word)
+    return handed_on
+
+
+def engine_violations(root):
+    found = []
+    for path, includes in sources(root, "engine"):
+        for target in includes:
+            if target.startswith("frontend/"):
+                found.append(f"{path} includes the front end: {target}")
+            elif (path.startswith("engine/solver/") and not target.startswith("engine/solver/")
+                  and target not in SOLVER_MAY_INCLUDE):
+                found.append(f"{path} reaches into the search: {target}")
+    if "brantic_solver" in handed_on_links(root, "engine", "brantic_engine"):
+        found.append("brantic_engine hands brantic_solver on to its users")
+    return found
+
+
+def violations(root):
+    return front_end_violations(root) + engine_violations(root)
 
 
 def main():
