@@ -8,9 +8,9 @@ namespace brantic::win32 {
 
 namespace {
 
-// The board at its least: 24 pixels a cell.
-constexpr int LEAST_BOARD_WIDTH = 7 * 24;
-constexpr int LEAST_BOARD_HEIGHT = 6 * 24;
+// The board at its least.
+constexpr int LEAST_BOARD_WIDTH = COLUMNS * LEAST_CELL_SIZE;
+constexpr int LEAST_BOARD_HEIGHT = ROWS * LEAST_CELL_SIZE;
 
 // The width of the menu bar's items side by side, however the bar is wrapped now.
 int menu_bar_width(HWND window) {

@@ -2,6 +2,8 @@
 // proportional resizing.
 #pragma once
 
+#include "engine/bitboard.h"
+
 namespace brantic::win32 {
 
 // The band at the top of the client area covered by the toolbar; the board starts below it.
@@ -13,8 +15,10 @@ constexpr int WINDOW_HEIGHT = 362 + TOOLBAR_HEIGHT;
 
 // Height taken by the frame, menu, toolbar and status bar when the window is resized.
 constexpr int WINDOW_CHROME_HEIGHT = 90;
+// The least size of a cell; below it the board would be too small to play on.
+constexpr int LEAST_CELL_SIZE = 24;
 // Below this height the board would be too small to play on, whatever the frame measures.
-constexpr int MIN_WINDOW_HEIGHT = WINDOW_CHROME_HEIGHT + 6 * 24;
+constexpr int MIN_WINDOW_HEIGHT = WINDOW_CHROME_HEIGHT + ROWS * LEAST_CELL_SIZE;
 
 struct WindowOrigin {
   int x;
@@ -27,10 +31,10 @@ inline WindowOrigin window_origin(int screen_width, int screen_height) {
           (screen_height - (WINDOW_HEIGHT - TOOLBAR_HEIGHT)) / 2};
 }
 
-// The right edge that keeps the board's 7 : 6 proportion for a window of this height, with a
-// strip of strip_height above the board.
+// The right edge that keeps the board's proportion of columns to rows for a window of this
+// height, with a strip of strip_height above the board.
 inline int proportional_right(int left, int top, int bottom, int strip_height = 0) {
-  return left + 7 * (bottom - top - WINDOW_CHROME_HEIGHT - strip_height) / 6;
+  return left + COLUMNS * (bottom - top - WINDOW_CHROME_HEIGHT - strip_height) / ROWS;
 }
 
 }  // namespace brantic::win32
