@@ -161,7 +161,7 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
       return on_drop_files(app, reinterpret_cast<HDROP>(wparam));
     case WM_ENGINE_RESULT:
       core::handle_engine_result(app.state, app.platform, static_cast<int>(wparam),
-                              static_cast<int>(lparam));
+                                 static_cast<int>(lparam));
       return 0;
     default:
       return DefWindowProcA(window, message, wparam, lparam);
