@@ -4,11 +4,11 @@
 # from the menu and with Ctrl+S and Ctrl+O, Alt+O, an XDND drop, a game named on the command
 # line, closing writes vx.ini in the data folder, the About box closes with Escape and its close
 # button, the start size shows the whole status line of a search, and the analysis marks above
-# the board, checked against brantic-cli. The scenarios run in two halves, each with its own X
-# server, side by side.
+# the board, checked against brantic-cli. Two runs, each with its own X server, share the
+# scenarios side by side.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 needs "$root/build/release/brantic/brantic" "$root/build/release/cli/brantic-cli"
 export PYTHONDONTWRITEBYTECODE=1
-source "$root/scripts/stages/halves.sh"
-in_halves python3 "$root/tests/e2e/native_run_all.py" "$root/build/release/brantic"
+source "$root/scripts/stages/two_runs.sh"
+two_runs python3 "$root/tests/e2e/native_run_all.py" "$root/build/release/brantic"

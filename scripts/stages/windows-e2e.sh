@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The Windows program end to end under Xvfb and Wine: settings, play, the end of a game, analysis,
 # the analysis marks (checked against brantic-cli.exe), game files, help and the release zip.
-# The scenarios run in two halves, each with its own X server and Wine prefix, side by side.
+# Two runs, each with its own X server and Wine prefix, share the scenarios side by side.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$root/build/windows"
 needs "$build/brantic/brantic.exe" "$build/cli/brantic-cli.exe"
 # The scenario modules import each other; keep their byte code out of the source tree.
 export PYTHONDONTWRITEBYTECODE=1
-source "$root/scripts/stages/halves.sh"
-in_halves python3 "$root/tests/e2e/run_all.py" "$build/brantic" "$build"
+source "$root/scripts/stages/two_runs.sh"
+two_runs python3 "$root/tests/e2e/run_all.py" "$build/brantic" "$build"

@@ -11,10 +11,11 @@ from base import TestFailure, TestSkipped
 
 def run_scenarios(session, scenarios):
     """Runs each (name, check) in the session, printing PASS or FAIL; stops the session after
-    the last one. Returns the number of failures."""
-    failures = 0
+    the last one. Returns the number of scenarios run and the number of failures."""
+    ran = failures = 0
     try:
         for name, check in scenarios:
+            ran += 1
             start = time.monotonic()
             try:
                 check(session)
@@ -28,29 +29,33 @@ def run_scenarios(session, scenarios):
                 session.end_games()
     finally:
         session.stop()
-    return failures
+    return ran, failures
 
 
-def shard(scenarios, spec):
-    """The share of the scenarios that one of several runs side by side takes: with spec "i/n",
-    every n-th scenario from the i-th on; with no spec, all of them."""
-    if not spec:
-        return scenarios
-    index, count = (int(part) for part in spec.split("/"))
-    return scenarios[index - 1::count]
+def claimed(scenarios, queue):
+    """The scenarios this run takes when several runs share the queue folder: each run takes the
+    next scenario that no run has claimed yet, so that the runs end at about the same time."""
+    for index, scenario in enumerate(scenarios):
+        try:
+            os.close(os.open(os.path.join(queue, str(index)), os.O_CREAT | os.O_EXCL))
+        except FileExistsError:
+            continue
+        yield scenario
 
 
 def main(usage, count, scenarios, make_session):
     """The command line of a runner: count leading arguments, handed to make_session after a
     temporary root folder, then scenario names; with names, only the scenarios whose names
-    contain one of them run; with E2E_SHARD=i/n in the environment, only every n-th of those
-    from the i-th on. Returns the exit status."""
+    contain one of them run; with E2E_QUEUE naming a folder that runs side by side share, only
+    those this run claims first. Returns the exit status."""
     if len(sys.argv) <= count:
         print(usage, file=sys.stderr)
         return 2
     given, wanted = sys.argv[1:1 + count], sys.argv[1 + count:]
     chosen = [s for s in scenarios if not wanted or any(w in s[0] for w in wanted)]
-    chosen = shard(chosen, os.environ.get("E2E_SHARD"))
+    queue = os.environ.get("E2E_QUEUE")
+    if queue:
+        chosen = claimed(chosen, queue)
     began = time.monotonic()
     with tempfile.TemporaryDirectory(prefix="brantic-e2e-") as root:
         try:
@@ -59,7 +64,7 @@ def main(usage, count, scenarios, make_session):
             print(f"FAIL setup: {failure}")
             return 1
         print(f"Session ready after {time.monotonic() - began:.0f} s", flush=True)
-        failures = run_scenarios(session, chosen)
-    print(f"{len(chosen) - failures} passed, {failures} failed in "
+        ran, failures = run_scenarios(session, chosen)
+    print(f"{ran - failures} passed, {failures} failed in "
           f"{time.monotonic() - began:.0f} s")
     return 1 if failures else 0
