@@ -22,9 +22,10 @@ import settings_test
 import show_analysis_test
 from native_runner import NativeSession
 
-# The scenarios both programs run, then the Linux program's own.
-MODULES = [end_of_game_test, play_test, files_test, native_command_line_test, help_test,
-           settings_test, modal_test, native_desktop_test, show_analysis_test]
+# The Linux program's desktop scenarios first, as they hold the longest (the runs side by side
+# take the scenarios in this order), then those both programs run and the rest of its own.
+MODULES = [native_desktop_test, end_of_game_test, play_test, files_test, native_command_line_test,
+           help_test, settings_test, modal_test, show_analysis_test]
 
 if __name__ == "__main__":
     sys.exit(runner.main(__doc__, 1, [s for m in MODULES for s in m.SCENARIOS], NativeSession))
