@@ -234,19 +234,20 @@ TEST_F(AnalysisTest, OutcomesShowBeforeTheDistancesAndBothAreTheSolvers) {
   std::atomic<int> outcomes_in{0};
   std::atomic<int> go_on{0};
   const ColumnsFinder real = column_solver_finder("", solver::NATIVE_TABLE_BYTES);
-  // The real solver, held back before the first distance that needed a search.
+  // The real solver, held back before the first distance that needed a search; the runs of
+  // the positions on the way are stopped.
   state.analysis.finder = [&, real](const AnalysisRequest& request, const std::atomic<int>& abort,
                                     const ColumnReport& report) {
     std::array<bool, COLUMNS> outcome_told{};
     real(request, abort, [&](int column, const solver::ColumnValue& value) {
-      if (outcome_told[column] && !outcomes_in) {
+      if (outcome_told[column] && !outcomes_in && !abort) {
         outcomes_in = 1;
         while (!go_on && !abort) std::this_thread::sleep_for(std::chrono::milliseconds(1));
       }
       outcome_told[column] = !solver::column_settled(value);
       report(column, value);
     });
-    outcomes_in = 1;
+    if (!abort) outcomes_in = 1;
   };
   start();
   command(CMD_TWO_PLAYERS);
