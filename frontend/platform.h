@@ -57,6 +57,10 @@ class Platform {
   virtual bool start_worker(std::function<void()> work) = 0;
   // Waits until the last started worker has returned; returns at once when there is none.
   virtual void join_worker() = 0;
+  // The same for the analysis worker, which runs the marks' solver beside the engine's worker:
+  // the solver keeps its own state, so the marks need not wait for a search.
+  virtual bool start_analysis_worker(std::function<void()> work) = 0;
+  virtual void join_analysis_worker() = 0;
   // Worker thread: hands the engine's column back without waiting; the window thread then
   // calls handle_engine_result(state, platform, column, turn).
   virtual void post_engine_result(int column, int turn) = 0;

@@ -78,13 +78,21 @@ std::optional<int> WebPlatform::show_about() {
   return std::nullopt;
 }
 
-// Browsers give workers no priorities; the engine has a worker of its own.
+// Browsers give workers no priorities; the engine and the analysis have a worker each.
 bool WebPlatform::start_worker(std::function<void()> work) {
   return worker_.start(std::move(work));
 }
 
 void WebPlatform::join_worker() {
   worker_.join();
+}
+
+bool WebPlatform::start_analysis_worker(std::function<void()> work) {
+  return analysis_worker_.start(std::move(work));
+}
+
+void WebPlatform::join_analysis_worker() {
+  analysis_worker_.join();
 }
 
 void WebPlatform::post_engine_result(int column, int turn) {

@@ -29,11 +29,14 @@ class WebPlatform : public core::Platform {
   std::optional<int> show_about() override;
   bool start_worker(std::function<void()> work) override;
   void join_worker() override;
+  bool start_analysis_worker(std::function<void()> work) override;
+  void join_analysis_worker() override;
   void post_engine_result(int column, int turn) override;
 
  private:
   WindowThread& window_;
   LastingWorker worker_;
+  LastingWorker analysis_worker_;
 };
 
 }  // namespace brantic::web

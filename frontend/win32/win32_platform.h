@@ -33,11 +33,14 @@ class Win32Platform : public core::Platform {
   std::optional<int> show_about() override;
   bool start_worker(std::function<void()> work) override;
   void join_worker() override;
+  bool start_analysis_worker(std::function<void()> work) override;
+  void join_analysis_worker() override;
   void post_engine_result(int column, int turn) override;
 
  private:
   Shell& shell_;
   HANDLE worker_ = nullptr;
+  HANDLE analysis_worker_ = nullptr;
 };
 
 }  // namespace brantic::win32

@@ -8,6 +8,7 @@ namespace brantic::core {
 
 FakePlatform::~FakePlatform() {
   join_worker();
+  join_analysis_worker();
 }
 
 void FakePlatform::message_box(const std::string& text, const std::string& title) {
@@ -45,6 +46,18 @@ bool FakePlatform::start_worker(std::function<void()> work) {
 
 void FakePlatform::join_worker() {
   if (worker_.joinable()) worker_.join();
+}
+
+bool FakePlatform::start_analysis_worker(std::function<void()> work) {
+  if (refuse_workers) return false;
+  join_analysis_worker();
+  ++analysis_workers_started;
+  analysis_worker_ = std::thread(std::move(work));
+  return true;
+}
+
+void FakePlatform::join_analysis_worker() {
+  if (analysis_worker_.joinable()) analysis_worker_.join();
 }
 
 void FakePlatform::post_engine_result(int column, int turn) {

@@ -54,6 +54,8 @@ class FakePlatform : public Platform {
   std::optional<int> show_about() override;
   bool start_worker(std::function<void()> work) override;
   void join_worker() override;
+  bool start_analysis_worker(std::function<void()> work) override;
+  void join_analysis_worker() override;
   void post_engine_result(int column, int turn) override;
 
   // Waits for the next engine result (at most a minute); nothing if none came.
@@ -77,6 +79,7 @@ class FakePlatform : public Platform {
   int quits = 0;
   std::vector<std::string> documents;
   int workers_started = 0;
+  int analysis_workers_started = 0;
 
   // What the window system answers.
   std::optional<std::string> open_path;
@@ -93,6 +96,7 @@ class FakePlatform : public Platform {
 
  private:
   std::thread worker_;
+  std::thread analysis_worker_;
   std::mutex results_mutex_;
   std::condition_variable results_ready_;
   std::deque<EngineResult> results_;

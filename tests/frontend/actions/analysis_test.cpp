@@ -92,7 +92,7 @@ class AnalysisTest : public GameFlowTest {
 
   // The worker's results reach the strip, as the shell's timer relays them.
   void relay() {
-    platform.join_worker();
+    platform.join_analysis_worker();
     relay_column_marks(state, platform);
   }
 
@@ -211,6 +211,62 @@ TEST_F(EngineTurnTest, AHumanMoveInOnePlayerMode) {
     EXPECT_EQ(state.analysis.shown, ColumnMarks{});  // none for the engine's position either
     handle_command(state, platform, platform.posted.back());
   });
+}
+
+// The Game Theoretic Values level plays no move: the marks of the position it searches come in
+// beside its search, from the run already going on or a new one, and stay after it.
+class ValuesSearchTest : public AnalysisTest {
+ protected:
+  void SetUp() override {
+    AnalysisTest::SetUp();
+    state.move_finder = [this](const EngineRequest&, StatusText&, const std::atomic<int>& abort) {
+      while (!search_may_end && !abort) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return 3;
+    };
+    start();
+    command(CMD_GAME_THEORETIC_VALUES);
+  }
+
+  // The search still runs, and the strip shows the full marks of the board for its side.
+  void expect_marks_beside_the_search() {
+    platform.join_analysis_worker();
+    relay_column_marks(state, platform);
+    EXPECT_TRUE(state.thinking);
+    EXPECT_EQ(state.analysis.colour, state.engine_colour);
+    EXPECT_EQ(state.analysis.shown, final_marks());
+  }
+
+  void end_the_search() {
+    search_may_end = 1;
+    const std::optional<EngineResult> result = platform.wait_engine_result();
+    ASSERT_TRUE(result);
+    handle_engine_result(state, platform, result->column, result->turn);
+    EXPECT_FALSE(state.thinking);
+    relay();
+    EXPECT_EQ(state.analysis.shown, final_marks());
+  }
+
+  std::atomic<int> search_may_end{0};
+};
+
+TEST_F(ValuesSearchTest, PlayKeepsTheMarksOfTheShownPosition) {
+  relay();
+  const ColumnMarks before = state.analysis.shown;
+  const int runs = platform.analysis_workers_started;
+  handle_command(state, platform, CMD_PLAY);
+  expect_marks_beside_the_search();
+  EXPECT_EQ(platform.marks_shown.back(), before);  // never cleared
+  end_the_search();
+  EXPECT_EQ(platform.analysis_workers_started, runs);
+}
+
+TEST_F(ValuesSearchTest, AMoveInOnePlayerModeGetsItsMarksWhileTheLevelSearches) {
+  handle_click(state, platform, 350, 700);
+  handle_command(state, platform, platform.posted.back());
+  expect_marks_beside_the_search();
+  EXPECT_EQ(state.grid.heights[3], 1);
+  end_the_search();
+  EXPECT_EQ(state.grid.heights[3], 1);  // no stone dropped
 }
 
 TEST_F(AnalysisTest, WritesNothingToTheLogOrTheLearnFile) {
