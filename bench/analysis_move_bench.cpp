@@ -2,8 +2,12 @@
 // marks' solver works on each position first (with no book, so that it searches) and is stopped
 // after a while, as the game stops it when the engine's turn starts. The engine's moves must not
 // differ: the same column at the same depth after the same number of nodes, in about the same time.
-// Each search is ended at a fixed depth, so that the comparison does not hang on the clock. Prints
-// a table and exits 1 on any difference.
+// Each search is ended at a fixed depth, so that the comparison does not hang on the clock.
+// Then the Game Theoretic Values level, which plays no move: its search alone, and with the marks'
+// solver working beside it on a thread of its own (no book, a fresh table, so that it searches),
+// as the game runs them; the same values after the same number of nodes, in about the same time
+// (run it on two cores: taskset -c 0,1). Prints two tables and exits 1 on any difference.
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -38,6 +42,12 @@ constexpr const char* POSITIONS[] = {
     "6676451545544432",
     "544533533552454464",
     "54237464445425567212",
+};
+
+// Positions the values search finishes in a few seconds at most.
+constexpr const char* VALUES_POSITIONS[] = {
+    "4342744643",       "263354465331",       "45654552557667",
+    "6676451545544432", "544533533552454464", "54237464445425567212",
 };
 
 constexpr int STOP_DEPTH = 15;
@@ -84,6 +94,81 @@ void interrupted_analysis(solver::Solver& solver, const std::array<int, 42>& gri
   });
   solver::solve_columns(solver, nullptr, grid.data(), colour, abort, {});
   stopper.join();
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct ValuesRun {
+  std::array<int, 7> values;
+  std::uint64_t nodes;
+  double seconds;
+  double marks_seconds;  // until the marks were all in; -1: not before the search ended
+};
+
+// The values search, with the marks' solver beside it when one is given.
+ValuesRun values_search(const std::array<int, 42>& grid, int colour, solver::Solver* solver) {
+  // The engine keeps its killers and best move from one search to the next.
+  std::fill(std::begin(killers), std::end(killers), Bitboard{0});
+  root_best_move = 0;
+  std::atomic<int> marks_abort{0};
+  std::atomic<double> marks_seconds{-1};
+  std::thread marks;
+  const auto start = std::chrono::steady_clock::now();
+  if (solver) {
+    solver->clear();
+    marks = std::thread([&] {
+      const auto values =
+          solver::solve_columns(*solver, nullptr, grid.data(), colour, marks_abort, {});
+      if (std::all_of(values.begin(), values.end(), solver::column_settled))
+        marks_seconds = seconds_since(start);
+    });
+  }
+  std::atomic<int> abort{0};
+  StatusText status;
+  findmove(grid.data(), colour, 1e9, &status, &abort, 0, 0, 0, 1, 0);
+  const double seconds = seconds_since(start);
+  marks_abort = 1;
+  if (marks.joinable()) marks.join();
+  ValuesRun run{{}, node_count, seconds, marks_seconds};
+  for (int c = 0; c < 7; ++c) run.values[c] = last_search.column_values[c];
+  return run;
+}
+
+bool values_searches() {
+  std::printf("\nGame Theoretic Values search alone and with the marks' solver beside it\n");
+  std::printf("%-22s %12s %9s %9s %9s\n", "position", "nodes", "alone s", "beside s", "marks s");
+  solver::Solver solver(solver::NATIVE_TABLE_BYTES);
+  bool same = true;
+  double alone_total = 0, beside_total = 0;
+  for (const char* position : VALUES_POSITIONS) {
+    int colour;
+    const auto grid = bench::grid_from_moves(position, colour);
+    double alone_seconds = 0, beside_seconds = 0, marks_seconds = 0;
+    bool marks_in = true, equal = true;
+    const ValuesRun reference = values_search(grid, colour, nullptr);
+    for (int round = 0; round < ROUNDS; ++round) {
+      const ValuesRun alone = values_search(grid, colour, nullptr);
+      const ValuesRun beside = values_search(grid, colour, &solver);
+      for (const ValuesRun& run : {alone, beside})
+        equal = equal && run.values == reference.values && run.nodes == reference.nodes;
+      alone_seconds += alone.seconds / ROUNDS;
+      beside_seconds += beside.seconds / ROUNDS;
+      marks_seconds += beside.marks_seconds / ROUNDS;
+      marks_in = marks_in && beside.marks_seconds >= 0;
+    }
+    same = same && equal;
+    alone_total += alone_seconds;
+    beside_total += beside_seconds;
+    std::printf("%-22s %12" PRIu64 " %9.3f %9.3f %9s%s\n", position, reference.nodes, alone_seconds,
+                beside_seconds,
+                marks_in ? std::to_string(marks_seconds).substr(0, 5).c_str() : "later",
+                equal ? "" : "   DIFFERENT with the marks beside");
+  }
+  std::printf("total: %.3f s alone, %.3f s beside the marks (mean of %d rounds); values %s\n",
+              alone_total, beside_total, ROUNDS, same ? "identical" : "DIFFER");
+  return same;
 }
 
 std::vector<Move> play_through(solver::Solver* solver) {
@@ -139,6 +224,7 @@ int main() {
   }
   std::printf("total: %.3f s off, %.3f s on (mean of %d rounds); moves %s\n", off_total, on_total,
               ROUNDS, same ? "identical" : "DIFFER");
+  same = values_searches() && same;
   std::filesystem::current_path(std::filesystem::temp_directory_path());
   std::filesystem::remove_all(dir);
   return same ? 0 : 1;
