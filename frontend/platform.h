@@ -51,8 +51,9 @@ class Platform {
   virtual std::optional<std::string> save_file_dialog() = 0;
   // Opens a document or web address with its registered viewer.
   virtual DocumentOpening open_document(const std::string& target) = 0;
-  // Shows the About box modally: nothing when it ran, the system's last error code when it failed.
-  virtual std::optional<int> show_about() = 0;
+  // Shows the About box modally, with book_note (about_text.h) where it is not empty: nothing
+  // when it ran, the system's last error code when it failed.
+  virtual std::optional<int> show_about(const std::string& book_note) = 0;
   // Starts the engine worker thread (below normal priority) running work; false if it failed.
   virtual bool start_worker(std::function<void()> work) = 0;
   // Waits until the last started worker has returned; returns at once when there is none.

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "frontend/command_ids.h"
+#include "frontend/engine_link/book_note.h"
 
 namespace brantic::core {
 
@@ -55,6 +56,11 @@ void start_analysis(GameState& state, Platform& platform) {
   analysis.grid = state.grid;
   analysis.colour = request.colour;
   show_marks(state, platform, undecided_marks(state.grid));
+  // The first analysis tells why the opening's marks may be slow to come.
+  if (!state.book_note_told) {
+    state.book_note_told = true;
+    if (!book_note(state).empty()) status_publish(state.status, book_note(state).c_str());
+  }
 }
 
 }  // namespace
@@ -118,6 +124,11 @@ void show_stored_analysis_option(GameState& state, Platform& platform) {
   const bool on = analysis_option_on(state.settings);
   platform.check_menu_item(CMD_SHOW_ANALYSIS, on);
   platform.show_analysis_strip(on);
+}
+
+const std::string& book_note(GameState& state) {
+  if (!state.book_note) state.book_note = book_refusal_note(state.folders.book);
+  return *state.book_note;
 }
 
 }  // namespace brantic::core

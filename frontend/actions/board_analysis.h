@@ -17,7 +17,8 @@ bool values_search_running(const GameState& state);
 
 // Starts an analysis of the shown position when the option is on, the engine is not thinking
 // (or runs a values search) and no current run is for that position; stops it when the option is
-// off or the engine thinks of its move. Called once each event's handler is done.
+// off or the engine thinks of its move. The first run of the program names a refused opening
+// book on the status line. Called once each event's handler is done.
 void update_analysis(GameState& state, Platform& platform);
 
 // Stops the run, lets none of its results in any more and clears the marks.
@@ -37,5 +38,8 @@ void toggle_show_analysis(GameState& state, Platform& platform);
 
 // At start, after the settings are read: the stored option's check mark and strip.
 void show_stored_analysis_option(GameState& state, Platform& platform);
+
+// The opening book's refusal note (book_note.h), the book checked at the first call.
+const std::string& book_note(GameState& state);
 
 }  // namespace brantic::core

@@ -131,8 +131,8 @@ core::DocumentOpening QtPlatform::open_document(const std::string& target) {
   return core::document_opening(DocumentResult::no_viewer);
 }
 
-std::optional<int> QtPlatform::show_about() {
-  AboutBox box(nullptr);
+std::optional<int> QtPlatform::show_about(const std::string& book_note) {
+  AboutBox box(nullptr, book_note);
   OwnedDialog(box, window_).exec();
   return std::nullopt;
 }

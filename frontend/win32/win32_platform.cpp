@@ -130,9 +130,9 @@ core::DocumentOpening Win32Platform::open_document(const std::string& target) {
   return document_opening(reinterpret_cast<INT_PTR>(code));
 }
 
-std::optional<int> Win32Platform::show_about() {
-  INT_PTR result =
-      DialogBoxParamA(shell_.instance, "VXABOUT", shell_.main_window, about_dlg_proc, 0);
+std::optional<int> Win32Platform::show_about(const std::string& book_note) {
+  INT_PTR result = DialogBoxParamA(shell_.instance, "VXABOUT", shell_.main_window, about_dlg_proc,
+                                   reinterpret_cast<LPARAM>(&book_note));
   if (result != -1) return std::nullopt;
   return static_cast<int>(GetLastError());
 }

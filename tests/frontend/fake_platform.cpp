@@ -26,7 +26,8 @@ std::optional<std::string> FakePlatform::save_file_dialog() {
   return save_path;
 }
 
-std::optional<int> FakePlatform::show_about() {
+std::optional<int> FakePlatform::show_about(const std::string& book_note) {
+  about_notes.push_back(book_note);
   if (during_about) during_about();
   return about_error;
 }

@@ -51,7 +51,7 @@ class FakePlatform : public Platform {
   std::optional<std::string> open_file_dialog() override;
   std::optional<std::string> save_file_dialog() override;
   DocumentOpening open_document(const std::string& target) override;
-  std::optional<int> show_about() override;
+  std::optional<int> show_about(const std::string& book_note) override;
   bool start_worker(std::function<void()> work) override;
   void join_worker() override;
   bool start_analysis_worker(std::function<void()> work) override;
@@ -76,6 +76,7 @@ class FakePlatform : public Platform {
   std::map<int, ToolbarImage> toolbar_images;
   bool strip_shown = false;
   std::vector<ColumnMarks> marks_shown;
+  std::vector<std::string> about_notes;  // the book note of each About box shown
   int quits = 0;
   std::vector<std::string> documents;
   int workers_started = 0;
