@@ -8,6 +8,7 @@
 //     alternate position by position, each with its own solver kept through the run. A run that
 //     outlasts the cap is stopped and counted at the cap (its row says how many);
 //  3. the solver's table size.
+// Times are processor seconds (see cpu_seconds).
 // usage: solver_settle_bench ORACLE_DIR [BOOK] [CAP_SECONDS] [--settle-only]
 #include <algorithm>
 #include <array>
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -33,8 +35,14 @@ namespace {
 using namespace brantic;
 using Clock = std::chrono::steady_clock;
 
-double seconds_since(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
+// Processor time of the process: on a core of its own the time the player waits, and on a busy
+// machine the steadier figure (the cap's timer only sleeps meanwhile).
+double cpu_seconds() {
+  return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+}
+
+double seconds_since(double start) {
+  return cpu_seconds() - start;
 }
 
 std::vector<std::string> oracle_moves(const std::string& folder) {
@@ -108,7 +116,7 @@ MarksTiming outcomes_first(solver::Solver& solver, const solver::OpeningBook* bo
   CapTimer timer(cap, abort);
   std::array<solver::ColumnValue, solver::WIDTH> seen{};
   for (auto& value : seen) value = {solver::ColumnKind::Unknown, 0};
-  const auto start = Clock::now();
+  const double start = cpu_seconds();
   double outcome_seconds = -1;
   const auto values = solver::solve_columns(
       solver, book, grid.data(), colour, abort, [&](int column, const solver::ColumnValue& v) {
@@ -130,7 +138,7 @@ Timing exact_in_turn(solver::Solver& solver, const solver::OpeningBook* book,
   const auto grid = bench::grid_from_moves(moves, colour);
   std::atomic<int> abort{0};
   CapTimer timer(cap, abort);
-  const auto start = Clock::now();
+  const double start = cpu_seconds();
   // The columns known without a search, from a pass whose solver is stopped at once.
   const std::atomic<int> stopped{1};
   auto values = solver::solve_columns(solver, book, grid.data(), colour, stopped, {});
@@ -161,7 +169,7 @@ Timing values_search(const std::string& moves, double cap) {
   const auto grid = bench::grid_from_moves(moves, colour);
   std::atomic<int> abort{0};
   CapTimer timer(cap, abort);
-  const auto start = Clock::now();
+  const double start = cpu_seconds();
   const ValuesResult result = analyse_values(grid.data(), colour, 0, abort, nullptr, nullptr);
   const double seconds = seconds_since(start);
   return {result.finished ? seconds : cap, result.finished};
