@@ -6,7 +6,10 @@
 // Then the Game Theoretic Values level, which plays no move: its search alone, and with the marks'
 // solver working beside it on a thread of its own (no book, a fresh table, so that it searches),
 // as the game runs them; the same values after the same number of nodes, in about the same time
-// (run it on two cores: taskset -c 0,1). Prints two tables and exits 1 on any difference.
+// (run it on two cores: taskset -c 0,1; the search's processor time tells its own work from the
+// machine's other load). Prints two tables and exits 1 on any difference.
+#include <time.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -100,10 +103,19 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// The processor time of the calling thread: what the search itself took, whatever else the
+// machine runs.
+double thread_cpu_seconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 struct ValuesRun {
   std::array<int, 7> values;
   std::uint64_t nodes;
   double seconds;
+  double cpu;            // the search thread's processor time
   double marks_seconds;  // until the marks were all in; -1: not before the search ended
 };
 
@@ -127,25 +139,29 @@ ValuesRun values_search(const std::array<int, 42>& grid, int colour, solver::Sol
   }
   std::atomic<int> abort{0};
   StatusText status;
+  const double cpu_start = thread_cpu_seconds();
   findmove(grid.data(), colour, 1e9, &status, &abort, 0, 0, 0, 1, 0);
+  const double cpu = thread_cpu_seconds() - cpu_start;
   const double seconds = seconds_since(start);
   marks_abort = 1;
   if (marks.joinable()) marks.join();
-  ValuesRun run{{}, node_count, seconds, marks_seconds};
+  ValuesRun run{{}, node_count, seconds, cpu, marks_seconds};
   for (int c = 0; c < 7; ++c) run.values[c] = last_search.column_values[c];
   return run;
 }
 
 bool values_searches() {
   std::printf("\nGame Theoretic Values search alone and with the marks' solver beside it\n");
-  std::printf("%-22s %12s %9s %9s %9s\n", "position", "nodes", "alone s", "beside s", "marks s");
+  std::printf("%-22s %12s %9s %9s %10s %10s %9s\n", "position", "nodes", "alone s", "beside s",
+              "alone cpu", "beside cpu", "marks s");
   solver::Solver solver(solver::NATIVE_TABLE_BYTES);
   bool same = true;
-  double alone_total = 0, beside_total = 0;
+  ValuesRun total{};
+  ValuesRun total_beside{};
   for (const char* position : VALUES_POSITIONS) {
     int colour;
     const auto grid = bench::grid_from_moves(position, colour);
-    double alone_seconds = 0, beside_seconds = 0, marks_seconds = 0;
+    ValuesRun alone_mean{}, beside_mean{};
     bool marks_in = true, equal = true;
     const ValuesRun reference = values_search(grid, colour, nullptr);
     for (int round = 0; round < ROUNDS; ++round) {
@@ -153,21 +169,29 @@ bool values_searches() {
       const ValuesRun beside = values_search(grid, colour, &solver);
       for (const ValuesRun& run : {alone, beside})
         equal = equal && run.values == reference.values && run.nodes == reference.nodes;
-      alone_seconds += alone.seconds / ROUNDS;
-      beside_seconds += beside.seconds / ROUNDS;
-      marks_seconds += beside.marks_seconds / ROUNDS;
+      alone_mean.seconds += alone.seconds / ROUNDS;
+      alone_mean.cpu += alone.cpu / ROUNDS;
+      beside_mean.seconds += beside.seconds / ROUNDS;
+      beside_mean.cpu += beside.cpu / ROUNDS;
+      beside_mean.marks_seconds += beside.marks_seconds / ROUNDS;
       marks_in = marks_in && beside.marks_seconds >= 0;
     }
     same = same && equal;
-    alone_total += alone_seconds;
-    beside_total += beside_seconds;
-    std::printf("%-22s %12" PRIu64 " %9.3f %9.3f %9s%s\n", position, reference.nodes, alone_seconds,
-                beside_seconds,
-                marks_in ? std::to_string(marks_seconds).substr(0, 5).c_str() : "later",
-                equal ? "" : "   DIFFERENT with the marks beside");
+    total.seconds += alone_mean.seconds;
+    total.cpu += alone_mean.cpu;
+    total_beside.seconds += beside_mean.seconds;
+    total_beside.cpu += beside_mean.cpu;
+    const std::string marks =
+        marks_in ? std::to_string(beside_mean.marks_seconds).substr(0, 5) : "later";
+    std::printf("%-22s %12" PRIu64 " %9.3f %9.3f %10.3f %10.3f %9s%s\n", position, reference.nodes,
+                alone_mean.seconds, beside_mean.seconds, alone_mean.cpu, beside_mean.cpu,
+                marks.c_str(), equal ? "" : "   DIFFERENT with the marks beside");
   }
-  std::printf("total: %.3f s alone, %.3f s beside the marks (mean of %d rounds); values %s\n",
-              alone_total, beside_total, ROUNDS, same ? "identical" : "DIFFER");
+  std::printf(
+      "total: %.3f s alone, %.3f s beside the marks; the search's processor time %.3f s alone, "
+      "%.3f s beside (mean of %d rounds); values %s\n",
+      total.seconds, total_beside.seconds, total.cpu, total_beside.cpu, ROUNDS,
+      same ? "identical" : "DIFFER");
   return same;
 }
 
