@@ -52,7 +52,8 @@ struct Solver {
 
   // Only whether the side to move wins, draws or loses: score is 1, 0 or -1 when complete, and
   // bounds are what the one or two null-window searches around zero proved, often more than the
-  // sign (a later solve can start from them). Far cheaper than the exact score.
+  // sign (a later solve can start from them). Just past the opening book it takes a half to a
+  // third of the exact score's time.
   SolveResult solve_outcome(const SolverPosition& position, const std::atomic<int>& abort,
                             int at_least = MIN_SCORE, int at_most = MAX_SCORE);
 
