@@ -206,8 +206,11 @@ output, fields separated by single blanks:
           win N, loss N, draw, full, or ? (--seconds stopped the solver first). N counts
           the moves of both sides to the four that ends the game under perfect play, the
           move in this column being the first: an immediate win is win 1, a move that
-          lets the opponent win at once is loss 2. The progress lines read
-          "solve: column C CELL" as each column becomes known.
+          lets the opponent win at once is loss 2. The progress lines on standard
+          error tell each column as it becomes known, its outcome first:
+          "solve: column C win" (or loss, or draw) once the outcome is proved, then
+          "solve: column C win N" once the distance is. A column whose distance the stop
+          left open is ? in the result line.
 
 Errors: a bad position gets a message on standard error naming its line number and the
 first bad character or illegal move (a move into a full column, a move after four in a

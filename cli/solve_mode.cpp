@@ -38,9 +38,9 @@ std::string format_column(const solver::ColumnValue& value) {
     case solver::ColumnKind::Full:
       return "full";
     case solver::ColumnKind::Win:
-      return "win " + std::to_string(value.distance);
+      return value.distance > 0 ? "win " + std::to_string(value.distance) : "win";
     case solver::ColumnKind::Loss:
-      return "loss " + std::to_string(value.distance);
+      return value.distance > 0 ? "loss " + std::to_string(value.distance) : "loss";
     case solver::ColumnKind::Draw:
       return "draw";
     case solver::ColumnKind::Unknown:
@@ -62,7 +62,8 @@ std::string solve_position(const std::string& moves, const Board& board, const O
       solver::solve_columns(*session.solver, session.has_book ? &session.book : nullptr,
                             board.grid.data(), board.colour, abort, report);
   std::string line = moves;
-  for (const solver::ColumnValue& value : values) line += ' ' + format_column(value);
+  for (const solver::ColumnValue& value : values)
+    line += ' ' + (solver::column_settled(value) ? format_column(value) : std::string("?"));
   return line;
 }
 

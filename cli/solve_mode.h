@@ -23,11 +23,13 @@ struct SolveSession {
 SolveSession start_solve_session(const Options& options, const std::string& default_book,
                                  std::ostream& err);
 
-// One cell of a result line: "win N", "loss N", "draw", "full" or "?".
+// One cell of a result line or progress line: "win N", "loss N", "draw", "full" or "?"; "win"
+// or "loss" while the distance is not known.
 std::string format_column(const solver::ColumnValue& value);
 
-// The result line of one legal position; the columns still open when abort is set are "?".
-// progress (may be null) gets a line for each column as it becomes known.
+// The result line of one legal position; the columns still open when abort is set, their
+// distance among them, are "?". progress (may be null) gets a line for each column's outcome as
+// soon as it is known, and another with its distance.
 std::string solve_position(const std::string& moves, const Board& board, const Options& options,
                            SolveSession& session, std::ostream* progress,
                            const std::atomic<int>& abort);

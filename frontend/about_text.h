@@ -13,9 +13,12 @@ constexpr char ABOUT_NOTICE[] =
     "this form without the ideas, games and patience of Ada Marsh, Bruno Keel, Clara Voss, Dmitri "
     "Lund and Elin Hart.\n\n...Thank you!";
 
-// The whole text: the program's name and version, an empty line, then the notice.
-inline std::string about_text(std::string_view program_name) {
-  return std::string(program_name) + " " + PROGRAM_VERSION + "\n\n" + ABOUT_NOTICE;
+// The whole text: the program's name and version, an empty line, then the notice; and after
+// another empty line what is wrong with the opening book, where something is.
+inline std::string about_text(std::string_view program_name, std::string_view book_note = {}) {
+  std::string text = std::string(program_name) + " " + PROGRAM_VERSION + "\n\n" + ABOUT_NOTICE;
+  if (!book_note.empty()) text += "\n\n" + std::string(book_note);
+  return text;
 }
 
 }  // namespace brantic::core

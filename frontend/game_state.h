@@ -47,6 +47,10 @@ struct GameState {
   MoveFinder move_finder = run_findmove;
   // The analysis behind the marks above the board.
   AnalysisState analysis;
+  // The opening book's refusal (book_note.h), read when first asked for; and whether the status
+  // line has told it, which it does once.
+  std::optional<std::string> book_note;
+  bool book_note_told = false;
 };
 
 }  // namespace brantic::core

@@ -51,12 +51,17 @@ class Platform {
   virtual std::optional<std::string> save_file_dialog() = 0;
   // Opens a document or web address with its registered viewer.
   virtual DocumentOpening open_document(const std::string& target) = 0;
-  // Shows the About box modally: nothing when it ran, the system's last error code when it failed.
-  virtual std::optional<int> show_about() = 0;
+  // Shows the About box modally, with book_note (about_text.h) where it is not empty: nothing
+  // when it ran, the system's last error code when it failed.
+  virtual std::optional<int> show_about(const std::string& book_note) = 0;
   // Starts the engine worker thread (below normal priority) running work; false if it failed.
   virtual bool start_worker(std::function<void()> work) = 0;
   // Waits until the last started worker has returned; returns at once when there is none.
   virtual void join_worker() = 0;
+  // The same for the analysis worker, which runs the marks' solver beside the engine's worker:
+  // the solver keeps its own state, so the marks need not wait for a search.
+  virtual bool start_analysis_worker(std::function<void()> work) = 0;
+  virtual void join_analysis_worker() = 0;
   // Worker thread: hands the engine's column back without waiting; the window thread then
   // calls handle_engine_result(state, platform, column, turn).
   virtual void post_engine_result(int column, int turn) = 0;

@@ -74,6 +74,7 @@ void stop_engine(GameState& state, Platform& platform) {
   state.abort_flag = 1;
   abort_analysis(state);
   platform.join_worker();
+  platform.join_analysis_worker();
 }
 
 }  // namespace brantic::core

@@ -1,5 +1,6 @@
 #include "engine/solver/column_values.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace brantic::solver {
@@ -36,6 +37,19 @@ ColumnValue column_value_from_score(int mover_score, int stones_after_move) {
   return {mover_score > 0 ? ColumnKind::Win : ColumnKind::Loss, distance};
 }
 
+bool column_settled(const ColumnValue& value) {
+  switch (value.kind) {
+    case ColumnKind::Full:
+    case ColumnKind::Draw:
+      return true;
+    case ColumnKind::Win:
+    case ColumnKind::Loss:
+      return value.distance > 0;
+    default:
+      return false;
+  }
+}
+
 std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook* book,
                                                const int* grid, int colour,
                                                const std::atomic<int>& abort,
@@ -44,15 +58,15 @@ std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook
   values.fill({ColumnKind::Unknown, 0});
   const SolverPosition p = position_from_grid(grid, colour);
   const bool over = game_over(p);
+  const auto tell = [&](int column, const ColumnValue& value) {
+    values[column] = value;
+    if (listener) listener(column, value);
+  };
 
-  std::array<bool, COLUMNS> known{};
   for (int column = 0; column < COLUMNS; ++column) {
     std::optional<ColumnValue> settled =
         over ? ColumnValue{ColumnKind::Full, 0} : settled_column(p, book, column);
-    if (!settled) continue;
-    values[column] = *settled;
-    known[column] = true;
-    if (listener) listener(column, *settled);
+    if (settled) tell(column, *settled);
   }
   // No move scores better than the position itself: where the book holds it, every move's score
   // is bounded, which spares the solver the probes below that bound.
@@ -62,21 +76,51 @@ std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook
   }
   // A position that is its own mirror image has the same value in mirrored columns.
   const bool symmetric = position_key(p) == mirrored_key(position_key(p));
+  const auto child_of = [&](int column) {
+    SolverPosition child = p;
+    play_square(child, column_move(p, column));
+    return child;
+  };
+
+  // The outcomes first: whether a column wins, draws or loses is what a player reads first, and
+  // the searches around zero that prove it are far cheaper than the distance.
+  std::array<ScoreBounds, COLUMNS> child_bounds{};
   for (int column : CENTRE_FIRST) {
-    if (known[column]) continue;
-    if (abort.load(std::memory_order_relaxed)) break;
+    if (values[column].kind != ColumnKind::Unknown) continue;
+    if (abort.load(std::memory_order_relaxed)) return values;
     const int mirror = WIDTH - 1 - column;
-    if (symmetric && known[mirror]) {
-      values[column] = values[mirror];
-    } else {
-      SolverPosition child = p;
-      play_square(child, column_move(p, column));
-      const SolveResult result = solver.solve(child, abort, {}, {}, child_at_least);
-      if (!result.complete) break;
-      values[column] = column_value_from_score(-result.score, child.stones);
+    if (symmetric && values[mirror].kind != ColumnKind::Unknown) {
+      child_bounds[column] = child_bounds[mirror];
+      tell(column,
+           column_settled(values[mirror]) ? values[mirror] : ColumnValue{values[mirror].kind, 0});
+      continue;
     }
-    known[column] = true;
-    if (listener) listener(column, values[column]);
+    const SolveResult result = solver.solve_outcome(child_of(column), abort, child_at_least);
+    if (!result.complete) return values;
+    child_bounds[column] = result.bounds;
+    const ColumnKind kind = result.score < 0   ? ColumnKind::Win
+                            : result.score > 0 ? ColumnKind::Loss
+                                               : ColumnKind::Draw;
+    tell(column, {kind, 0});
+  }
+
+  // Then the distances: the wins' first, since among several wins the quickest is the hint.
+  for (const ColumnKind kind : {ColumnKind::Win, ColumnKind::Loss}) {
+    for (int column : CENTRE_FIRST) {
+      if (values[column].kind != kind || column_settled(values[column])) continue;
+      if (abort.load(std::memory_order_relaxed)) return values;
+      const int mirror = WIDTH - 1 - column;
+      if (symmetric && column_settled(values[mirror])) {
+        tell(column, values[mirror]);
+        continue;
+      }
+      const SolverPosition child = child_of(column);
+      const ScoreBounds& known = child_bounds[column];
+      const SolveResult result =
+          solver.solve(child, abort, {}, {}, std::max(known.lower, child_at_least), known.upper);
+      if (!result.complete) return values;
+      tell(column, column_value_from_score(-result.score, child.stones));
+    }
   }
   return values;
 }

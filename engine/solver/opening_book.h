@@ -53,6 +53,9 @@ struct BookLoad {
 
 BookLoad load_opening_book(const std::string& path);
 BookLoad load_opening_book(const std::uint8_t* data, std::size_t size);
+// What load_opening_book would say of the file, its book left empty: the file is read and
+// checked, but the positions, which take most of a load's time, are not enumerated.
+BookLoad check_opening_book(const std::string& path);
 
 // The file's bytes for the depth and the distances given in ascending key order.
 std::vector<std::uint8_t> opening_book_bytes(int depth, const std::vector<std::int8_t>& distances);

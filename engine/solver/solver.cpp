@@ -140,9 +140,19 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
   return alpha;
 }
 
+bool Solver::narrow(const SolverPosition& p, int probe, ScoreBounds& bounds) {
+  const int result = negamax(p, probe, probe + 1);
+  if (stopped_) return false;
+  if (result <= probe)
+    bounds.upper = result;
+  else
+    bounds.lower = result;
+  return true;
+}
+
 SolveResult Solver::solve(const SolverPosition& p, const std::atomic<int>& abort,
-                          const BoundsListener& progress, std::optional<int> expected,
-                          int at_least) {
+                          const BoundsListener& progress, std::optional<int> expected, int at_least,
+                          int at_most) {
   if (can_win_at_once(p)) {
     const int score = score_of_four(p.stones + 1);
     return {true, score, {score, score}};
@@ -150,24 +160,38 @@ SolveResult Solver::solve(const SolverPosition& p, const std::atomic<int>& abort
   if (p.stones >= CELLS) return {true, 0, {0, 0}};
   abort_ = &abort;
   stopped_ = false;
-  int lower = std::max(-score_of_four(p.stones + 2), at_least);
-  int upper = score_of_four(p.stones + 3);
-  while (lower < upper) {
-    int middle = next_probe(lower, upper);
+  ScoreBounds bounds{std::max(-score_of_four(p.stones + 2), at_least),
+                     std::min(score_of_four(p.stones + 3), at_most)};
+  while (bounds.lower < bounds.upper) {
+    int middle = next_probe(bounds.lower, bounds.upper);
     // The expected score: first that it is reached, then that it is not passed.
-    if (expected && lower < *expected && *expected - 1 < upper)
+    if (expected && bounds.lower < *expected && *expected - 1 < bounds.upper)
       middle = *expected - 1;
-    else if (expected && lower <= *expected && *expected < upper)
+    else if (expected && bounds.lower <= *expected && *expected < bounds.upper)
       middle = *expected;
-    const int result = negamax(p, middle, middle + 1);
-    if (stopped_) return {false, 0, {lower, upper}};
-    if (result <= middle)
-      upper = result;
-    else
-      lower = result;
-    if (progress) progress({lower, upper});
+    if (!narrow(p, middle, bounds)) return {false, 0, bounds};
+    if (progress) progress(bounds);
   }
-  return {true, lower, {lower, lower}};
+  return {true, bounds.lower, bounds};
+}
+
+SolveResult Solver::solve_outcome(const SolverPosition& p, const std::atomic<int>& abort,
+                                  int at_least, int at_most) {
+  if (can_win_at_once(p)) {
+    const int score = score_of_four(p.stones + 1);
+    return {true, 1, {score, score}};
+  }
+  if (p.stones >= CELLS) return {true, 0, {0, 0}};
+  abort_ = &abort;
+  stopped_ = false;
+  ScoreBounds bounds{std::max(-score_of_four(p.stones + 2), at_least),
+                     std::min(score_of_four(p.stones + 3), at_most)};
+  // Open while the bounds allow a draw and something else: first win or not, then draw or loss.
+  while (bounds.lower <= 0 && bounds.upper >= 0 && bounds.lower < bounds.upper) {
+    if (!narrow(p, bounds.upper == 0 ? -1 : 0, bounds)) return {false, 0, bounds};
+  }
+  const int outcome = bounds.lower > 0 ? 1 : bounds.upper < 0 ? -1 : 0;
+  return {true, outcome, bounds};
 }
 
 SolverPosition position_from_grid(const int* grid, int colour) {

@@ -45,10 +45,17 @@ struct Solver {
 
   // The score of the side to move. The position holds no four. abort nonzero: stop soon.
   // A caller that expects a score (from a book, say) has it proved first, in two null-window
-  // searches when it is right. A caller that knows a lower bound passes it as at_least.
+  // searches when it is right. A caller that knows bounds passes them as at_least and at_most.
   SolveResult solve(const SolverPosition& position, const std::atomic<int>& abort,
                     const BoundsListener& progress = {}, std::optional<int> expected = {},
-                    int at_least = MIN_SCORE);
+                    int at_least = MIN_SCORE, int at_most = MAX_SCORE);
+
+  // Only whether the side to move wins, draws or loses: score is 1, 0 or -1 when complete, and
+  // bounds are what the one or two null-window searches around zero proved, often more than the
+  // sign (a later solve can start from them). Just past the opening book it takes a half to a
+  // third of the exact score's time.
+  SolveResult solve_outcome(const SolverPosition& position, const std::atomic<int>& abort,
+                            int at_least = MIN_SCORE, int at_most = MAX_SCORE);
 
   std::uint64_t nodes() const { return nodes_; }
   std::size_t table_bytes() const { return table_.bytes(); }
@@ -57,6 +64,8 @@ struct Solver {
 
  private:
   int negamax(const SolverPosition& position, int alpha, int beta);
+  // One null-window search at probe, narrowing bounds; false when stopped.
+  bool narrow(const SolverPosition& position, int probe, ScoreBounds& bounds);
 
   SolverTable table_;
   std::uint64_t nodes_ = 0;

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "frontend/command_ids.h"
+#include "frontend/engine_link/book_note.h"
 
 namespace brantic::core {
 
@@ -14,16 +15,21 @@ void show_marks(GameState& state, Platform& platform, const ColumnMarks& marks) 
   platform.show_column_marks(marks);
 }
 
+// The side to move on the board: during a values search, the side it searches for.
+int side_to_move(const GameState& state) {
+  return state.thinking ? state.engine_colour : state.human_colour;
+}
+
 bool analysed(const AnalysisState& analysis, const GameState& state) {
   return analysis.active && analysis.grid.cells == state.grid.cells &&
-         analysis.colour == state.human_colour;
+         analysis.colour == side_to_move(state);
 }
 
 void start_analysis(GameState& state, Platform& platform) {
   AnalysisState& analysis = state.analysis;
-  // One worker at a time: the engine's tables are process-wide, and the solver's is one per
-  // program.
-  platform.join_worker();
+  // The solver is one per program: one analysis run at a time. It shares nothing with the
+  // engine, whose search may go on beside it.
+  platform.join_analysis_worker();
   analysis.abort = 0;
   analysis.run = analysis.run == INT_MAX ? 1 : analysis.run + 1;
   {
@@ -32,12 +38,12 @@ void start_analysis(GameState& state, Platform& platform) {
     analysis.mailbox.values = unknown_values();
     analysis.mailbox.changed = false;
   }
-  const AnalysisRequest request{state.grid.cells, state.human_colour};
+  const AnalysisRequest request{state.grid.cells, side_to_move(state)};
   const ColumnsFinder finder = analysis.finder;
   const std::atomic<int>& abort = analysis.abort;
   AnalysisMailbox* mailbox = &analysis.mailbox;
   const int run = analysis.run;
-  const bool started = platform.start_worker([finder, request, &abort, mailbox, run] {
+  const bool started = platform.start_analysis_worker([finder, request, &abort, mailbox, run] {
     finder(request, abort, [mailbox, run](int column, const solver::ColumnValue& value) {
       const std::lock_guard lock(mailbox->mutex);
       if (mailbox->current_run != run || column < 0 || column >= COLUMNS) return;
@@ -48,8 +54,13 @@ void start_analysis(GameState& state, Platform& platform) {
   if (!started) return abort_analysis(state);
   analysis.active = true;
   analysis.grid = state.grid;
-  analysis.colour = state.human_colour;
+  analysis.colour = request.colour;
   show_marks(state, platform, undecided_marks(state.grid));
+  // The first analysis tells why the opening's marks may be slow to come.
+  if (!state.book_note_told) {
+    state.book_note_told = true;
+    if (!book_note(state).empty()) status_publish(state.status, book_note(state).c_str());
+  }
 }
 
 }  // namespace
@@ -58,8 +69,13 @@ bool analysis_option_on(const Settings& settings) {
   return settings.show_analysis != 0;
 }
 
+bool values_search_running(const GameState& state) {
+  return state.thinking && state.game_theoretic_values;
+}
+
 void update_analysis(GameState& state, Platform& platform) {
-  const bool wanted = analysis_option_on(state.settings) && !state.thinking &&
+  const bool wanted = analysis_option_on(state.settings) &&
+                      (!state.thinking || values_search_running(state)) &&
                       check_end(state.grid.cells) == GAME_GOES_ON;
   if (!wanted) return stop_analysis(state, platform);
   if (analysed(state.analysis, state)) return;
@@ -108,6 +124,11 @@ void show_stored_analysis_option(GameState& state, Platform& platform) {
   const bool on = analysis_option_on(state.settings);
   platform.check_menu_item(CMD_SHOW_ANALYSIS, on);
   platform.show_analysis_strip(on);
+}
+
+const std::string& book_note(GameState& state) {
+  if (!state.book_note) state.book_note = book_refusal_note(state.folders.book);
+  return *state.book_note;
 }
 
 }  // namespace brantic::core

@@ -1,7 +1,8 @@
-// The analysis as a view of the board: while Show Analysis is on and a human is to move, the
-// engine worker gives every column of the shown position its exact value, from the opening book
-// or the solver, and the strip above the board shows the marks as the values come in. Every
-// function runs on the window thread.
+// The analysis as a view of the board: while Show Analysis is on and a human is to move (also
+// while the Game Theoretic Values level searches, which plays no move), the analysis worker gives
+// every column of the shown position its exact value, from the opening book or the solver, and
+// the strip above the board shows the marks as the values come in. Every function runs on the
+// window thread.
 #pragma once
 
 #include "frontend/game_state.h"
@@ -11,9 +12,13 @@ namespace brantic::core {
 
 bool analysis_option_on(const Settings& settings);
 
+// The engine is searching at the Game Theoretic Values level: the marks go on beside it.
+bool values_search_running(const GameState& state);
+
 // Starts an analysis of the shown position when the option is on, the engine is not thinking
-// and no current run is for that position; stops it when the option is off or the engine
-// thinks. Called once each event's handler is done.
+// (or runs a values search) and no current run is for that position; stops it when the option is
+// off or the engine thinks of its move. The first run of the program names a refused opening
+// book on the status line. Called once each event's handler is done.
 void update_analysis(GameState& state, Platform& platform);
 
 // Stops the run, lets none of its results in any more and clears the marks.
@@ -33,5 +38,8 @@ void toggle_show_analysis(GameState& state, Platform& platform);
 
 // At start, after the settings are read: the stored option's check mark and strip.
 void show_stored_analysis_option(GameState& state, Platform& platform);
+
+// The opening book's refusal note (book_note.h), the book checked at the first call.
+const std::string& book_note(GameState& state);
 
 }  // namespace brantic::core

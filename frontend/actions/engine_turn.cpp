@@ -34,7 +34,12 @@ void next_turn(GameState& state) {
 }  // namespace
 
 void play(GameState& state, Platform& platform) {
-  stop_analysis(state, platform);
+  // The engine's own move is searched alone, as fast as with the marks off. A values search
+  // plays no move: the marks of its position go on beside it.
+  if (!state.game_theoretic_values) {
+    stop_analysis(state, platform);
+    platform.join_analysis_worker();
+  }
   if (state.thinking) {
     state.abort_flag = 1;
     return;

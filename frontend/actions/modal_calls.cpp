@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "frontend/actions/board_analysis.h"
+
 namespace brantic::core {
 
 namespace {
@@ -38,7 +40,8 @@ void modal_message_box(GameState& state, Platform& platform, const std::string& 
 }
 
 std::optional<int> modal_show_about(GameState& state, Platform& platform) {
-  return run_modal(state, [&] { return platform.show_about(); });
+  const std::string& note = book_note(state);
+  return run_modal(state, [&] { return platform.show_about(note); });
 }
 
 }  // namespace brantic::core

@@ -71,6 +71,13 @@ int hint_column(const ColumnMarks& marks) {
         merit(mark, marks.distances[c]) > merit(marks.marks[best], marks.distances[best]))
       best = c;
   }
+  if (best < 0 || marks.marks[best] == Mark::draw) return best;
+  // Among several columns of the best outcome, the distances choose.
+  const Mark outcome = marks.marks[best];
+  const auto rivals = std::count(marks.marks.begin(), marks.marks.end(), outcome);
+  for (int c = 0; c < COLUMNS; ++c) {
+    if (rivals > 1 && marks.marks[c] == outcome && marks.distances[c] == 0) return -1;
+  }
   return best;
 }
 

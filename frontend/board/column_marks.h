@@ -15,9 +15,9 @@ enum class Mark { none, win, draw, loss, undecided, full };
 struct ColumnMarks {
   std::array<Mark, COLUMNS> marks{};
   // For a win or a loss: the moves, both sides counted, to the four that ends the game, this
-  // column's move the first; 0 for every other mark.
+  // column's move the first, 0 while it is still being searched; 0 for every other mark.
   std::array<int, COLUMNS> distances{};
-  int hint = -1;  // the best column once every column is decided; -1 before, and with none open
+  int hint = -1;  // the best column once the marks decide it; -1 before, and with none open
   bool operator==(const ColumnMarks&) const = default;
 };
 
@@ -34,7 +34,9 @@ ColumnMarks undecided_marks(const BoardGrid& grid);
 ColumnMarks marks_from_values(const ColumnValues& values, const BoardGrid& grid);
 
 // The quickest win; else a draw; else the loss that lasts longest; the column nearest the
-// centre among equals. -1 while a column is undecided or when no column is open.
+// centre among equals. -1 while a column is undecided, while the best outcome is a win or a loss
+// in more than one column and one of their distances is still being searched, and when no
+// column is open: the outcomes alone decide a single win, and a draw when no column wins.
 int hint_column(const ColumnMarks& marks);
 
 // True while some column is still undecided.

@@ -10,8 +10,9 @@ MarkLabel mark_label(Mark mark, int distance, int box_size) {
   const std::string text = mark_text(mark, box_size);
   if (text.empty()) return label;
   label.lines.push_back(text);
-  if (distance > 0 && box_size >= LABEL_DISTANCE_MIN_SIZE)
-    label.lines.push_back(std::to_string(distance));
+  const bool decisive = mark == Mark::win || mark == Mark::loss;
+  if (decisive && box_size >= LABEL_DISTANCE_MIN_SIZE)
+    label.lines.push_back(distance > 0 ? std::to_string(distance) : DISTANCE_PENDING);
   return label;
 }
 

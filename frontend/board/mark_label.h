@@ -1,5 +1,6 @@
 // The text inside a mark: its word (or first letter), with the distance under it where the box
-// has room, at the largest font size that keeps every line inside the mark's shape. The shells
+// has room ("..." while it is searched), at the largest font size that keeps every line inside
+// the mark's shape. The shells
 // draw the lines centred in the box, one under the other, each line as high as the font size.
 #pragma once
 
@@ -16,12 +17,16 @@ constexpr int LABEL_FONT_MIN = 8;
 // Boxes this large or larger show a win's or a loss's distance under the word.
 constexpr int LABEL_DISTANCE_MIN_SIZE = 32;
 
+// Under a win or a loss whose distance is still being searched; plain dots, which every shell's
+// font draws.
+inline constexpr const char* DISTANCE_PENDING = "...";
+
 struct MarkLabel {
   std::vector<std::string> lines;  // empty: no text
   int font_pixels;                 // the size to try first; fitting may make it smaller
 };
 
-// distance: the column's distance, 0 for none.
+// distance: a win's or a loss's distance, 0 while it is searched; 0 for the other marks.
 MarkLabel mark_label(Mark mark, int distance, int box_size);
 
 // The widest text a block of text_height pixels may take, centred in the shape of a box of this

@@ -42,7 +42,8 @@ GameLoad check_moves(const std::vector<FileNumber>& numbers) {
       const std::string quote = number.text.size() <= LONGEST_QUOTE
                                     ? number.text
                                     : number.text.substr(0, LONGEST_QUOTE) + "...";
-      return {false, "It holds " + quote + ", which is not a column."};
+      // The board's messages count the columns from 1: say how a game file counts them.
+      return {false, "It holds " + quote + "; a game file numbers the columns 0 to 6."};
     }
   }
   return {true, ""};

@@ -14,7 +14,7 @@ constexpr int TEXT_WIDTH = 200;
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent, const std::string& book_note)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
   setWindowTitle(core::ABOUT_TITLE);
@@ -22,7 +22,7 @@ AboutBox::AboutBox(QWidget* parent)
   auto* picture = new QLabel(this);
   picture->setPixmap(QPixmap(":/images/about.bmp"));
   layout->addWidget(picture, 0, Qt::AlignHCenter);
-  auto* text = new QLabel(QString::fromStdString(core::about_text("Brantic")), this);
+  auto* text = new QLabel(QString::fromStdString(core::about_text("Brantic", book_note)), this);
   text->setWordWrap(true);
   text->setFixedWidth(TEXT_WIDTH);
   layout->addWidget(text, 0, Qt::AlignHCenter);

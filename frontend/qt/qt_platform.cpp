@@ -132,22 +132,38 @@ core::DocumentOpening QtPlatform::open_document(const std::string& target) {
   return core::document_opening(DocumentResult::no_viewer);
 }
 
-std::optional<int> QtPlatform::show_about() {
-  AboutBox box(nullptr);
+std::optional<int> QtPlatform::show_about(const std::string& book_note) {
+  AboutBox box(nullptr, book_note);
   OwnedDialog(box, window_).exec();
   return std::nullopt;
 }
 
-bool QtPlatform::start_worker(std::function<void()> work) {
-  return worker_.start([work = std::move(work)] {
+namespace {
+
+bool start_below_normal(core::WorkerThread& worker, std::function<void()> work) {
+  return worker.start([work = std::move(work)] {
     // Below normal: on Linux the nice value of the calling thread alone.
     setpriority(PRIO_PROCESS, 0, getpriority(PRIO_PROCESS, 0) + WORKER_NICENESS);
     work();
   });
 }
 
+}  // namespace
+
+bool QtPlatform::start_worker(std::function<void()> work) {
+  return start_below_normal(worker_, std::move(work));
+}
+
 void QtPlatform::join_worker() {
   worker_.join();
+}
+
+bool QtPlatform::start_analysis_worker(std::function<void()> work) {
+  return start_below_normal(analysis_worker_, std::move(work));
+}
+
+void QtPlatform::join_analysis_worker() {
+  analysis_worker_.join();
 }
 
 void QtPlatform::post_engine_result(int column, int turn) {

@@ -1,5 +1,6 @@
 #include "frontend/web/web_platform.h"
 
+#include "frontend/about_text.h"
 #include "frontend/board/board_grid.h"
 #include "frontend/web/page_calls.h"
 #include "frontend/web/page_events.h"
@@ -71,19 +72,28 @@ core::DocumentOpening WebPlatform::open_document(const std::string& target) {
   return core::document_opening(static_cast<core::DocumentResult>(page_events().take_reply().a));
 }
 
-std::optional<int> WebPlatform::show_about() {
+std::optional<int> WebPlatform::show_about(const std::string& book_note) {
+  page::set_about_text(core::ABOUT_TITLE, core::about_text("Brantic", book_note));
   page::show_about();
   window_.run_until_reply();
   return std::nullopt;
 }
 
-// Browsers give workers no priorities; the engine has a worker of its own.
+// Browsers give workers no priorities; the engine and the analysis have a worker each.
 bool WebPlatform::start_worker(std::function<void()> work) {
   return worker_.start(std::move(work));
 }
 
 void WebPlatform::join_worker() {
   worker_.join();
+}
+
+bool WebPlatform::start_analysis_worker(std::function<void()> work) {
+  return analysis_worker_.start(std::move(work));
+}
+
+void WebPlatform::join_analysis_worker() {
+  analysis_worker_.join();
 }
 
 void WebPlatform::post_engine_result(int column, int turn) {

@@ -25,14 +25,17 @@ class WebPlatform : public core::Platform {
   std::optional<std::string> open_file_dialog() override;
   std::optional<std::string> save_file_dialog() override;
   core::DocumentOpening open_document(const std::string& target) override;
-  std::optional<int> show_about() override;
+  std::optional<int> show_about(const std::string& book_note) override;
   bool start_worker(std::function<void()> work) override;
   void join_worker() override;
+  bool start_analysis_worker(std::function<void()> work) override;
+  void join_analysis_worker() override;
   void post_engine_result(int column, int turn) override;
 
  private:
   PageLoop& window_;
   LastingWorker worker_;
+  LastingWorker analysis_worker_;
 };
 
 }  // namespace brantic::web

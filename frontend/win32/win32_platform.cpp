@@ -23,10 +23,32 @@ DWORD WINAPI run_work(LPVOID parameter) {
   return 0;
 }
 
+void join_thread(HANDLE& thread) {
+  if (!thread) return;
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+  thread = nullptr;
+}
+
+// Waits for the last thread in this place, then starts work there below normal priority.
+bool start_thread(HANDLE& place, std::function<void()> work) {
+  join_thread(place);
+  auto* owned = new std::function<void()>(std::move(work));
+  HANDLE thread = CreateThread(nullptr, 0, run_work, owned, 0, nullptr);
+  if (!thread) {
+    delete owned;
+    return false;
+  }
+  SetThreadPriority(thread, THREAD_PRIORITY_BELOW_NORMAL);
+  place = thread;
+  return true;
+}
+
 }  // namespace
 
 Win32Platform::~Win32Platform() {
   join_worker();
+  join_analysis_worker();
 }
 
 void Win32Platform::check_menu_item(int command, bool checked) {
@@ -109,31 +131,27 @@ core::DocumentOpening Win32Platform::open_document(const std::string& target) {
   return document_opening(reinterpret_cast<INT_PTR>(code));
 }
 
-std::optional<int> Win32Platform::show_about() {
-  INT_PTR result =
-      DialogBoxParamA(shell_.instance, "VXABOUT", shell_.main_window, about_dlg_proc, 0);
+std::optional<int> Win32Platform::show_about(const std::string& book_note) {
+  INT_PTR result = DialogBoxParamA(shell_.instance, "VXABOUT", shell_.main_window, about_dlg_proc,
+                                   reinterpret_cast<LPARAM>(&book_note));
   if (result != -1) return std::nullopt;
   return static_cast<int>(GetLastError());
 }
 
 bool Win32Platform::start_worker(std::function<void()> work) {
-  join_worker();
-  auto* owned = new std::function<void()>(std::move(work));
-  HANDLE thread = CreateThread(nullptr, 0, run_work, owned, 0, nullptr);
-  if (!thread) {
-    delete owned;
-    return false;
-  }
-  SetThreadPriority(thread, THREAD_PRIORITY_BELOW_NORMAL);
-  worker_ = thread;
-  return true;
+  return start_thread(worker_, std::move(work));
 }
 
 void Win32Platform::join_worker() {
-  if (!worker_) return;
-  WaitForSingleObject(worker_, INFINITE);
-  CloseHandle(worker_);
-  worker_ = nullptr;
+  join_thread(worker_);
+}
+
+bool Win32Platform::start_analysis_worker(std::function<void()> work) {
+  return start_thread(analysis_worker_, std::move(work));
+}
+
+void Win32Platform::join_analysis_worker() {
+  join_thread(analysis_worker_);
 }
 
 void Win32Platform::post_engine_result(int column, int turn) {

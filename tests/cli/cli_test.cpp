@@ -293,6 +293,28 @@ TEST(CliSolve, ResultLinesProgressAndBatch) {
   EXPECT_NE(result.err.find("line 2: \"12x\": bad character"), std::string::npos);
 }
 
+// A script sees what the marks see: every searched column's outcome, then the distances.
+TEST(CliSolve, ProgressTellsEveryOutcomeBeforeAnyDistance) {
+  const auto result = run_with({"--mode", "solve", "--no-book", "45143244313354"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "45143244313354 loss 22 loss 2 loss 22 loss 22 win 25 loss 12 loss 22\n");
+  const std::string expected =
+      "solve: column 2 loss 2\n"
+      "solve: column 4 loss\n"
+      "solve: column 3 loss\n"
+      "solve: column 5 win\n"
+      "solve: column 6 loss\n"
+      "solve: column 1 loss\n"
+      "solve: column 7 loss\n"
+      "solve: column 5 win 25\n"
+      "solve: column 4 loss 22\n"
+      "solve: column 3 loss 22\n"
+      "solve: column 6 loss 12\n"
+      "solve: column 1 loss 22\n"
+      "solve: column 7 loss 22\n";
+  EXPECT_NE(result.err.find(expected), std::string::npos) << result.err;
+}
+
 TEST(CliSolve, BadBooksAreNamedOnceAndTheRunGoesOnWithoutThem) {
   { std::ofstream("not-a.book") << "this text is not a book, though it is long enough"; }
   const auto refused = run_with({"--mode", "solve", "--quiet", "--book", "not-a.book", "-"},

@@ -109,6 +109,38 @@ TEST(OpeningBook, FilesMissingRefusedAndGood) {
   std::filesystem::remove_all(folder);
 }
 
+// The check says of every file what the load says, without a book.
+TEST(OpeningBook, TheCheckTellsWhatTheLoadWould) {
+  const auto folder = testing::make_scratch_folder("brantic-book-check");
+  const auto good = small_book();
+  auto damaged = good;
+  damaged.back() ^= 1;
+  auto cut = good;
+  cut.resize(good.size() / 2);
+  std::vector<std::string> paths = {(folder / "none.book").string(), folder.string()};
+  for (const auto& [name, bytes] : {std::pair{"good.book", good},
+                                    {"damaged.book", damaged},
+                                    {"cut.book", cut},
+                                    {"empty.book", std::vector<std::uint8_t>{}}}) {
+    std::ofstream(folder / name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
+    paths.push_back((folder / name).string());
+  }
+  std::vector<std::string> reasons;
+  for (const std::string& path : paths) {
+    const BookLoad load = load_opening_book(path);
+    const BookLoad check = check_opening_book(path);
+    EXPECT_EQ(check.status, load.status) << path;
+    EXPECT_EQ(check.reason, load.reason) << path;
+    EXPECT_EQ(check.book.depth, -1) << path;
+    reasons.push_back(check.reason);
+  }
+  EXPECT_EQ(reasons, (std::vector<std::string>{"", "a folder, not a file", "", "checksum mismatch",
+                                               "truncated values", "empty file"}));
+  std::filesystem::remove_all(folder);
+}
+
 // Opening a named pipe blocks until something writes to it, and a device may never end.
 TEST(OpeningBook, PipesAndDevicesAreRefused) {
 #ifdef _WIN32

@@ -273,9 +273,10 @@ TEST(SolverColumns, AMirrorSymmetricPositionTakesMirroredValuesThatEqualTheirOwn
     ++found;
     Solver solver(TEST_TABLE_BYTES);
     std::vector<int> solved;
-    const auto values =
-        solve_columns(solver, nullptr, grid, colour, never,
-                      [&](int column, const ColumnValue&) { solved.push_back(column); });
+    const auto values = solve_columns(solver, nullptr, grid, colour, never,
+                                      [&](int column, const ColumnValue& value) {
+                                        if (column_settled(value)) solved.push_back(column);
+                                      });
     EXPECT_EQ(solved.size(), static_cast<std::size_t>(COLUMNS));
     for (int c = 0; c < COLUMNS; ++c) {
       const Squares move = column_move(p, c);
@@ -289,6 +290,81 @@ TEST(SolverColumns, AMirrorSymmetricPositionTakesMirroredValuesThatEqualTheirOwn
       EXPECT_EQ(values[c].distance, alone.distance) << c;
     }
   }
+}
+
+// On the children of oracle positions: wins, draws and losses alike.
+TEST(SolverOutcome, IsTheSignOfTheScoreWithinBoundsThatHoldIt) {
+  const auto entries = oracle_entries(14);
+  Solver solver(TEST_TABLE_BYTES);
+  Solver exact(TEST_TABLE_BYTES);
+  std::set<int> outcomes;
+  for (std::size_t i = 0; i < entries.size(); i += 7) {
+    const SolverPosition p = from_moves(entries[i].moves);
+    for (int c = 0; c < WIDTH; ++c) {
+      const Squares move = column_move(p, c);
+      if (!move || wins_at_once(p, move)) continue;
+      SolverPosition child = p;
+      play_square(child, move);
+      const int score = exact.solve(child, never).score;
+      solver.clear();
+      const SolveResult result = solver.solve_outcome(child, never);
+      ASSERT_TRUE(result.complete);
+      EXPECT_EQ(result.score, (score > 0) - (score < 0)) << entries[i].moves << " " << c + 1;
+      EXPECT_EQ(-result.score, (entries[i].scores[c] > 0) - (entries[i].scores[c] < 0))
+          << entries[i].moves << " " << c + 1;
+      EXPECT_LE(result.bounds.lower, score) << entries[i].moves << " " << c + 1;
+      EXPECT_GE(result.bounds.upper, score) << entries[i].moves << " " << c + 1;
+      outcomes.insert(result.score);
+    }
+  }
+  EXPECT_EQ(outcomes, (std::set<int>{-1, 0, 1}));
+  const std::atomic<int> stop{1};
+  EXPECT_FALSE(solver.solve_outcome(from_moves("44"), stop).complete);
+}
+
+// Every column's outcome is told before any distance is searched, each column once with its
+// outcome and once with its distance (or once, a draw), and the outcome told is the final one.
+TEST(SolverColumns, OutcomesComeFirstThenTheDistancesWinsBeforeLosses) {
+  const auto entries = oracle_entries(10);
+  Solver solver(TEST_TABLE_BYTES);
+  int with_both = 0;
+  for (std::size_t i = 0; i < entries.size(); i += 9) {
+    const auto& entry = entries[i];
+    int colour = 1;
+    const auto grid = testing::grid_from_moves(entry.moves, &colour);
+    std::vector<std::pair<int, ColumnValue>> told;
+    const auto values = solve_columns(
+        solver, nullptr, grid.data(), colour, never,
+        [&](int column, const ColumnValue& value) { told.emplace_back(column, value); });
+    std::array<int, COLUMNS> times{};
+    bool distances_begun = false, losses_begun = false;
+    for (const auto& [column, value] : told) {
+      EXPECT_EQ(value.kind, values[column].kind) << entry.moves << " column " << column + 1;
+      ++times[column];
+      // Searched distances, after every outcome; a four at once needs no search.
+      const bool searched_distance = times[column] == 2;
+      if (searched_distance) {
+        distances_begun = true;
+        if (value.kind == ColumnKind::Loss) losses_begun = true;
+        if (value.kind == ColumnKind::Win) {
+          EXPECT_FALSE(losses_begun) << entry.moves;
+        }
+      } else {
+        EXPECT_FALSE(distances_begun) << entry.moves << " column " << column + 1;
+      }
+      EXPECT_EQ(column_settled(value), searched_distance || value.distance > 0 ||
+                                           value.kind == ColumnKind::Draw ||
+                                           value.kind == ColumnKind::Full);
+    }
+    for (int c = 0; c < COLUMNS; ++c) {
+      EXPECT_TRUE(column_settled(values[c])) << entry.moves << " column " << c + 1;
+      const bool decisive = values[c].kind == ColumnKind::Win || values[c].kind == ColumnKind::Loss;
+      EXPECT_LE(times[c], decisive ? 2 : 1) << entry.moves << " column " << c + 1;
+    }
+    with_both += distances_begun;
+    expect_oracle_columns(solver, entry);
+  }
+  EXPECT_GE(with_both, 10);
 }
 
 TEST(SolverThreads, TwoSolversAtOnceAgree) {

@@ -8,6 +8,7 @@ namespace brantic::core {
 
 FakePlatform::~FakePlatform() {
   join_worker();
+  join_analysis_worker();
 }
 
 void FakePlatform::message_box(const std::string& text, const std::string& title) {
@@ -25,7 +26,8 @@ std::optional<std::string> FakePlatform::save_file_dialog() {
   return save_path;
 }
 
-std::optional<int> FakePlatform::show_about() {
+std::optional<int> FakePlatform::show_about(const std::string& book_note) {
+  about_notes.push_back(book_note);
   if (during_about) during_about();
   return about_error;
 }
@@ -45,6 +47,18 @@ bool FakePlatform::start_worker(std::function<void()> work) {
 
 void FakePlatform::join_worker() {
   if (worker_.joinable()) worker_.join();
+}
+
+bool FakePlatform::start_analysis_worker(std::function<void()> work) {
+  if (refuse_workers) return false;
+  join_analysis_worker();
+  ++analysis_workers_started;
+  analysis_worker_ = std::thread(std::move(work));
+  return true;
+}
+
+void FakePlatform::join_analysis_worker() {
+  if (analysis_worker_.joinable()) analysis_worker_.join();
 }
 
 void FakePlatform::post_engine_result(int column, int turn) {

@@ -51,9 +51,11 @@ class FakePlatform : public Platform {
   std::optional<std::string> open_file_dialog() override;
   std::optional<std::string> save_file_dialog() override;
   DocumentOpening open_document(const std::string& target) override;
-  std::optional<int> show_about() override;
+  std::optional<int> show_about(const std::string& book_note) override;
   bool start_worker(std::function<void()> work) override;
   void join_worker() override;
+  bool start_analysis_worker(std::function<void()> work) override;
+  void join_analysis_worker() override;
   void post_engine_result(int column, int turn) override;
 
   // Waits for the next engine result (at most a minute); nothing if none came.
@@ -74,9 +76,11 @@ class FakePlatform : public Platform {
   std::map<int, ToolbarImage> toolbar_images;
   bool strip_shown = false;
   std::vector<ColumnMarks> marks_shown;
+  std::vector<std::string> about_notes;  // the book note of each About box shown
   int quits = 0;
   std::vector<std::string> documents;
   int workers_started = 0;
+  int analysis_workers_started = 0;
 
   // What the window system answers.
   std::optional<std::string> open_path;
@@ -93,6 +97,7 @@ class FakePlatform : public Platform {
 
  private:
   std::thread worker_;
+  std::thread analysis_worker_;
   std::mutex results_mutex_;
   std::condition_variable results_ready_;
   std::deque<EngineResult> results_;

@@ -3,6 +3,7 @@
 // extension, and radio items for the levels and evaluations.
 #include <QActionGroup>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
@@ -11,8 +12,10 @@
 #include <QTest>
 #include <memory>
 
+#include "frontend/about_text.h"
 #include "frontend/command_ids.h"
 #include "frontend/menus.h"
+#include "frontend/qt/about_box.h"
 #include "frontend/qt/main_window.h"
 #include "frontend/qt/menu_entries.h"
 #include "tests/qt/recording_window.h"
@@ -159,6 +162,20 @@ class DesktopConventionsTest : public QObject {
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(flags & Qt::CustomizeWindowHint);
+  }
+
+  // What is wrong with the opening book follows the notice; nothing follows it otherwise.
+  void theAboutBoxNamesARefusedBook() {
+    const std::string note =
+        "The opening book could not be read (checksum mismatch): analysis of the opening is slow.";
+    for (const std::string& given : {std::string(), note}) {
+      AboutBox box(nullptr, given);
+      QStringList texts;
+      for (const QLabel* label : box.findChildren<QLabel*>())
+        if (!label->text().isEmpty()) texts << label->text();
+      QCOMPARE(texts, QStringList{QString::fromStdString(core::about_text("Brantic", given))});
+      QCOMPARE(texts.front().endsWith(QString::fromStdString("\n\n" + note)), !given.empty());
+    }
   }
 
   void atTheLeastSizeTheStatusBarLeavesTheBoardWhole() {

@@ -16,6 +16,7 @@
 #include "engine/learn_file.h"
 #include "engine/search_log.h"
 #include "frontend/actions/board_analysis.h"
+#include "frontend/board/mark_label.h"
 #include "frontend/files/settings_file.h"
 #include "tests/frontend/game_flow_fixture.h"
 #include "tests/frontend/test_games.h"
@@ -91,7 +92,7 @@ class AnalysisTest : public GameFlowTest {
 
   // The worker's results reach the strip, as the shell's timer relays them.
   void relay() {
-    platform.join_worker();
+    platform.join_analysis_worker();
     relay_column_marks(state, platform);
   }
 
@@ -212,6 +213,62 @@ TEST_F(EngineTurnTest, AHumanMoveInOnePlayerMode) {
   });
 }
 
+// The Game Theoretic Values level plays no move: the marks of the position it searches come in
+// beside its search, from the run already going on or a new one, and stay after it.
+class ValuesSearchTest : public AnalysisTest {
+ protected:
+  void SetUp() override {
+    AnalysisTest::SetUp();
+    state.move_finder = [this](const EngineRequest&, StatusText&, const std::atomic<int>& abort) {
+      while (!search_may_end && !abort) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      return 3;
+    };
+    start();
+    command(CMD_GAME_THEORETIC_VALUES);
+  }
+
+  // The search still runs, and the strip shows the full marks of the board for its side.
+  void expect_marks_beside_the_search() {
+    platform.join_analysis_worker();
+    relay_column_marks(state, platform);
+    EXPECT_TRUE(state.thinking);
+    EXPECT_EQ(state.analysis.colour, state.engine_colour);
+    EXPECT_EQ(state.analysis.shown, final_marks());
+  }
+
+  void end_the_search() {
+    search_may_end = 1;
+    const std::optional<EngineResult> result = platform.wait_engine_result();
+    ASSERT_TRUE(result);
+    handle_engine_result(state, platform, result->column, result->turn);
+    EXPECT_FALSE(state.thinking);
+    relay();
+    EXPECT_EQ(state.analysis.shown, final_marks());
+  }
+
+  std::atomic<int> search_may_end{0};
+};
+
+TEST_F(ValuesSearchTest, PlayKeepsTheMarksOfTheShownPosition) {
+  relay();
+  const ColumnMarks before = state.analysis.shown;
+  const int runs = platform.analysis_workers_started;
+  handle_command(state, platform, CMD_PLAY);
+  expect_marks_beside_the_search();
+  EXPECT_EQ(platform.marks_shown.back(), before);  // never cleared
+  end_the_search();
+  EXPECT_EQ(platform.analysis_workers_started, runs);
+}
+
+TEST_F(ValuesSearchTest, AMoveInOnePlayerModeGetsItsMarksWhileTheLevelSearches) {
+  handle_click(state, platform, 350, 700);
+  handle_command(state, platform, platform.posted.back());
+  expect_marks_beside_the_search();
+  EXPECT_EQ(state.grid.heights[3], 1);
+  end_the_search();
+  EXPECT_EQ(state.grid.heights[3], 1);  // no stone dropped
+}
+
 TEST_F(AnalysisTest, WritesNothingToTheLogOrTheLearnFile) {
   state.analysis.finder = column_solver_finder("", solver::NATIVE_TABLE_BYTES);
   start();
@@ -225,6 +282,51 @@ TEST_F(AnalysisTest, WritesNothingToTheLogOrTheLearnFile) {
   EXPECT_FALSE(std::filesystem::exists(SEARCH_LOG_FILE));
   EXPECT_FALSE(std::filesystem::exists(LEARN_FILE));
   EXPECT_EQ(status_read(state.status), "");
+}
+
+// Past the book the player reads every column's outcome first, "..." standing for the distances
+// still searched, and then the distances; both as the solver, run alone, gives them.
+TEST_F(AnalysisTest, OutcomesShowBeforeTheDistancesAndBothAreTheSolvers) {
+  std::atomic<int> outcomes_in{0};
+  std::atomic<int> go_on{0};
+  const ColumnsFinder real = column_solver_finder("", solver::NATIVE_TABLE_BYTES);
+  // The real solver, held back before the first distance that needed a search; the runs of
+  // the positions on the way are stopped.
+  state.analysis.finder = [&, real](const AnalysisRequest& request, const std::atomic<int>& abort,
+                                    const ColumnReport& report) {
+    std::array<bool, COLUMNS> outcome_told{};
+    real(request, abort, [&](int column, const solver::ColumnValue& value) {
+      if (outcome_told[column] && !outcomes_in && !abort) {
+        outcomes_in = 1;
+        while (!go_on && !abort) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      outcome_told[column] = !solver::column_settled(value);
+      report(column, value);
+    });
+    if (!abort) outcomes_in = 1;
+  };
+  start();
+  command(CMD_TWO_PLAYERS);
+  // 14 stones: column 5 wins in 25 moves, column 2 loses at once, the others lose later.
+  clicks({3, 4, 0, 3, 2, 1, 3, 3, 2, 0, 2, 2, 4, 3});
+  while (!outcomes_in) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  relay_column_marks(state, platform);
+  const int colour = state.human_colour;
+  const std::atomic<int> never{0};
+  solver::Solver alone(std::size_t{8} << 20);
+  const ColumnMarks exact = marks_from_values(
+      solver::solve_columns(alone, nullptr, state.grid.cells.data(), colour, never, {}),
+      state.grid);
+  const ColumnMarks& first = state.analysis.shown;
+  EXPECT_EQ(first.marks, exact.marks);
+  EXPECT_EQ(first.distances, (std::array<int, COLUMNS>{0, 2, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(first.hint, 4);  // the only win: decided by the outcomes
+  EXPECT_EQ(mark_label(Mark::win, first.distances[4], STRIP_MARK_MAX).lines,
+            (std::vector<std::string>{"win", "..."}));
+  go_on = 1;
+  relay();
+  EXPECT_EQ(state.analysis.shown, exact);
+  EXPECT_EQ(exact.distances, (std::array<int, COLUMNS>{22, 2, 22, 22, 25, 12, 22}));
 }
 
 TEST_F(AnalysisTest, KeysOneToSevenDropAStoneAsAClickThere) {

@@ -104,7 +104,7 @@ std::vector<RefusedLoad> refused_loads() {
                   },
                   "It holds text that is not a number."},
       RefusedLoad{"not_a_column", [] { std::ofstream("game.vx") << "2 2 7"; },
-                  "It holds 7, which is not a column."}};
+                  "It holds 7; a game file numbers the columns 0 to 6."}};
 #ifndef _WIN32
   loads.push_back(
       {"pipe", [] { ASSERT_EQ(::mkfifo("game.vx", 0600), 0); }, "It is not a regular file."});

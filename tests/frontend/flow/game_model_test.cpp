@@ -88,7 +88,7 @@ int model_finder(const EngineRequest& request, StatusText&, const std::atomic<in
   return 10;
 }
 
-// Values that depend on the position alone; a run reports four columns, then the rest.
+// Values that depend on the position alone.
 ColumnValues model_values(const std::array<int, CELLS>& cells) {
   ColumnValues values;
   for (int c = 0; c < COLUMNS; ++c) {
@@ -100,10 +100,17 @@ ColumnValues model_values(const std::array<int, CELLS>& cells) {
   return values;
 }
 
+// As the solver reports them: every column's outcome, then the distances; in some positions the
+// run stops before the distances, as a run stopped by the player does.
 void model_values_finder(const AnalysisRequest& request, const std::atomic<int>&,
                          const ColumnReport& report) {
   const ColumnValues values = model_values(request.cells);
-  for (const int c : {3, 2, 4, 1, 5, 0, 6}) report(c, values[c]);
+  constexpr int CENTRE_FIRST[] = {3, 2, 4, 1, 5, 0, 6};
+  for (const int c : CENTRE_FIRST) report(c, {values[c].kind, 0});
+  if (position_hash(request.cells) % 4 == 0) return;
+  for (const int c : CENTRE_FIRST) {
+    if (values[c].kind != solver::ColumnKind::Draw) report(c, values[c]);
+  }
 }
 
 // The book and the solver as the programs use them, and beside them a solver of the test's
@@ -327,7 +334,7 @@ class ModelRun {
       // Every other step the solver is given the time to finish before the timer relays.
       settled_ = exact_ && i % 2 == 1;
       if (settled_) {
-        platform.join_worker();
+        platform.join_analysis_worker();
         relay_column_marks(state, platform);
       }
       if (std::optional<std::string> broken = check()) return Fault{i, *broken};
@@ -491,44 +498,65 @@ class ModelRun {
     if (last != shown) return "the strip does not show the marks the game holds";
     const bool play_pending = std::find(platform.posted.begin(), platform.posted.end(), CMD_PLAY) !=
                               platform.posted.end();
-    const bool human_to_move = analysis_option_on(state.settings) && !state.thinking &&
-                               !play_pending && check_end(state.grid.cells) == GAME_GOES_ON;
+    const bool searching_values = values_search_running(state);
+    const bool human_to_move = analysis_option_on(state.settings) &&
+                               (!state.thinking || searching_values) && !play_pending &&
+                               check_end(state.grid.cells) == GAME_GOES_ON;
     if (shown == ColumnMarks{}) {
       if (human_to_move) return "no marks while a human is to move";
       return std::nullopt;
     }
     if (!analysis_option_on(state.settings)) return "marks with Show Analysis off";
-    if (state.thinking) return "marks while the engine thinks";
+    if (state.thinking && !searching_values) return "marks while the engine thinks";
     if (exact_) return check_exact_marks(shown);
     const BoardGrid& grid = state.grid;
     const ColumnMarks full = marks_from_values(model_values(grid.cells), grid);
     for (int c = 0; c < COLUMNS; ++c) {
       if (shown.marks[c] == Mark::undecided) continue;
-      if (shown.marks[c] != full.marks[c] || shown.distances[c] != full.distances[c]) {
-        return "the marks describe a position other than the one shown";
+      if (shown.marks[c] != full.marks[c])
+        return "an outcome of a position other than the one shown";
+      if (shown.distances[c] != 0 && shown.distances[c] != full.distances[c]) {
+        return "a distance of a position other than the one shown";
       }
     }
-    if (!has_undecided(shown) && shown != full) return "a wrong hint";
+    if (shown.hint != -1 && shown.hint != full.hint) return "a wrong hint";
+    if (!has_undecided(shown) && !distance_pending(shown) && shown != full) return "a wrong hint";
     return std::nullopt;
   }
 
-  // Each decided column as the solver, run directly on the board shown, gives it; every column
-  // decided once the solver has had the time to finish; the hint once all are decided.
+  // Each outcome shown and each distance shown as the solver, run directly on the board shown,
+  // gives it; every column and every distance in once the solver has had the time to finish; a
+  // hint only where it is the best column.
   std::optional<std::string> check_exact_marks(const ColumnMarks& shown) const {
     const BoardGrid& grid = state.grid;
-    const ColumnMarks exact = marks_from_values(exact_values().of(grid, state.human_colour), grid);
+    const int mover = state.thinking ? state.engine_colour : state.human_colour;
+    const ColumnMarks exact = marks_from_values(exact_values().of(grid, mover), grid);
     for (int c = 0; c < COLUMNS; ++c) {
+      const std::string column = "column " + std::to_string(c + 1);
       if (shown.marks[c] == Mark::undecided) {
-        if (settled_)
-          return "column " + std::to_string(c + 1) + " undecided after the solver ended";
+        if (settled_) return column + " undecided after the solver ended";
         continue;
       }
-      if (shown.marks[c] != exact.marks[c] || shown.distances[c] != exact.distances[c]) {
-        return "column " + std::to_string(c + 1) + " differs from the solver's value";
+      if (shown.marks[c] != exact.marks[c]) return column + ": not the solver's outcome";
+      if (shown.distances[c] == 0 && exact.distances[c] != 0 && settled_) {
+        return column + ": no distance after the solver ended";
+      }
+      if (shown.distances[c] != 0 && shown.distances[c] != exact.distances[c]) {
+        return column + ": not the solver's distance";
       }
     }
-    if (!has_undecided(shown) && shown.hint != exact.hint) return "the hint is not the best column";
+    if (shown.hint != -1 && shown.hint != exact.hint) return "the hint is not the best column";
+    if (settled_ && shown.hint != exact.hint) return "no hint after the solver ended";
     return std::nullopt;
+  }
+
+  // A win or a loss shown without its distance.
+  static bool distance_pending(const ColumnMarks& marks) {
+    for (int c = 0; c < COLUMNS; ++c) {
+      const bool decisive = marks.marks[c] == Mark::win || marks.marks[c] == Mark::loss;
+      if (decisive && marks.distances[c] == 0) return true;
+    }
+    return false;
   }
 
   // Declared in this order so that the worker is joined before the state goes away.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/data_folder.h"
+#include "engine/solver/opening_book.h"
 #include "frontend/actions/help_links.h"
 #include "frontend/files/settings_file.h"
 #include "tests/frontend/game_flow_fixture.h"
@@ -165,6 +166,81 @@ TEST_F(Options, AboutReportsOnlyAFailure) {
   command(CMD_ABOUT);
   EXPECT_EQ(platform.messages, (std::vector<Message>{{"error code 1407", "Error"}}));
 }
+
+struct BookCase {
+  const char* name;
+  std::vector<std::uint8_t> bytes;  // written as the book; none: no file
+  bool written;
+  std::string note;  // on the status line and in About; empty: nothing said
+};
+
+std::vector<std::uint8_t> good_book() {
+  return solver::opening_book_bytes(0, {1});
+}
+
+std::vector<std::uint8_t> damaged_book() {
+  std::vector<std::uint8_t> bytes = good_book();
+  bytes.back() ^= 1;
+  return bytes;
+}
+
+std::vector<std::uint8_t> truncated_book() {
+  std::vector<std::uint8_t> bytes = good_book();
+  bytes.resize(10);
+  return bytes;
+}
+
+class BookNotes : public GameFlowTest, public testing::WithParamInterface<BookCase> {
+ protected:
+  void SetUp() override {
+    state.folders.book = "brantic.book";
+    const BookCase& book = GetParam();
+    if (!book.written) return;
+    std::ofstream("brantic.book", std::ios::binary)
+        .write(reinterpret_cast<const char*>(book.bytes.data()),
+               static_cast<std::streamsize>(book.bytes.size()));
+  }
+};
+
+// A refused book is named once, when Show Analysis is first turned on, and in every About box; a
+// good or missing book is not mentioned.
+TEST_P(BookNotes, ARefusedBookIsNamedOnceOnTheStatusLineAndInAbout) {
+  start();
+  EXPECT_EQ(status_read(state.status), "");
+  command(CMD_SHOW_ANALYSIS);
+  EXPECT_EQ(status_read(state.status), GetParam().note);
+  status_publish(state.status, "");
+  command(CMD_SHOW_ANALYSIS);
+  command(CMD_SHOW_ANALYSIS);
+  EXPECT_EQ(status_read(state.status), "");
+  command(CMD_ABOUT);
+  command(CMD_ABOUT);
+  EXPECT_EQ(platform.about_notes, (std::vector<std::string>{GetParam().note, GetParam().note}));
+}
+
+// With the option kept on, the note comes at start.
+TEST_P(BookNotes, AtStartWithTheOptionOn) {
+  std::ofstream("vx.ini") << "1 1 0 1";
+  start();
+  EXPECT_EQ(status_read(state.status), GetParam().note);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, BookNotes,
+    testing::Values(
+        BookCase{"good", good_book(), true, ""}, BookCase{"missing", {}, false, ""},
+        BookCase{"damaged", damaged_book(), true,
+                 "The opening book could not be read (checksum mismatch): analysis of the "
+                 "opening is slow."},
+        BookCase{"truncated", truncated_book(), true,
+                 "The opening book could not be read (truncated header): analysis of the opening "
+                 "is slow."},
+        BookCase{"empty",
+                 {},
+                 true,
+                 "The opening book could not be read (empty file): analysis of the opening is "
+                 "slow."}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace brantic::core
