@@ -85,4 +85,13 @@ bool has_undecided(const ColumnMarks& marks) {
   return std::find(marks.marks.begin(), marks.marks.end(), Mark::undecided) != marks.marks.end();
 }
 
+bool marks_pending(const ColumnMarks& marks) {
+  for (int c = 0; c < COLUMNS; ++c) {
+    const Mark mark = marks.marks[c];
+    if (mark == Mark::undecided) return true;
+    if ((mark == Mark::win || mark == Mark::loss) && marks.distances[c] == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace brantic::core

@@ -42,4 +42,7 @@ int hint_column(const ColumnMarks& marks);
 // True while some column is still undecided.
 bool has_undecided(const ColumnMarks& marks);
 
+// True while more is to come: a column undecided, or a win's or a loss's distance still searched.
+bool marks_pending(const ColumnMarks& marks);
+
 }  // namespace brantic::core

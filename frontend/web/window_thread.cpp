@@ -67,7 +67,7 @@ PageEvent WindowThread::run_until_reply() {
 
 bool WindowThread::engine_at_work() const {
   return state_.thinking != 0 ||
-         (state_.analysis.active && core::has_undecided(state_.analysis.shown));
+         (state_.analysis.active && core::marks_pending(state_.analysis.shown));
 }
 
 std::optional<PageEvent> WindowThread::next_event() {

@@ -180,9 +180,9 @@ async function playAbortsLongSearch(env, browser) {
   expect(!(await game.greyed("New Game")), "New Game stays greyed after the move");
 }
 
-// The exact values brantic-cli --mode solve gives: each column's mark ("none" when full) and the
-// hint, the quickest win, else a draw, else the loss that lasts longest, nearest the centre.
-function solvedMarks(env, moves) {
+// The cells brantic-cli --mode solve gives: each column's kind and distance (0 but for a win or a
+// loss).
+function solvedCells(env, moves) {
   const line = execFileSync(env.cli, ["--mode", "solve", "--quiet", moves], {
     cwd: env.tmp, encoding: "utf8" }).trim();
   // The empty board's line has no moves before the columns.
@@ -195,6 +195,13 @@ function solvedMarks(env, moves) {
     cells.push([kind, distance]);
   }
   expect(cells.length === 7, `brantic-cli answered ${line}`);
+  return cells;
+}
+
+// The exact values brantic-cli --mode solve gives: each column's mark ("none" when full) and the
+// hint, the quickest win, else a draw, else the loss that lasts longest, nearest the centre.
+function solvedMarks(env, moves) {
+  const cells = solvedCells(env, moves);
   const merit = ([kind, distance]) =>
     kind === "win" ? 2000 - distance : kind === "draw" ? 1000 : distance;
   let hint = -1;
@@ -231,6 +238,51 @@ async function emptyBoardDecidedAtOnce(env, browser) {
   });
   const took = Date.now() - shownAt;
   expect(took <= 1000, `the empty board's marks took ${took} ms to be decided`);
+}
+
+// Ten stones, past the book: the outcomes come about half a second before the distances.
+const PAST_THE_BOOK = "1247543422";
+
+// Past the book the strip shows every column's outcome first, with the distances still to come,
+// then the distances; every mark shown is brantic-cli's.
+async function outcomesBeforeDistances(env, browser) {
+  const MARK = { win: 1, draw: 2, loss: 3, full: 5 };
+  const cells = solvedCells(env, PAST_THE_BOOK);
+  const kinds = cells.map(([kind]) => MARK[kind]);
+  const distances = cells.map(([, distance]) => distance);
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "2 Players");
+  await game.key("v");
+  await waitFor("2 Players and Show Analysis", 5000, async () =>
+    (await game.checked("2 Players")) && (await game.checked("Show Analysis")));
+  await game.page.evaluate(() => {
+    window.seenMarks = [];
+    const show = BranticPage.showMarks;
+    BranticPage.showMarks = (shownKinds, hint, shownDistances) => {
+      show(shownKinds, hint, shownDistances);
+      window.seenMarks.push({ kinds: Array.from(shownKinds), distances: Array.from(shownDistances) });
+    };
+  });
+  await game.page.evaluate((hash) => { location.hash = hash; }, `#moves=${PAST_THE_BOOK}`);
+  const decided = (marks) => marks.kinds.length === 7 && !marks.kinds.some((k) => k === 0 || k === 4);
+  const complete = (marks) => decided(marks) && marks.distances.join() === distances.join();
+  const seen = await waitFor("every distance", 60000, async () => {
+    const all = await game.page.evaluate(() => window.seenMarks);
+    return all.some(complete) && all;
+  });
+  const first = seen.find(decided);
+  expect(first.kinds.join() === kinds.join(),
+         `the first outcomes shown are ${first.kinds}, brantic-cli gives ${kinds}`);
+  expect(!complete(first), `the outcomes came with every distance: ${JSON.stringify(first)}`);
+  for (const marks of seen) {
+    marks.kinds.forEach((kind, c) => {
+      if (kind === 0 || kind === 4) return;
+      expect(kind === kinds[c], `column ${c + 1} showed ${kind}, brantic-cli gives ${kinds[c]}`);
+      expect(marks.distances[c] === 0 || marks.distances[c] === distances[c],
+             `column ${c + 1} showed distance ${marks.distances[c]}, brantic-cli gives ` +
+             `${distances[c]}`);
+    });
+  }
 }
 
 async function reloadKeepsSettings(env, browser) {
@@ -401,6 +453,7 @@ export const SCENARIOS = [
   ["play aborts a long search", playAbortsLongSearch],
   ["a reload keeps the settings", reloadKeepsSettings],
   ["the empty board's marks decided at once", emptyBoardDecidedAtOnce],
+  ["outcomes before distances past the book", outcomesBeforeDistances],
   ["the game runs without storage", withoutStorage],
   ["the engine's move waits for a box", replyHeldUnderBox],
   ["a bad file dropped", badDrop],

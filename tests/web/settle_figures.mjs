@@ -1,7 +1,8 @@
 // How long the page's analysis marks take to settle (a benchmark, no pass or fail):
 //   taskset -c 1 node settle_figures.mjs BUILD_DIR [--cap SECONDS] [--random N] [--no-oracle]
-// Settled: every column's mark has its value (win, draw or loss; a full column none), timed from
-// the board of the position drawn, in the page. The positions are those the native settle bench
+// Two moments, timed from the board of the position drawn, in the page: every column's outcome
+// shown (win, draw or loss; a full column none), and every distance (each win and loss with its
+// number) as well. The positions are those the native settle bench
 // (bench/solver_settle_bench.cpp) takes: every line of tests/data/oracle, then for each stone
 // count 0 to 30 the same 20 random positions (--random N takes the first N of each count). They
 // open through #moves= links, with 2 Players on so that no engine moves and Show Analysis on; a
@@ -116,10 +117,12 @@ function randomPositions(perCount) {
   return positions;
 }
 
-// In the page: the time each board is drawn and the time its marks are all decided.
+// In the page: the time each board is drawn, the time its marks are all decided and the time
+// their distances are all in.
 function watchPage() {
   const UNDECIDED = [0, 4];
-  window.settle = { stones: -1, drawnAt: null, settledAt: null, marks: null };
+  const WIN_OR_LOSS = [1, 3];
+  window.settle = { stones: -1, drawnAt: null, decidedAt: null, settledAt: null, marks: null };
   const draw = BranticPage.drawBoard;
   BranticPage.drawBoard = (cells) => {
     draw(cells);
@@ -133,23 +136,27 @@ function watchPage() {
     show(kinds, hint, distances);
     const s = window.settle;
     const marks = Array.from(kinds);
-    if (s.drawnAt !== null && s.settledAt === null && marks.length === 7 &&
-        !marks.some((mark) => UNDECIDED.includes(mark))) {
-      s.settledAt = performance.now();
-      s.marks = marks;
+    if (s.drawnAt === null || s.settledAt !== null || marks.length !== 7 ||
+        marks.some((mark) => UNDECIDED.includes(mark))) {
+      return;
     }
+    if (s.decidedAt === null) s.decidedAt = performance.now();
+    if (marks.some((mark, c) => WIN_OR_LOSS.includes(mark) && !(distances[c] > 0))) return;
+    s.settledAt = performance.now();
+    s.marks = marks;
   };
 }
 
 async function open(game, moves) {
   await game.page.evaluate((stones) => {
-    Object.assign(window.settle, { stones, drawnAt: null, settledAt: null, marks: null });
+    Object.assign(window.settle,
+                  { stones, drawnAt: null, decidedAt: null, settledAt: null, marks: null });
   }, moves.length);
   await game.page.evaluate((hash) => { location.hash = hash; }, `#moves=${moves}`);
 }
 
-// Seconds from the position's board to its settled marks (the cap if they never settle), and
-// the marks then.
+// Seconds from the position's board to its decided marks and to its settled ones (the cap if
+// they never come), and the marks then.
 async function settleTime(game, moves, cap) {
   // The same link again would not be followed: the empty board comes between.
   if ((await game.page.evaluate(() => location.hash)) === `#moves=${moves}`) {
@@ -172,22 +179,31 @@ async function settleTime(game, moves, cap) {
     if (s.settledAt !== null || Date.now() > end) break;
     await sleep(20);
   }
-  const seconds = s.settledAt === null ? null : (s.settledAt - s.drawnAt) / 1000;
-  return seconds === null || seconds > cap ? { seconds: cap, capped: true, marks: null }
-    : { seconds, capped: false, marks: s.marks };
+  const since = (at) => (at === null ? null : (at - s.drawnAt) / 1000);
+  const decided = since(s.decidedAt);
+  const outcome = decided === null || decided > cap ? { outcomeSeconds: cap, outcomeCapped: true }
+    : { outcomeSeconds: decided, outcomeCapped: false };
+  const seconds = since(s.settledAt);
+  return seconds === null || seconds > cap ? { ...outcome, seconds: cap, capped: true, marks: null }
+    : { ...outcome, seconds, capped: false, marks: s.marks };
 }
 
 const percentile = (sorted, p) => sorted[Math.min(sorted.length - 1, Math.floor(sorted.length * p))];
 
 function report(title, results) {
   console.log(title);
-  console.log("stones  positions  p95 s    longest s  capped");
+  console.log("stones  positions  outcome: p95 s  longest s  capped   distance: p95 s  longest s  capped");
+  const figures = (list, seconds, capped) => {
+    const times = list.map((r) => r[seconds]).sort((a, b) => a - b);
+    return `${percentile(times, 0.95).toFixed(3).padStart(14)}  ` +
+           `${times[times.length - 1].toFixed(3).padStart(9)}  ` +
+           `${String(list.filter((r) => r[capped]).length).padStart(6)}`;
+  };
   const row = (name, list) => {
     if (!list.length) return;
-    const times = list.map((r) => r.seconds).sort((a, b) => a - b);
     console.log(`${name.padEnd(6)}  ${String(list.length).padStart(9)}  ` +
-                `${percentile(times, 0.95).toFixed(3).padStart(7)}  ` +
-                `${times[times.length - 1].toFixed(3).padStart(9)}  ${list.filter((r) => r.capped).length}`);
+                `${figures(list, "outcomeSeconds", "outcomeCapped")}   ` +
+                `${figures(list, "seconds", "capped")}`);
   };
   for (const [low, high] of BANDS) {
     row(`${low}-${high}`, results.filter((r) => r.stones >= low && r.stones <= high));

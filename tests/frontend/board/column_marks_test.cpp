@@ -144,6 +144,19 @@ TEST(ColumnMarks, UndecidedAtTheStart) {
   EXPECT_FALSE(has_undecided(ColumnMarks{}));
 }
 
+// More is to come while a column is undecided or a win's or a loss's distance is searched.
+TEST(ColumnMarks, PendingUntilEveryDistanceIsIn) {
+  BoardGrid grid;
+  EXPECT_TRUE(marks_pending(undecided_marks(grid)));
+  ColumnValues values = {win(0), DRAW, loss(4), DRAW, DRAW, DRAW, DRAW};
+  EXPECT_TRUE(marks_pending(marks_from_values(values, grid)));
+  values[0] = win(9);
+  EXPECT_FALSE(marks_pending(marks_from_values(values, grid)));
+  values[2] = loss(0);
+  EXPECT_TRUE(marks_pending(marks_from_values(values, grid)));
+  EXPECT_FALSE(marks_pending(ColumnMarks{}));
+}
+
 TEST(StripLayout, MarksAreCentredOnTheirColumns) {
   for (const int width : {168, 343, 1050}) {
     for (int c = 0; c < COLUMNS; ++c) {

@@ -520,7 +520,7 @@ class ModelRun {
       }
     }
     if (shown.hint != -1 && shown.hint != full.hint) return "a wrong hint";
-    if (!has_undecided(shown) && !distance_pending(shown) && shown != full) return "a wrong hint";
+    if (!marks_pending(shown) && shown != full) return "a wrong hint";
     return std::nullopt;
   }
 
@@ -548,15 +548,6 @@ class ModelRun {
     if (shown.hint != -1 && shown.hint != exact.hint) return "the hint is not the best column";
     if (settled_ && shown.hint != exact.hint) return "no hint after the solver ended";
     return std::nullopt;
-  }
-
-  // A win or a loss shown without its distance.
-  static bool distance_pending(const ColumnMarks& marks) {
-    for (int c = 0; c < COLUMNS; ++c) {
-      const bool decisive = marks.marks[c] == Mark::win || marks.marks[c] == Mark::loss;
-      if (decisive && marks.distances[c] == 0) return true;
-    }
-    return false;
   }
 
   // Declared in this order so that the worker is joined before the state goes away.
