@@ -19,6 +19,7 @@ enum class ColumnKind { Full, Win, Draw, Loss, Unknown };
 struct ColumnValue {
   ColumnKind kind;
   int distance;
+  bool operator==(const ColumnValue&) const = default;
 };
 
 // Called on the solving thread as each column becomes known, once per column.

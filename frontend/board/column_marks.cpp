@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/solver/move_verdict.h"
+
 namespace brantic::core {
 
 namespace {
-
-// Among equal columns the one nearest the centre is the hint.
-constexpr int CENTRE_FIRST[COLUMNS] = {3, 2, 4, 1, 5, 0, 6};
 
 Mark mark_of(solver::ColumnKind kind) {
   switch (kind) {
@@ -24,17 +23,18 @@ Mark mark_of(solver::ColumnKind kind) {
   }
 }
 
-// Higher is better for the side to move: any win above a draw above any loss, a quicker win
-// above a slower one, a longer loss above a shorter one.
-int merit(Mark mark, int distance) {
-  constexpr int FAR = 1000;
+solver::ColumnValue value_of(Mark mark, int distance) {
   switch (mark) {
     case Mark::win:
-      return 2 * FAR - distance;
+      return {solver::ColumnKind::Win, distance};
     case Mark::draw:
-      return FAR;
+      return {solver::ColumnKind::Draw, 0};
+    case Mark::loss:
+      return {solver::ColumnKind::Loss, distance};
+    case Mark::undecided:
+      return {solver::ColumnKind::Unknown, 0};
     default:
-      return distance;
+      return {solver::ColumnKind::Full, 0};
   }
 }
 
@@ -62,16 +62,9 @@ ColumnMarks marks_from_values(const ColumnValues& values, const BoardGrid& grid)
 }
 
 int hint_column(const ColumnMarks& marks) {
-  if (has_undecided(marks)) return -1;
-  int best = -1;
-  for (const int c : CENTRE_FIRST) {
-    const Mark mark = marks.marks[c];
-    if (mark != Mark::win && mark != Mark::draw && mark != Mark::loss) continue;
-    if (best < 0 ||
-        merit(mark, marks.distances[c]) > merit(marks.marks[best], marks.distances[best]))
-      best = c;
-  }
-  return best;
+  ColumnValues values;
+  for (int c = 0; c < COLUMNS; ++c) values[c] = value_of(marks.marks[c], marks.distances[c]);
+  return solver::best_column(values);
 }
 
 bool has_undecided(const ColumnMarks& marks) {
