@@ -1,7 +1,9 @@
 // The analysis as a view of the board: while Show Analysis is on and a human is to move, the
 // engine worker gives every column of the shown position its exact value, from the opening book
-// or the solver, and the strip above the board shows the marks as the values come in. Every
-// function runs on the window thread.
+// or the solver, and the strip above the board shows the marks as the values come in. While
+// Review Game is on, the same worker judges every move of the game the record holds, in the same
+// run, and the review panel is given the review as it fills in. Neither runs while the engine
+// thinks. Every function runs on the window thread.
 #pragma once
 
 #include "frontend/game_state.h"
@@ -10,13 +12,17 @@
 namespace brantic::core {
 
 bool analysis_option_on(const Settings& settings);
+bool review_option_on(const Settings& settings);
 
-// Starts an analysis of the shown position when the option is on, the engine is not thinking
-// and no current run is for that position; stops it when the option is off or the engine
-// thinks. Called once each event's handler is done.
+// Starts a run for what is wanted and not current: the marks of the shown position when Show
+// Analysis is on, the engine is not thinking and the game there goes on; the review of the
+// record's game when Review Game is on and the engine is not thinking. Stops the run when
+// neither is wanted. Gives the panel the review of the record as it now stands. Called once
+// each event's handler is done.
 void update_analysis(GameState& state, Platform& platform);
 
-// Stops the run, lets none of its results in any more and clears the marks.
+// Stops the run, lets none of its results in any more and clears the marks; the review keeps
+// what it knows and follows the record.
 void stop_analysis(GameState& state, Platform& platform);
 
 // Stops the run when the board no longer shows its position; called before each redraw.
@@ -25,13 +31,19 @@ void stop_analysis_if_moved(GameState& state, Platform& platform);
 // Tells the run to stop and lets none of its results in, touching no window: for the end.
 void abort_analysis(GameState& state);
 
-// From the shell's timer: shows the current run's values so far.
+// From the shell's timer: shows the current run's values so far, on the strip and the panel.
 void relay_column_marks(GameState& state, Platform& platform);
 
 // Show Analysis: the option, its check mark and the strip.
 void toggle_show_analysis(GameState& state, Platform& platform);
 
+// Review Game: the option, its check mark and the panel.
+void toggle_review_game(GameState& state, Platform& platform);
+
 // At start, after the settings are read: the stored option's check mark and strip.
 void show_stored_analysis_option(GameState& state, Platform& platform);
+
+// At start, after the settings are read: the stored option's check mark and panel.
+void show_stored_review_option(GameState& state, Platform& platform);
 
 }  // namespace brantic::core

@@ -20,6 +20,7 @@
 #include "frontend/files/game_file.h"
 #include "frontend/game_flow.h"
 #include "frontend/window_steps.h"
+#include "tests/frontend/exact_values.h"
 #include "tests/frontend/fake_platform.h"
 #include "tests/frontend/temp_directory.h"
 #include "tests/frontend/test_games.h"
@@ -105,29 +106,6 @@ void model_values_finder(const AnalysisRequest& request, const std::atomic<int>&
   const ColumnValues values = model_values(request.cells);
   for (const int c : {3, 2, 4, 1, 5, 0, 6}) report(c, values[c]);
 }
-
-// The book and the solver as the programs use them, and beside them a solver of the test's
-// own, run directly, whose values the marks must show.
-struct ExactValues {
-  ExactValues() {
-    solver::BookLoad load = solver::load_opening_book(BOOK_FILE);
-    if (load.status == solver::BookStatus::loaded) book = std::move(load.book);
-  }
-  const ColumnValues& of(const BoardGrid& grid, int colour) {
-    std::array<int, CELLS + 1> key{};
-    std::copy(grid.cells.begin(), grid.cells.end(), key.begin());
-    key[CELLS] = colour;
-    auto found = known.find(key);
-    if (found != known.end()) return found->second;
-    const std::atomic<int> never{0};
-    const ColumnValues values = solver::solve_columns(reference, book ? &*book : nullptr,
-                                                      grid.cells.data(), colour, never, {});
-    return known.emplace(key, values).first->second;
-  }
-  std::optional<solver::OpeningBook> book;
-  solver::Solver reference{std::size_t{16} << 20};
-  std::map<std::array<int, CELLS + 1>, ColumnValues> known;
-};
 
 std::string command_name(int command) {
   const auto key = std::find(COLUMN_COMMANDS.begin(), COLUMN_COMMANDS.end(), command);
@@ -288,17 +266,6 @@ struct Fault {
 
 // Where the marks' values come from: a scripted finder, or the book and the solver.
 enum class Analysis { scripted, exact };
-
-// The program's book and solver, made once as in a program and kept for every session.
-const ColumnsFinder& program_solver() {
-  static const ColumnsFinder finder = column_solver_finder(BOOK_FILE, std::size_t{16} << 20);
-  return finder;
-}
-
-ExactValues& exact_values() {
-  static ExactValues values;
-  return values;
-}
 
 // One session from a fresh start in its own directory.
 class ModelRun {
