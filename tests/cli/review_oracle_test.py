@@ -17,8 +17,9 @@ import sys
 GAMES = [
     # The board filled without a four: every verdict, and a last move with one column open.
     "225344533673453576212645522737771141641166",
-    # Red blocks yellow's three: its only column that does not lose.
-    "12121141312",
+    # Red blocks yellow's three (its only column that does not lose); both sides err, and red's
+    # four ends it.
+    "1212117551566314",
     # Yellow makes four in column 1 after red failed to block.
     "1212121",
     # A short opening and the empty game.
