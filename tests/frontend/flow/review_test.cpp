@@ -5,6 +5,7 @@
 
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "frontend/actions/board_analysis.h"
@@ -174,6 +175,45 @@ TEST_F(ReviewTest, ARowChosenStepsTheBoardAsBackAndForwardDo) {
   handle_review_step(state, platform, 8);
   EXPECT_EQ(state.record.current, 6);
   EXPECT_EQ(status_read(state.status), "The record's next move does not fit: column 1 is full.");
+}
+
+// The moves the book answers are in before the marks and before the moves the solver works on.
+TEST_F(ReviewTest, TheBooksMovesComeBeforeTheMarksAndTheMovesTheSolverWorksOn) {
+  std::ofstream("vx.ini") << "1 1 0 1 1";
+  std::atomic<int> go_on{0};
+  std::atomic<int> waiting{0};
+  state.analysis.finder = [&](const AnalysisRequest& request, const std::atomic<int>& abort,
+                              const ColumnReport& report) {
+    int stones = 0;
+    for (const int cell : request.cells) stones += cell != 0;
+    // A book of two stones; past it, a solver that works only when the test lets it.
+    if (stones > 2) {
+      waiting = 1;
+      while (!go_on && !abort) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (abort) return;
+    }
+    BoardGrid grid;
+    grid.cells = request.cells;
+    for (int c = 0; c < COLUMNS; ++c)
+      report(c, request.cells[c * ROWS + ROWS - 1]
+                    ? solver::ColumnValue{solver::ColumnKind::Full, 0}
+                    : solver::ColumnValue{solver::ColumnKind::Draw, 0});
+  };
+  start();
+  load({3, 3, 2, 4, 4});
+  command(CMD_END);
+  while (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  relay_column_marks(state, platform);
+  const GameReview& early = platform.reviews_shown.back();
+  ASSERT_EQ(early.rows.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(early.rows[i].waiting, i > 2) << i;
+  EXPECT_EQ(row_text(early.rows[3]), "move 4, red, column 5: waiting");
+  // The marks of the position shown, past the book, are not in yet: they come next.
+  EXPECT_EQ(state.analysis.shown, undecided_marks(state.grid));
+  go_on = 1;
+  const GameReview& done = finished_review();
+  for (const ReviewRow& row : done.rows) EXPECT_FALSE(row.waiting);
+  EXPECT_FALSE(has_undecided(state.analysis.shown));
 }
 
 TEST_F(ReviewTest, TheEngineNeverThinksWhileTheReviewRuns) {
