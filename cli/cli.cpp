@@ -158,8 +158,9 @@ Options:
         of the position it was made in (as in solve mode). The game may end with the
         move that completes four in a line.
   --book FILE
-        solve and review modes: the opening book to read (default: brantic.book beside the program,
-        or in ../share/brantic from it; a missing default book is passed over silently).
+        solve and review modes: the opening book to read (default: brantic.book beside
+        the program, or in ../share/brantic from it; a missing default book is passed
+        over silently).
         A book that cannot be read, or is refused (truncated, not a book, another
         version, a wrong checksum), is named on standard error with the reason, and the
         positions are solved without it.

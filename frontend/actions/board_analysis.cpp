@@ -1,7 +1,6 @@
 #include "frontend/actions/board_analysis.h"
 
 #include <climits>
-#include <memory>
 
 #include "frontend/command_ids.h"
 
