@@ -3,6 +3,7 @@
 // loads and New Game; a row chosen steps the board as Back and Forward do; the option is kept.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -216,26 +217,40 @@ TEST_F(ReviewTest, TheBooksMovesComeBeforeTheMarksAndTheMovesTheSolverWorksOn) {
   EXPECT_FALSE(has_undecided(state.analysis.shown));
 }
 
+// The review of a long game is still running when the player moves: it stops before the
+// engine's turn starts, and goes on once the engine has moved.
 TEST_F(ReviewTest, TheEngineNeverThinksWhileTheReviewRuns) {
-  std::ofstream("vx.ini") << "1 1 0 0 1";
   std::atomic<int> reviewing{0};
   std::atomic<int> overlapped{0};
+  std::atomic<int> engine_moves{0};
+  // Past the book, a solver that works until it is stopped.
   state.analysis.finder = [&](const AnalysisRequest& request, const std::atomic<int>& abort,
                               const ColumnReport& report) {
+    int stones = 0;
+    for (const int cell : request.cells) stones += cell != 0;
+    if (stones <= 8) return program_solver()(request, abort, report);
     reviewing = 1;
-    program_solver()(request, abort, report);
+    while (!abort) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     reviewing = 0;
   };
   state.move_finder = [&](const EngineRequest& request, StatusText&, const std::atomic<int>&) {
     if (reviewing) overlapped = 1;
+    ++engine_moves;
     for (int c : {3, 2, 4, 1, 5, 0, 6})
       if (request.cells[c * ROWS + ROWS - 1] == 0) return c;
     return 10;
   };
   start();
-  load(DRAW_SEQUENCE);
-  for (int column : {3, 3, 2, 4}) click_column(state, platform, column);
+  load({3, 4, 6, 1, 0, 5, 3, 5, 2, 5, 4, 6, 1, 6, 5, 3});
+  command(CMD_END);
+  // Moves that end no game, the engine answering in the first open column from the centre.
+  for (const int column : {0, 0, 3}) {
+    while (!reviewing) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    click_column(state, platform, column);
+  }
+  EXPECT_EQ(engine_moves, 3);
   EXPECT_EQ(overlapped, 0);
+  EXPECT_EQ(state.record.current, 22);
 }
 
 TEST(ReviewSettings, TheOptionsAreKeptInTheSettingsFileBesideTheEarlierOnes) {
