@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <random>
 #include <string>
@@ -31,6 +32,12 @@ using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The processor time the program has had: on a machine shared with other work the steadier
+// figure.
+double cpu_seconds() {
+  return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
 std::vector<std::string> oracle_games(const std::string& folder) {
@@ -83,8 +90,9 @@ bool values_of(const core::ColumnsFinder& finder, const core::AnalysisRequest& r
 }
 
 struct ReviewTiming {
-  double book_rows;  // seconds until the rows the book answers are in
-  double all_rows;   // seconds until every row is
+  double book_rows;     // seconds until the rows the book answers are in
+  double all_rows;      // seconds until every row is
+  double all_rows_cpu;  // the processor time that took
   int book_moves;
 };
 
@@ -92,8 +100,9 @@ ReviewTiming review(const core::ColumnsFinder& finder, const std::string& game,
                     const std::atomic<int>& abort) {
   static const std::atomic<int> at_once{1};
   const auto start = Clock::now();
+  const double cpu_start = cpu_seconds();
   std::vector<bool> done(game.size());
-  ReviewTiming timing{0, 0, 0};
+  ReviewTiming timing{0, 0, 0, 0};
   for (std::size_t i = 0; i < game.size() && !abort; ++i) {
     done[i] = values_of(finder, position_before(game, i), at_once);
     timing.book_moves += done[i];
@@ -102,6 +111,7 @@ ReviewTiming review(const core::ColumnsFinder& finder, const std::string& game,
   for (std::size_t i = 0; i < game.size() && !abort; ++i)
     if (!done[i]) values_of(finder, position_before(game, i), abort);
   timing.all_rows = seconds_since(start);
+  timing.all_rows_cpu = cpu_seconds() - cpu_start;
   return timing;
 }
 
@@ -141,45 +151,59 @@ int main(int argc, char** argv) {
   const std::atomic<int> never{0};
 
   std::printf("games: %zu from the oracle files, %zu random\n", oracle.size(), random.size());
+  std::fflush(stdout);
   {
     const core::ColumnsFinder kept = fresh_finder(book);
-    Figures all, book_rows, random_all;
-    for (const std::string& game : oracle) {
-      const ReviewTiming t = review(kept, game, never);
+    Figures all, all_cpu, book_rows, random_all, random_cpu;
+    for (std::size_t i = 0; i < oracle.size(); ++i) {
+      const ReviewTiming t = review(kept, oracle[i], never);
       all.add(t.all_rows);
+      all_cpu.add(t.all_rows_cpu);
       book_rows.add(t.book_rows);
+      if (i % 50 == 49) std::fprintf(stderr, "reviewed %zu games\n", i + 1);
     }
     for (const std::string& game : random) {
       const ReviewTiming t = review(kept, game, never);
       all.add(t.all_rows);
+      all_cpu.add(t.all_rows_cpu);
       random_all.add(t.all_rows);
+      random_cpu.add(t.all_rows_cpu);
       book_rows.add(t.book_rows);
     }
     all.print("whole game reviewed, solver kept: every row", 1, "s ");
+    all_cpu.print("  processor time", 1, "s ");
     random_all.print("  random games alone", 1, "s ");
+    random_cpu.print("  random games alone, processor time", 1, "s ");
     book_rows.print("  the book's rows", 1000, "ms");
   }
   {
-    Figures fresh;
-    for (const std::string& game : random)
-      fresh.add(review(fresh_finder(book), game, never).all_rows);
+    Figures fresh, fresh_cpu;
+    for (const std::string& game : random) {
+      const ReviewTiming t = review(fresh_finder(book), game, never);
+      fresh.add(t.all_rows);
+      fresh_cpu.add(t.all_rows_cpu);
+    }
     fresh.print("whole game reviewed, a fresh solver per game (random games)", 1, "s ");
+    fresh_cpu.print("  processor time", 1, "s ");
   }
   {
     const core::ColumnsFinder perfect = fresh_finder(book);
-    Figures in_book, after_book;
+    Figures in_book, after_book, after_book_cpu;
     std::vector<std::string> games = oracle;
     games.insert(games.end(), random.begin(), random.end());
     for (const std::string& game : games) {
       for (std::size_t i = 0; i < game.size(); ++i) {
         const core::AnalysisRequest request = position_before(game, i);
         const auto start = Clock::now();
+        const double cpu_start = cpu_seconds();
         values_of(perfect, request, never);
         (i < 9 ? in_book : after_book).add(seconds_since(start));
+        if (i >= 9) after_book_cpu.add(cpu_seconds() - cpu_start);
       }
     }
     in_book.print("Perfect Opponent's move, in the book (moves 1 to 9)", 1000, "ms");
     after_book.print("Perfect Opponent's move, after the book", 1, "s ");
+    after_book_cpu.print("  processor time", 1, "s ");
   }
   {
     // A review told to stop at a random moment, as Play stops it before the engine's turn.
