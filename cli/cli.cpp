@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "cli/review_mode.h"
 #include "cli/solve_mode.h"
 #include "engine/data_folder.h"
 #include "engine/random.h"
@@ -147,26 +148,31 @@ the lines before it (--independent turns that off). Play mode's time limit also 
 depth depend on the machine.
 
 Options:
-  --mode play|win|values|solve
+  --mode play|win|values|solve|review
         play (default): the engine's move.
         win: Search Win, a search for a forced win only.
         values: Game Theoretic Values, the value of every column.
         solve: the exact value of every column and the number of moves to the end,
         from the opening book where it has them, else from the exact solver.
+        review: MOVES is a game; every move of it is judged against the exact values
+        of the position it was made in (as in solve mode). The game may end with the
+        move that completes four in a line.
   --book FILE
-        solve mode: the opening book to read (default: brantic.book beside the program,
-        or in ../share/brantic from it; a missing default book is passed over silently).
+        solve and review modes: the opening book to read (default: brantic.book beside
+        the program, or in ../share/brantic from it; a missing default book is passed
+        over silently).
         A book that cannot be read, or is refused (truncated, not a book, another
         version, a wrong checksum), is named on standard error with the reason, and the
         positions are solved without it.
   --no-book
-        solve mode: solve without the opening book.
+        solve and review modes: solve without the opening book.
   --level beginner|intermediate|expert|master|infinite
         thinking time of play mode: 0 (depths 1 and 3 only), 0.8, 3, 30 s, or no limit.
   --seconds S
         thinking time of play mode in seconds (default 0.8, Intermediate's). In win,
-        values and solve modes, which run to their end by default, the search is stopped
-        through its abort flag after S seconds, as pressing Play in the game does.
+        values, solve and review modes, which run to their end by default, the search is
+        stopped through its abort flag after S seconds (in review mode: for each game),
+        as pressing Play in the game does.
         --level and --seconds exclude each other; --level is for play mode only.
   --eval smart|average|dumb
         the leaf evaluation (default smart).
@@ -211,10 +217,23 @@ output, fields separated by single blanks:
           "solve: column C win" (or loss, or draw) once the outcome is proved, then
           "solve: column C win N" once the distance is. A column whose distance the stop
           left open is ? in the result line.
+  review: one line per move of the game, in order:
+          NUMBER COLUMN VERDICT PLAYED BEST     e.g.  9 5 mistake draw win 33
+          NUMBER counts the moves from 1, COLUMN is 1..7. PLAYED is the value of the
+          move made, BEST the best value the side that made it had, each written as a
+          solve mode cell. VERDICT: best (the move's value is the best one: the same
+          outcome and distance; also every move with only one playable or only one
+          not losing column), inaccuracy (the same outcome, but a slower win or a
+          quicker loss), mistake (one outcome down: a win given up for a draw, or a
+          draw for a loss) or blunder (a win given up for a loss). A move whose values
+          --seconds stopped before all were known reads: NUMBER COLUMN ? PLAYED ?
+          In batch mode a blank line follows each game's lines. The progress lines
+          read "review: move N column C CELL".
 
 Errors: a bad position gets a message on standard error naming its line number and the
 first bad character or illegal move (a move into a full column, a move after four in a
-line; a position whose game is already over is not answered either). The other lines are
+line; a position whose game is already over is not answered either, except in review
+mode, whose game may end with the move that made the four). The other lines are
 still answered, and the exit status is then 2. Standard input that cannot be read (a
 folder, say) is named on standard error, with exit status 2, as is standard output that
 cannot be written (a full disk). Bad options also exit with status 2.
@@ -267,8 +286,10 @@ Command parse_args(const std::vector<std::string>& args, Options& options, std::
         options.mode = Mode::Values;
       else if (value == "solve")
         options.mode = Mode::Solve;
+      else if (value == "review")
+        options.mode = Mode::Review;
       else {
-        error = "unknown mode '" + value + "' (play, win, values or solve)";
+        error = "unknown mode '" + value + "' (play, win, values, solve or review)";
         return Command::Error;
       }
     } else if (arg == "--level") {
@@ -343,11 +364,14 @@ Command parse_args(const std::vector<std::string>& args, Options& options, std::
     return Command::Error;
   }
   if (options.level_given && options.mode != Mode::Play) {
-    error = "--level is for play mode; win, values and solve run to their end, or use --seconds";
+    error =
+        "--level is for play mode; win, values, solve and review run to their end, or use "
+        "--seconds";
     return Command::Error;
   }
-  if ((!options.book.empty() || options.no_book) && options.mode != Mode::Solve) {
-    error = "--book and --no-book are for solve mode";
+  const bool exact = options.mode == Mode::Solve || options.mode == Mode::Review;
+  if ((!options.book.empty() || options.no_book) && !exact) {
+    error = "--book and --no-book are for solve mode and review mode";
     return Command::Error;
   }
   if (!options.book.empty() && options.no_book) {
@@ -357,7 +381,7 @@ Command parse_args(const std::vector<std::string>& args, Options& options, std::
   return Command::Run;
 }
 
-std::string parse_moves(std::string_view moves, Board& board) {
+std::string parse_moves(std::string_view moves, Board& board, bool finished_allowed) {
   board = Board{};
   int four_at = 0;  // the move that completed four in a line, 1-based
   for (std::size_t i = 0; i < moves.size(); ++i) {
@@ -378,7 +402,7 @@ std::string parse_moves(std::string_view moves, Board& board) {
     drop_move(board, column);
     if (makes_four(board, column, board.heights[column] - 1)) four_at = static_cast<int>(i + 1);
   }
-  if (four_at)
+  if (four_at && !finished_allowed)
     return "the game is over: move " + std::to_string(four_at) +
            " completed four in a line, so there is nothing to answer";
   return "";
@@ -452,6 +476,14 @@ std::string solve_in_time(const std::string& moves, const Board& board, const Op
   return solve_position(moves, board, options, session, progress, abort_flag);
 }
 
+void review_in_time(const std::string& moves, const Options& options, SolveSession& session,
+                    std::ostream& out, std::ostream* progress) {
+  std::atomic<int> abort_flag{0};
+  std::unique_ptr<AbortTimer> timer;
+  if (options.seconds_given) timer = std::make_unique<AbortTimer>(options.seconds, abort_flag);
+  review_game(moves, options, session, out, progress, abort_flag);
+}
+
 }  // namespace
 
 std::string default_book_path(const std::string& program_folder) {
@@ -484,22 +516,29 @@ int run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
   done_output = nullptr;
   std::ostream* progress = options.quiet ? nullptr : &err;
   SolveSession session;
-  if (options.mode == Mode::Solve) session = start_solve_session(options, default_book, err);
+  if (options.mode == Mode::Solve || options.mode == Mode::Review)
+    session = start_solve_session(options, default_book, err);
   bool bad_input = false;
   const auto answer = [&](const std::string& raw, const std::string& where) {
     const std::string moves = trim(raw);
     Board board;
-    const std::string problem = parse_moves(moves, board);
+    const bool review = options.mode == Mode::Review;
+    const std::string problem = parse_moves(moves, board, review);
     if (!problem.empty()) {
       err << "brantic-cli: " << where << ": " << quoted(moves) << ": " << problem << '\n'
           << std::flush;
       bad_input = true;
       return;
     }
-    if (options.mode == Mode::Solve)
+    if (review) {
+      review_in_time(moves, options, session, out, progress);
+      // In a batch each game's lines end with a blank line.
+      if (!options.position_given) out << '\n' << std::flush;
+    } else if (options.mode == Mode::Solve) {
       out << solve_in_time(moves, board, options, session, progress) << '\n' << std::flush;
-    else
+    } else {
       out << analyse(moves, board, options, progress) << '\n' << std::flush;
+    }
   };
   if (options.position_given) {
     answer(options.position, "position");

@@ -12,7 +12,7 @@
 
 namespace brantic::cli {
 
-enum class Mode { Play, Win, Values, Solve };
+enum class Mode { Play, Win, Values, Solve, Review };
 
 // Seconds handed to findmove by the game's levels (their tenths of a second / 10).
 constexpr double BEGINNER_SECONDS = 0.0;
@@ -34,8 +34,8 @@ struct Options {
   bool independent = false;     // each position answered as if it were the first of the run
   bool position_given = false;  // false or "-": batch mode from standard input
   std::string position;
-  std::string book;      // solve mode: the book named by --book
-  bool no_book = false;  // solve mode: --no-book
+  std::string book;      // solve and review modes: the book named by --book
+  bool no_book = false;  // solve and review modes: --no-book
 };
 
 enum class Command { Run, Help, Bench, BenchSolver, Error };
@@ -49,8 +49,9 @@ std::string usage_text();
 using Board = MoveGrid;
 
 // Empty string when the moves are legal; otherwise what is wrong, naming the first bad
-// character or illegal move.
-std::string parse_moves(std::string_view moves, Board& board);
+// character or illegal move. A game over (a four made) is refused unless finished_allowed: the
+// moves may then end with the move that made the four, but no move may follow it.
+std::string parse_moves(std::string_view moves, Board& board, bool finished_allowed = false);
 
 // Runs findmove on one legal position and returns the result line (without line end).
 std::string analyse(const std::string& moves, const Board& board, const Options& options,

@@ -36,6 +36,8 @@ constexpr int CMD_SHOW_ANALYSIS = 12100;
 // Home and End: the start of the record, and the last position Forward reaches.
 constexpr int CMD_HOME = 12110;
 constexpr int CMD_END = 12111;
+constexpr int CMD_REVIEW_GAME = 12112;
+constexpr int CMD_PERFECT_OPPONENT = 12113;
 // Keys 1 to 7: a stone in that column, as a click there.
 constexpr std::array<int, 7> COLUMN_COMMANDS = {12101, 12102, 12103, 12104, 12105, 12106, 12107};
 

@@ -11,6 +11,7 @@
 #include "frontend/actions/modal_calls.h"
 #include "frontend/actions/option_commands.h"
 #include "frontend/board/finished_position.h"
+#include "frontend/board/game_review.h"
 #include "frontend/board/record_replay.h"
 #include "frontend/command_ids.h"
 
@@ -80,6 +81,35 @@ void end(GameState& state, Platform& platform) {
   }
 }
 
+// Back or Forward as often as it takes to show the position after the given number of moves,
+// stopping where Forward stops.
+void step_to(GameState& state, Platform& platform, int moves) {
+  cancel_engine_turn(state, platform);
+  // Right after a game has ended its moves are kept but cannot be replayed: a move of it chosen
+  // in the review brings them back, so that Back and Forward go through the game from there.
+  if (state.record.count == 0 && state.record.current == 0)
+    state.record.count = static_cast<int>(reviewed_game(state.record).size());
+  bool moved = false;
+  while (state.record.current > moves && step_back(state.record, state.grid)) {
+    negate_colours(state);
+    moved = true;
+  }
+  while (state.record.current < moves &&
+         replay_stop(state.record, state.grid) == ReplayStop::none) {
+    step_forward(state.record, state.grid, state.human_colour);
+    negate_colours(state);
+    moved = true;
+  }
+  if (moved) redraw(state, platform);
+  const std::string why =
+      state.record.current < moves ? replay_stop_text(state.record, state.grid) : "";
+  if (!why.empty()) {
+    status_publish(state.status, why.c_str());
+  } else if (moved) {
+    status_publish(state.status, position_status(state.grid).c_str());
+  }
+}
+
 // Position of the command in a menu group, or -1.
 template <std::size_t N>
 int index_of(int command, const std::array<int, N>& group) {
@@ -124,6 +154,10 @@ void run_command(GameState& state, Platform& platform, int command) {
       return toggle_randomize(state, platform);
     case CMD_SHOW_ANALYSIS:
       return toggle_show_analysis(state, platform);
+    case CMD_REVIEW_GAME:
+      return toggle_review_game(state, platform);
+    case CMD_PERFECT_OPPONENT:
+      return toggle_perfect_opponent(state, platform);
     default:
       return;
   }
@@ -171,7 +205,9 @@ void press(GameState& state, Platform& platform, int x, int board_width) {
     negate_colours(state);
     if (!state.two_players) {
       platform.post_command(CMD_PLAY);
-      // The engine's turn comes next, not an analysis of the position it is to move in.
+      // The engine's turn comes next, not an analysis of the position it is to move in; the
+      // review follows the record at once.
+      stop_analysis(state, platform);
       return platform.invalidate(true);
     }
   }
@@ -188,6 +224,14 @@ void handle_command(GameState& state, Platform& platform, int command) {
 
 void handle_click(GameState& state, Platform& platform, int x, int board_width) {
   press(state, platform, x, board_width);
+  apply_held_input(state, platform);
+}
+
+void handle_review_step(GameState& state, Platform& platform, int moves) {
+  if (modal_is_up(state)) return;
+  step_to(state, platform, moves);
+  update_analysis(state, platform);
+  platform.invalidate(true);
   apply_held_input(state, platform);
 }
 

@@ -17,6 +17,12 @@ void handle_command(GameState& state, Platform& platform, int command);
 // Refused while a dialog or message box is up, and at four in a line or a full board.
 void handle_click(GameState& state, Platform& platform, int x, int board_width);
 
+// A row of the review panel chosen (a click on its bar or row, or a key in its list): the board
+// steps to the position after that many moves of the record, exactly as Back and Forward would
+// (the record is kept, and Forward goes on from there). Right after a game has ended, the game
+// just finished comes back into the record for it. Refused while a dialog or message box is up.
+void handle_review_step(GameState& state, Platform& platform, int moves);
+
 // The engine's column for the given turn, as posted by the worker (see apply_engine_move).
 void handle_engine_result(GameState& state, Platform& platform, int column, int turn);
 

@@ -25,7 +25,7 @@ struct MenuItem {
 };
 
 // The menu bar, popup by popup, in order.
-constexpr std::array<MenuItem, 32> MENU = {{
+constexpr std::array<MenuItem, 34> MENU = {{
     {0, "File", 0, MenuKind::popup},
     {1, "Save Game", CMD_SAVE_GAME, MenuKind::plain},
     {1, "Load Game", CMD_LOAD_GAME, MenuKind::plain},
@@ -37,6 +37,7 @@ constexpr std::array<MenuItem, 32> MENU = {{
     {1, "To the Start\tHome", CMD_HOME, MenuKind::plain},
     {1, "To the End\tEnd", CMD_END, MenuKind::plain},
     {1, "&Play", CMD_PLAY, MenuKind::plain},
+    {1, "Review Game\tR", CMD_REVIEW_GAME, MenuKind::check},
     {0, "Options", 0, MenuKind::popup},
     {1, "Levels", 0, MenuKind::popup},
     {2, "Beginner", CMD_BEGINNER, MenuKind::radio},
@@ -52,6 +53,7 @@ constexpr std::array<MenuItem, 32> MENU = {{
     {2, "Dumb", CMD_EVAL_DUMB, MenuKind::radio},
     {1, "2 Players", CMD_TWO_PLAYERS, MenuKind::check},
     {1, "Randomize", CMD_RANDOMIZE, MenuKind::check},
+    {1, "Perfect Opponent", CMD_PERFECT_OPPONENT, MenuKind::check},
     {1, "Show Analysis\tV", CMD_SHOW_ANALYSIS, MenuKind::check},
     {0, "Help", 0, MenuKind::popup},
     {1, "&Help", CMD_HELP, MenuKind::plain},
@@ -94,7 +96,7 @@ struct KeyBinding {
 
 // Accelerators look at no modifier: B toggles CMD_SPARE_OPTION, which has no menu item, and keys
 // 1 to 7, on the main row and on the keypad, drop a stone in their column.
-constexpr std::array<KeyBinding, 31> KEYS = {{
+constexpr std::array<KeyBinding, 32> KEYS = {{
     {"KeyN", NO_MODIFIERS, CMD_NEW_GAME, KeySet::accelerator},
     {"KeyQ", NO_MODIFIERS, CMD_QUIT, KeySet::accelerator},
     {"KeyP", NO_MODIFIERS, CMD_PLAY, KeySet::accelerator},
@@ -106,6 +108,7 @@ constexpr std::array<KeyBinding, 31> KEYS = {{
     {"Home", NO_MODIFIERS, CMD_HOME, KeySet::accelerator},
     {"End", NO_MODIFIERS, CMD_END, KeySet::accelerator},
     {"KeyV", NO_MODIFIERS, CMD_SHOW_ANALYSIS, KeySet::accelerator},
+    {"KeyR", NO_MODIFIERS, CMD_REVIEW_GAME, KeySet::accelerator},
     {"Digit1", NO_MODIFIERS, COLUMN_COMMANDS[0], KeySet::accelerator},
     {"Digit2", NO_MODIFIERS, COLUMN_COMMANDS[1], KeySet::accelerator},
     {"Digit3", NO_MODIFIERS, COLUMN_COMMANDS[2], KeySet::accelerator},

@@ -17,6 +17,7 @@ namespace brantic::core {
 
 struct BoardGrid;
 struct ColumnMarks;
+struct GameReview;
 
 class Platform {
  public:
@@ -43,6 +44,12 @@ class Platform {
   virtual void show_analysis_strip(bool shown) = 0;
   // Paints these marks on the strip.
   virtual void show_column_marks(const ColumnMarks& marks) = 0;
+  // Shows the review panel beside the board (below it on a narrow window), or hides it. A shell
+  // without the panel ignores it.
+  virtual void show_review_panel(bool shown) { static_cast<void>(shown); }
+  // The review of the game as it now stands, while Review Game is on: given again whenever a
+  // row becomes known, the record changes or the board steps to another move.
+  virtual void show_review(const GameReview& review) { static_cast<void>(review); }
   // Ends the message loop with exit code 0.
   virtual void quit() = 0;
   // Open dialog for a game file: the chosen path, or nothing when cancelled.

@@ -39,6 +39,8 @@ void window_created(GameState& state, Platform& platform) {
   load_settings(path_in_folder(state.folders.data, SETTINGS_FILE_NAME), state.settings);
   reselect_settings(state.settings, platform);
   show_stored_analysis_option(state, platform);
+  show_stored_review_option(state, platform);
+  platform.check_menu_item(CMD_PERFECT_OPPONENT, state.settings.perfect_opponent != 0);
 }
 
 bool window_closing(GameState& state, Platform& platform) {

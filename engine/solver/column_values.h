@@ -19,6 +19,7 @@ enum class ColumnKind { Full, Win, Draw, Loss, Unknown };
 struct ColumnValue {
   ColumnKind kind;
   int distance;
+  bool operator==(const ColumnValue&) const = default;
 };
 
 // True once nothing more is to come for the column: Full, Draw, or a Win or Loss with its

@@ -2,10 +2,14 @@
 
 #include <climits>
 #include <memory>
+#include <string>
 
+#include "engine/move_finder.h"
+#include "engine/solver/move_verdict.h"
 #include "frontend/actions/board_actions.h"
 #include "frontend/actions/board_analysis.h"
 #include "frontend/actions/modal_calls.h"
+#include "frontend/actions/option_commands.h"
 #include "frontend/board/finished_position.h"
 #include "frontend/command_ids.h"
 
@@ -24,6 +28,25 @@ EngineRequest make_request(const GameState& state) {
   request.game_theoretic_values = state.game_theoretic_values;
   request.evaluation = state.settings.Evaluation;
   return request;
+}
+
+// Perfect Opponent's turn on the worker: every column's value from the book and the solver, and
+// the best column, by the hint's rule, of those known when the values are in or Play stopped it.
+int perfect_move(const ColumnsFinder& finder, const AnalysisRequest& request, StatusText& status,
+                 const std::atomic<int>& abort) {
+  status_publish(status, "Perfect Opponent: the book and the solver");
+  ColumnValues values = unknown_values();
+  finder(request, abort, [&values](int column, const solver::ColumnValue& value) {
+    if (column >= 0 && column < COLUMNS) values[column] = value;
+  });
+  const int column = solver::best_known_column(values);
+  if (column < 0) return NO_MOVE;
+  const std::string line = "Perfect Opponent: column " + std::to_string(column + 1) + ", " +
+                           (!solver::column_settled(values[column])
+                                ? std::string("stopped before its value was known")
+                                : value_words(values[column]));
+  status_publish(status, line.c_str());
+  return column;
 }
 
 void next_turn(GameState& state) {
@@ -58,6 +81,13 @@ void play(GameState& state, Platform& platform) {
   const EngineRequest request = make_request(state);
   const int turn = state.turn;
   MoveFinder finder = state.move_finder;
+  if (perfect_opponent_plays(state)) {
+    const AnalysisRequest position{request.cells, request.colour};
+    finder = [solve = state.analysis.finder, position](const EngineRequest&, StatusText& status,
+                                                       const std::atomic<int>& abort) {
+      return perfect_move(solve, position, status, abort);
+    };
+  }
   std::shared_ptr<TurnStatus> status = make_turn_status(state.status_gate, state.status, turn);
   const std::atomic<int>& abort = state.abort_flag;
   const bool started = platform.start_worker([finder, request, turn, status, &abort, &platform] {

@@ -39,4 +39,13 @@ void toggle_spare_option(GameState& state) {
   state.settings.spare_option = !state.settings.spare_option;
 }
 
+void toggle_perfect_opponent(GameState& state, Platform& platform) {
+  state.settings.perfect_opponent = !state.settings.perfect_opponent;
+  platform.check_menu_item(CMD_PERFECT_OPPONENT, state.settings.perfect_opponent != 0);
+}
+
+bool perfect_opponent_plays(const GameState& state) {
+  return state.settings.perfect_opponent != 0 && !state.game_theoretic_values;
+}
+
 }  // namespace brantic::core

@@ -1,4 +1,5 @@
-// The Options commands: levels, evaluations, two players, Randomize and the spare option.
+// The Options commands: levels, evaluations, two players, Randomize, Perfect Opponent and the
+// spare option.
 #pragma once
 
 #include "frontend/game_state.h"
@@ -19,5 +20,13 @@ void toggle_two_players(GameState& state, Platform& platform);
 void toggle_randomize(GameState& state, Platform& platform);
 
 void toggle_spare_option(GameState& state);
+
+// Perfect Opponent on or off with its check mark: the engine's moves then come from the book and
+// the solver.
+void toggle_perfect_opponent(GameState& state, Platform& platform);
+
+// Whether the engine's next turn plays perfectly: Perfect Opponent is on and the level is one
+// that moves (not Game Theoretic Values).
+bool perfect_opponent_plays(const GameState& state);
 
 }  // namespace brantic::core

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/solver/move_verdict.h"
+
 namespace brantic::core {
 
 namespace {
-
-// Among equal columns the one nearest the centre is the hint.
-constexpr int CENTRE_FIRST[COLUMNS] = {3, 2, 4, 1, 5, 0, 6};
 
 Mark mark_of(solver::ColumnKind kind) {
   switch (kind) {
@@ -24,8 +23,8 @@ Mark mark_of(solver::ColumnKind kind) {
   }
 }
 
-// Higher is better for the side to move: any win above a draw above any loss, a quicker win
-// above a slower one, a longer loss above a shorter one.
+// The order of preference of a decided column: a win, the sooner the better, then a draw, then a
+// loss, the later the better.
 int merit(Mark mark, int distance) {
   constexpr int FAR = 1000;
   switch (mark) {
@@ -64,7 +63,7 @@ ColumnMarks marks_from_values(const ColumnValues& values, const BoardGrid& grid)
 int hint_column(const ColumnMarks& marks) {
   if (has_undecided(marks)) return -1;
   int best = -1;
-  for (const int c : CENTRE_FIRST) {
+  for (const int c : solver::CENTRE_FIRST) {
     const Mark mark = marks.marks[c];
     if (mark != Mark::win && mark != Mark::draw && mark != Mark::loss) continue;
     if (best < 0 ||

@@ -19,8 +19,10 @@ struct Settings {
   int Level = 1;
   int spare_option = 1;
   int Evaluation = 0;
-  int show_analysis = 0;  // Show Analysis: 0 off, else on
-  std::array<std::optional<ReadValue>, 4> read{};
+  int show_analysis = 0;     // Show Analysis: 0 off, else on
+  int review_game = 0;       // Review Game: 0 off, else on
+  int perfect_opponent = 0;  // Perfect Opponent: 0 off, else on
+  std::array<std::optional<ReadValue>, 6> read{};
 };
 
 }  // namespace brantic::core

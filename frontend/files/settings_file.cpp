@@ -9,10 +9,14 @@ namespace brantic::core {
 
 namespace {
 
-constexpr int SETTINGS_COUNT = 4;
+constexpr int SETTINGS_COUNT = 6;
+// Level, spare option and evaluation; the options after them are written only up to the last
+// one that is on.
+constexpr int FIXED_COUNT = 3;
 
 std::array<int*, SETTINGS_COUNT> values_of(Settings& settings) {
-  return {&settings.Level, &settings.spare_option, &settings.Evaluation, &settings.show_analysis};
+  return {&settings.Level,         &settings.spare_option, &settings.Evaluation,
+          &settings.show_analysis, &settings.review_game,  &settings.perfect_opponent};
 }
 
 std::size_t position(std::istream& in) {
@@ -21,13 +25,6 @@ std::size_t position(std::istream& in) {
 
 std::string value_text(const std::optional<ReadValue>& read, int value) {
   return read && read->value == value ? read->text : std::to_string(value);
-}
-
-// Off is left out, so that with the option off the file is what it was before the option.
-std::string show_analysis_text(const Settings& settings) {
-  if (!settings.show_analysis) return "";
-  std::string text = " ";
-  return text.append(value_text(settings.read[3], settings.show_analysis));
 }
 
 }  // namespace
@@ -46,9 +43,18 @@ void read_settings(const std::string& text, Settings& settings) {
 }
 
 std::string settings_text(const Settings& settings) {
-  return value_text(settings.read[0], settings.Level) + " " +
-         value_text(settings.read[1], settings.spare_option) + " " +
-         value_text(settings.read[2], settings.Evaluation) + show_analysis_text(settings);
+  Settings copy = settings;
+  const std::array<int*, SETTINGS_COUNT> values = values_of(copy);
+  // Options that are off at the end are left out, so that with them off the file is what it
+  // was before they came.
+  int count = SETTINGS_COUNT;
+  while (count > FIXED_COUNT && *values[count - 1] == 0) --count;
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    if (i) text += ' ';
+    text += value_text(settings.read[i], *values[i]);
+  }
+  return text;
 }
 
 bool load_settings(const std::string& path, Settings& settings) {

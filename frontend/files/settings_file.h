@@ -1,6 +1,7 @@
-// "vx.ini": the level, the spare option and the evaluation, as "%i %i %i", then Show Analysis as
-// " %i" when it is not 0. The first three keep their places, so a reader of three numbers still
-// reads them; a file of three numbers leaves Show Analysis off.
+// "vx.ini": the level, the spare option and the evaluation, as "%i %i %i", then Show Analysis,
+// Review Game and Perfect Opponent, each as " %i", up to the last of them that is not 0. The
+// first three keep their places, so a reader of three numbers still reads them, and a reader of
+// four still reads Show Analysis; a file of three numbers leaves the three options off.
 #pragma once
 
 #include <string>
@@ -12,7 +13,7 @@ namespace brantic::core {
 
 constexpr const char* SETTINGS_FILE_NAME = "vx.ini";
 
-// Reads the three values in file order; from the first one that is not a number on, the
+// Reads the values in file order; from the first one that is not a number on, the
 // values keep what they held. Each value read keeps its text (see Settings::read).
 void read_settings(const std::string& text, Settings& settings);
 

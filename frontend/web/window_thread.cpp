@@ -20,7 +20,8 @@ namespace {
 
 bool same_settings(const core::Settings& a, const core::Settings& b) {
   return a.Level == b.Level && a.spare_option == b.spare_option && a.Evaluation == b.Evaluation &&
-         a.show_analysis == b.show_analysis;
+         a.show_analysis == b.show_analysis && a.review_game == b.review_game &&
+         a.perfect_opponent == b.perfect_opponent;
 }
 
 void build_page() {

@@ -238,10 +238,28 @@ TEST(CliRun, ForcedMovesAndWins) {
 TEST(CliRun, HelpAndUsageErrors) {
   const auto help = run_with({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* text :
-       {"--mode", "--level", "--seconds", "--eval", "--randomize", "--quiet", "--independent",
-        "bench", "brantic.txt", "vx.lrn", "current directory", "forced", "solve", "--book",
-        "--no-book", "brantic.book", "win N", "--solver"})
+  for (const char* text : {"--mode",
+                           "--level",
+                           "--seconds",
+                           "--eval",
+                           "--randomize",
+                           "--quiet",
+                           "--independent",
+                           "bench",
+                           "brantic.txt",
+                           "vx.lrn",
+                           "current directory",
+                           "forced",
+                           "solve",
+                           "--book",
+                           "--no-book",
+                           "brantic.book",
+                           "win N",
+                           "--solver",
+                           "review",
+                           "9 5 mistake draw win 33",
+                           "inaccuracy",
+                           "blunder"})
     EXPECT_NE(help.out.find(text), std::string::npos) << text;
   const auto bad = run_with({"--mode", "fast"});
   EXPECT_EQ(bad.status, 2);
@@ -348,6 +366,57 @@ class FailingInput : public std::streambuf {
   std::string text_;
 };
 
+// Review mode: yellow's four in column 1 after red failed to block it.
+constexpr const char* FOUR_GAME = "1212121";
+constexpr const char* FOUR_GAME_LINES =
+    "1 1 blunder loss 40 win 41\n"
+    "2 2 best win 39 win 39\n"
+    "3 1 best loss 38 loss 38\n"
+    "4 2 inaccuracy win 39 win 37\n"
+    "5 1 best loss 38 loss 38\n"
+    "6 2 blunder loss 2 win 37\n"
+    "7 1 best win 1 win 1\n";
+
+TEST(CliReview, OptionsAndTheirErrors) {
+  Options options;
+  std::string error;
+  EXPECT_EQ(parse({"--mode", "review", "--book", "my.book", "44"}, options, error), Command::Run);
+  EXPECT_EQ(options.mode, Mode::Review);
+  EXPECT_EQ(parse({"--mode=review", "--no-book", "--seconds", "2"}, options, error), Command::Run);
+  EXPECT_TRUE(options.no_book);
+  EXPECT_EQ(parse({"--mode", "review", "--level", "expert"}, options, error), Command::Error);
+  EXPECT_EQ(error.rfind("--level is for play mode", 0), 0u) << error;
+}
+
+TEST(CliReview, AFinishedGameIsJudgedMoveByMoveAndAMoveAfterItsFourIsRefused) {
+  auto result = run_with({"--mode", "review", "--book", BOOK_FILE, FOUR_GAME});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, FOUR_GAME_LINES);
+  EXPECT_NE(result.err.find("review: move 1 column 4 win 41\n"), std::string::npos);
+  EXPECT_NE(result.err.find("review: move 7 column 1 win 1\n"), std::string::npos);
+  result = run_with({"--mode", "review", "--book", BOOK_FILE, "12121211"});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.err,
+            "brantic-cli: position: \"12121211\": illegal move 1 at place 8: move 7 already "
+            "completed four in a line\n");
+}
+
+TEST(CliReview, ABatchEndsEachGamesLinesWithABlankLineAndSkipsBadLines) {
+  const auto result = run_with({"--mode", "review", "--quiet", "--book", BOOK_FILE, "-"},
+                               std::string(FOUR_GAME) + "\n12x\n\n4453\n1111111\n");
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.out, std::string(FOUR_GAME_LINES) + "\n" + "\n" +
+                            "1 4 best win 41 win 41\n"
+                            "2 4 best loss 40 loss 40\n"
+                            "3 5 blunder loss 38 win 39\n"
+                            "4 3 best win 37 win 37\n\n");
+  EXPECT_EQ(result.err.find("review:"), std::string::npos);
+  EXPECT_NE(result.err.find("line 2: \"12x\": bad character 'x' at place 3"), std::string::npos);
+  EXPECT_NE(result.err.find("line 5: \"1111111\": illegal move 1 at place 7: column 1 is full"),
+            std::string::npos);
+}
+
 TEST(CliRun, AReadErrorOnTheInputIsReportedNotTakenForItsEnd) {
   FailingInput failing(std::string(SETTLED) + "\n");
   std::istream in(&failing);
@@ -427,6 +496,13 @@ TEST(CliThreads, SecondsStopSolveModeThroughTheAbortFlag) {
       run_with({"--mode", "solve", "--no-book", "--quiet", "--seconds", "0.2", "44"});
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.out, "44 ? ? ? ? ? ? ?\n");
+}
+
+TEST(CliThreads, SecondsStopReviewModeThroughTheAbortFlag) {
+  const auto result =
+      run_with({"--mode", "review", "--no-book", "--quiet", "--seconds", "0.2", "44"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.out, "1 4 ? ? ?\n2 4 ? ? ?\n");
 }
 
 TEST(CliThreads, SecondsStopSearchWin) {

@@ -15,6 +15,7 @@
 
 #include "frontend/board/board_grid.h"
 #include "frontend/board/column_marks.h"
+#include "frontend/board/game_review.h"
 #include "frontend/game_state.h"
 #include "frontend/platform.h"
 
@@ -47,6 +48,8 @@ class FakePlatform : public Platform {
   }
   void show_analysis_strip(bool shown) override { strip_shown = shown; }
   void show_column_marks(const ColumnMarks& marks) override { marks_shown.push_back(marks); }
+  void show_review_panel(bool shown) override { review_panel_shown = shown; }
+  void show_review(const GameReview& review) override { reviews_shown.push_back(review); }
   void quit() override { ++quits; }
   std::optional<std::string> open_file_dialog() override;
   std::optional<std::string> save_file_dialog() override;
@@ -77,6 +80,8 @@ class FakePlatform : public Platform {
   bool strip_shown = false;
   std::vector<ColumnMarks> marks_shown;
   std::vector<std::string> about_notes;  // the book note of each About box shown
+  bool review_panel_shown = false;
+  std::vector<GameReview> reviews_shown;
   int quits = 0;
   std::vector<std::string> documents;
   int workers_started = 0;

@@ -1,8 +1,9 @@
 // Drives the game through long random sessions of clicks, keys, commands, dialogs, message boxes
 // and engine replies, and checks after every step that the board, the record and the colours
-// still agree, and that the marks above the board describe the board shown: with the book and
-// the solver, that every decided column has its exact value. A failure names its seed and the
-// shortest sequence of steps that still fails.
+// still agree, that the marks above the board describe the board shown (with the book and the
+// solver: that every decided column has its exact value), and that the review given to the panel
+// is the review of the game the record holds, every row known judged on the right values. A failure
+// names its seed and the shortest sequence of steps that still fails.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +15,15 @@
 #include <vector>
 
 #include "engine/solver/column_values.h"
+#include "engine/solver/move_verdict.h"
 #include "frontend/actions/board_analysis.h"
+#include "frontend/board/game_review.h"
 #include "frontend/command_ids.h"
 #include "frontend/engine_link/column_solver.h"
 #include "frontend/files/game_file.h"
 #include "frontend/game_flow.h"
 #include "frontend/window_steps.h"
+#include "tests/frontend/exact_values.h"
 #include "tests/frontend/fake_platform.h"
 #include "tests/frontend/temp_directory.h"
 #include "tests/frontend/test_games.h"
@@ -27,7 +31,7 @@
 namespace brantic::core {
 namespace {
 
-enum class Kind { click, command, load, save, drop, reply, posted };
+enum class Kind { click, command, load, save, drop, reply, posted, review_step };
 
 // How a reply step hands over the engine's results.
 constexpr int OLDEST_REPLY = 0;
@@ -36,7 +40,8 @@ constexpr int LAST_REPLY_AGAIN = 2;
 
 struct Step {
   Kind kind;
-  int value = 0;  // column, command, file index, whether the Save dialog chooses a name, reply
+  // column, command, file index, whether the Save dialog chooses a name, reply, moves stepped to
+  int value = 0;
   // Run while the first dialog or message box of this step is up.
   std::vector<Step> inside{};
 };
@@ -88,14 +93,15 @@ int model_finder(const EngineRequest& request, StatusText&, const std::atomic<in
   return 10;
 }
 
-// Values that depend on the position alone.
+// Values that depend on the position alone, a full column Full as the solver gives it.
 ColumnValues model_values(const std::array<int, CELLS>& cells) {
   ColumnValues values;
   for (int c = 0; c < COLUMNS; ++c) {
     const int kind = (position_hash(cells) + c) % 3;
-    values[c] = kind == 0   ? solver::ColumnValue{solver::ColumnKind::Win, 1 + c}
-                : kind == 1 ? solver::ColumnValue{solver::ColumnKind::Loss, 2 + c}
-                            : solver::ColumnValue{solver::ColumnKind::Draw, 0};
+    values[c] = cells[c * ROWS + ROWS - 1] ? solver::ColumnValue{solver::ColumnKind::Full, 0}
+                : kind == 0                ? solver::ColumnValue{solver::ColumnKind::Win, 1 + c}
+                : kind == 1                ? solver::ColumnValue{solver::ColumnKind::Loss, 2 + c}
+                                           : solver::ColumnValue{solver::ColumnKind::Draw, 0};
   }
   return values;
 }
@@ -112,29 +118,6 @@ void model_values_finder(const AnalysisRequest& request, const std::atomic<int>&
     if (values[c].kind != solver::ColumnKind::Draw) report(c, values[c]);
   }
 }
-
-// The book and the solver as the programs use them, and beside them a solver of the test's
-// own, run directly, whose values the marks must show.
-struct ExactValues {
-  ExactValues() {
-    solver::BookLoad load = solver::load_opening_book(BOOK_FILE);
-    if (load.status == solver::BookStatus::loaded) book = std::move(load.book);
-  }
-  const ColumnValues& of(const BoardGrid& grid, int colour) {
-    std::array<int, CELLS + 1> key{};
-    std::copy(grid.cells.begin(), grid.cells.end(), key.begin());
-    key[CELLS] = colour;
-    auto found = known.find(key);
-    if (found != known.end()) return found->second;
-    const std::atomic<int> never{0};
-    const ColumnValues values = solver::solve_columns(reference, book ? &*book : nullptr,
-                                                      grid.cells.data(), colour, never, {});
-    return known.emplace(key, values).first->second;
-  }
-  std::optional<solver::OpeningBook> book;
-  solver::Solver reference{std::size_t{16} << 20};
-  std::map<std::array<int, CELLS + 1>, ColumnValues> known;
-};
 
 std::string command_name(int command) {
   const auto key = std::find(COLUMN_COMMANDS.begin(), COLUMN_COMMANDS.end(), command);
@@ -159,6 +142,10 @@ std::string command_name(int command) {
       return "Help (fails)";
     case CMD_SHOW_ANALYSIS:
       return "Show Analysis";
+    case CMD_REVIEW_GAME:
+      return "Review Game";
+    case CMD_PERFECT_OPPONENT:
+      return "Perfect Opponent";
     default:
       return "command " + std::to_string(command);
   }
@@ -190,6 +177,9 @@ std::string describe(const Step& step) {
       break;
     case Kind::posted:
       text = "posted command";
+      break;
+    case Kind::review_step:
+      text = "review row " + std::to_string(step.value);
       break;
   }
   if (step.inside.empty()) return text;
@@ -230,15 +220,21 @@ Step random_inner_step(std::mt19937& random) {
   }
 }
 
-Step random_option(std::mt19937& random) {
+// Sessions with the review also choose review rows, Review Game and Perfect Opponent; the others
+// draw their steps as they always did.
+Step random_option(std::mt19937& random, bool review) {
   static constexpr int OPTIONS[] = {CMD_BEGINNER,     CMD_INTERMEDIATE,          CMD_EXPERT,
                                     CMD_MASTER,       CMD_GAME_THEORETIC_VALUES, CMD_SEARCH_WIN,
                                     CMD_EVAL_DUMB,    CMD_TWO_PLAYERS,           CMD_RANDOMIZE,
                                     CMD_SPARE_OPTION, CMD_SHOW_ANALYSIS};
+  if (review && random() % 3 == 0)
+    return {Kind::command, random() % 2 ? CMD_REVIEW_GAME : CMD_PERFECT_OPPONENT};
   return {Kind::command, OPTIONS[random() % std::size(OPTIONS)]};
 }
 
-Step random_step(std::mt19937& random) {
+Step random_step(std::mt19937& random, bool review) {
+  if (review && random() % 10 == 0)
+    return {Kind::review_step, static_cast<int>(random() % (CELLS + 2))};
   const int roll = static_cast<int>(random() % 100);
   Step step{Kind::posted};
   if (roll < 24) {
@@ -263,7 +259,7 @@ Step random_step(std::mt19937& random) {
   } else if (roll < 84) {
     step = {Kind::command, roll == 82 ? CMD_HOME : CMD_END};
   } else if (roll < 88) {
-    step = random_option(random);
+    step = random_option(random, review);
   } else if (roll < 92) {
     step = {Kind::load, static_cast<int>(random() % (GAME_FILES.size() + 1))};
   } else if (roll < 95) {
@@ -281,10 +277,10 @@ Step random_step(std::mt19937& random) {
   return step;
 }
 
-std::vector<Step> random_session(unsigned seed, int length) {
+std::vector<Step> random_session(unsigned seed, int length, bool review) {
   std::mt19937 random(seed);
   std::vector<Step> steps;
-  for (int i = 0; i < length; ++i) steps.push_back(random_step(random));
+  for (int i = 0; i < length; ++i) steps.push_back(random_step(random, review));
   return steps;
 }
 
@@ -296,23 +292,14 @@ struct Fault {
 // Where the marks' values come from: a scripted finder, or the book and the solver.
 enum class Analysis { scripted, exact };
 
-// The program's book and solver, made once as in a program and kept for every session.
-const ColumnsFinder& program_solver() {
-  static const ColumnsFinder finder = column_solver_finder(BOOK_FILE, std::size_t{16} << 20);
-  return finder;
-}
-
-ExactValues& exact_values() {
-  static ExactValues values;
-  return values;
-}
-
 // One session from a fresh start in its own directory.
 class ModelRun {
  public:
-  ModelRun(bool show_analysis, Analysis analysis) : exact_(analysis == Analysis::exact) {
+  ModelRun(bool show_analysis, bool review, Analysis analysis)
+      : exact_(analysis == Analysis::exact) {
     write_game_files();
-    if (show_analysis) std::ofstream("vx.ini") << "1 1 0 1";
+    if (show_analysis || review)
+      std::ofstream("vx.ini") << "1 1 0 " << show_analysis << ' ' << review;
     state.move_finder = model_finder;
     state.analysis.finder = exact_ ? program_solver() : model_values_finder;
     platform.document_opening = {DocumentResult::not_found, 2};
@@ -414,11 +401,15 @@ class ModelRun {
       case Kind::reply:
         reply(step.value);
         break;
-      case Kind::posted:
+      case Kind::posted: {
         if (platform.posted.empty()) break;
         const int command = platform.posted.front();
         platform.posted.pop_front();
         handle_command(state, platform, command);
+        break;
+      }
+      case Kind::review_step:
+        handle_review_step(state, platform, step.value);
         break;
     }
   }
@@ -487,7 +478,56 @@ class ModelRun {
     if (state.thinking && check_end(state.grid.cells) != GAME_GOES_ON) {
       return "the engine searches a finished position";
     }
-    return check_marks();
+    if (std::optional<std::string> marks = check_marks()) return marks;
+    return check_review();
+  }
+
+  // The values of every column before each move of the game, as the finder in use gives them.
+  const ColumnValues& values_before(const BoardGrid& grid, int colour) const {
+    if (exact_) return exact_values().of(grid, colour);
+    scripted_values_ = model_values(grid.cells);
+    return scripted_values_;
+  }
+
+  // While Review Game is on, the panel was last given the review of the game the record holds,
+  // with the row of the board shown, and every row known is the move judged on the values of the
+  // position before it; once the solver has had the time, every row is known.
+  std::optional<std::string> check_review() const {
+    const ReviewState& review = state.analysis.review;
+    if (!review_option_on(state.settings)) {
+      if (review.shown) return "a review kept for the panel with Review Game off";
+      return std::nullopt;
+    }
+    if (platform.reviews_shown.empty() || !review.shown ||
+        platform.reviews_shown.back() != *review.shown)
+      return "the panel does not show the review the game holds";
+    const GameReview& shown = platform.reviews_shown.back();
+    const std::vector<int> game = reviewed_game(state.record);
+    if (shown.rows.size() != game.size()) return "the review's rows are not the record's game";
+    if (shown.shown_move != state.record.current) return "the review marks another row as shown";
+    const bool play_pending = std::find(platform.posted.begin(), platform.posted.end(), CMD_PLAY) !=
+                              platform.posted.end();
+    const bool finished = settled_ && !state.thinking && !play_pending && state.analysis.active &&
+                          state.analysis.reviewing;
+    BoardGrid grid;
+    for (std::size_t i = 0; i < game.size(); ++i) {
+      const ReviewRow& row = shown.rows[i];
+      const int colour = i % 2 == 0 ? YELLOW : RED;
+      if (row.number != static_cast<int>(i + 1) || row.colour != colour || row.column != game[i])
+        return "row " + std::to_string(i + 1) + " is not the record's move";
+      if (row.waiting) {
+        if (finished) return "row " + std::to_string(i + 1) + " waiting after the solver ended";
+      } else {
+        const solver::MoveJudgement judged =
+            solver::judge_move(values_before(grid, colour), game[i]);
+        if (row.verdict != judged.verdict || row.played != judged.played ||
+            row.best != judged.best || row.best_column != judged.best_column ||
+            row.turning_point != judged.turning_point)
+          return "row " + std::to_string(i + 1) + " is judged on other values";
+      }
+      place_stone(grid, game[i], colour);
+    }
+    return std::nullopt;
   }
 
   // The marks describe the board shown, with a human to move, or there are none.
@@ -561,17 +601,19 @@ class ModelRun {
   int saves_ = 0;
   const bool exact_;
   bool settled_ = false;
+  mutable ColumnValues scripted_values_;
 };
 
 struct Sessions {
   bool show_analysis;
+  bool review;
   Analysis analysis;
   unsigned count;
   int length;
 };
 
 std::optional<Fault> run_session(const std::vector<Step>& steps, const Sessions& sessions) {
-  return ModelRun(sessions.show_analysis, sessions.analysis).run(steps);
+  return ModelRun(sessions.show_analysis, sessions.review, sessions.analysis).run(steps);
 }
 
 // Cuts the session after its failing step, then leaves out steps and injected input one at a
@@ -612,7 +654,7 @@ constexpr int EXACT_SESSION_LENGTH = 40;
 
 void run_sessions(const Sessions& sessions) {
   for (unsigned seed = 1; seed <= sessions.count; ++seed) {
-    const std::vector<Step> steps = random_session(seed, sessions.length);
+    const std::vector<Step> steps = random_session(seed, sessions.length, sessions.review);
     const std::optional<Fault> fault = run_session(steps, sessions);
     if (!fault) continue;
     const std::vector<Step> shortest = shrink(steps, *fault, sessions);
@@ -625,15 +667,23 @@ void run_sessions(const Sessions& sessions) {
 }
 
 TEST(GameModel, RandomSessionsKeepBoardRecordAndColoursInStep) {
-  run_sessions({false, Analysis::scripted, 300, 150});
+  run_sessions({false, false, Analysis::scripted, 300, 150});
 }
 
 TEST(GameModel, RandomSessionsWithShowAnalysisOnKeepTheMarksOnTheBoardShown) {
-  run_sessions({true, Analysis::scripted, 300, 150});
+  run_sessions({true, false, Analysis::scripted, 300, 150});
 }
 
 TEST(GameModel, RandomSessionsDeepInTheGameShowTheSolversExactValues) {
-  run_sessions({true, Analysis::exact, EXACT_SESSIONS, EXACT_SESSION_LENGTH});
+  run_sessions({true, false, Analysis::exact, EXACT_SESSIONS, EXACT_SESSION_LENGTH});
+}
+
+TEST(GameModel, RandomSessionsWithReviewGameOnNeverShowAStaleOrWrongReview) {
+  run_sessions({true, true, Analysis::scripted, 300, 150});
+}
+
+TEST(GameModel, RandomSessionsDeepInTheGameReviewWithTheSolversExactValues) {
+  run_sessions({false, true, Analysis::exact, EXACT_SESSIONS, EXACT_SESSION_LENGTH});
 }
 
 }  // namespace
