@@ -39,9 +39,14 @@ OwnedDialog::OwnedDialog(QDialog& dialog, QWidget& owner) : dialog_(dialog), own
 
 int OwnedDialog::exec() {
   // Modal to no window of its own: the main window is not its parent, so Qt does not block it.
-  // A dialog without a parent is kept above the program's windows by the window manager (Qt
-  // makes it transient for the program's group); it is placed over the main window here.
+  // It is transient for the main window all the same, so that the window manager keeps it
+  // above that window; and it offers no minimise of its own: a window manager minimises a
+  // transient's owner with it, and a box minimised alone would leave the window unusable.
   dialog_.setWindowModality(Qt::WindowModal);
+  dialog_.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint);
+  dialog_.winId();
+  dialog_.windowHandle()->setTransientParent(owner_.windowHandle());
   dialog_.ensurePolished();
   dialog_.adjustSize();
   dialog_.move(owner_.frameGeometry().center() - dialog_.rect().center());

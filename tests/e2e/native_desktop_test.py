@@ -9,6 +9,7 @@ import time
 from base import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, TestFailure, game_file_text,
                   read_text, stays_for, stones, wait_for, xdotool)
 from menus import OPTIONS_MENU, TWO_PLAYERS_ITEM
+from end_of_game_test import WIN_AT_ONCE, WIN_POSITION
 from play_test import board_with
 
 ABOUT_TITLE = "^About Brantic$"
@@ -112,6 +113,53 @@ def check_about_box_closes(session):
                  lambda: game.window_gone(box))
 
 
+def transient_for(game, window):
+    """The window that the window manager is told the window belongs to, in xdotool's decimal."""
+    result = subprocess.run(["xprop", "-id", window, "WM_TRANSIENT_FOR"], env=game.env,
+                            capture_output=True, text=True, timeout=30, check=False)
+    words = result.stdout.split()
+    return str(int(words[-1], 16)) if words and words[-1].startswith("0x") else None
+
+
+def shown(game, window):
+    return window in xdotool(game.env, "search", "--onlyvisible", "--name", ".").split()
+
+
+def check_minimising_the_win_box_keeps_the_window(session):
+    """The "I win" box belongs to the main window and cannot be minimised on its own: asked to
+    minimise it, the window manager leaves both on screen or minimises them together, and
+    brings them back together; after OK the next key reaches the main window."""
+    game = session.start(files={"won.vx": game_file_text(WIN_AT_ONCE)}, arguments=["won.vx"])
+    game.calibrate()
+    game.step_forward(len(WIN_AT_ONCE))
+    game.wait_for_board("the loaded position", WIN_POSITION, timeout=30)
+    game.key("p")
+    box = game.wait_for_window("^game over$", ENGINE_TIMEOUT)
+    if transient_for(game, box) != game.window:
+        raise TestFailure(f"the box is transient for {transient_for(game, box)}, "
+                          f"not for the main window {game.window}")
+    if offers_minimise_or_maximise(game, box):
+        raise TestFailure("the box offers minimise or maximise")
+    xdotool(game.env, "windowminimize", box)
+    time.sleep(2)
+    window_shown, box_shown = shown(game, game.window), shown(game, box)
+    if window_shown != box_shown:
+        raise TestFailure(f"minimising the box left the main window shown: {window_shown}, "
+                          f"the box shown: {box_shown}")
+    if not window_shown:
+        # Minimised together, as one: brought back together.
+        xdotool(game.env, "windowactivate", game.window)
+        wait_for("the window and the box back", EXIT_TIMEOUT,
+                 lambda: shown(game, game.window) and shown(game, box))
+    game.key("Return", window=box)
+    wait_for("the box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
+    game.wait_for_board("the empty board after the game", EMPTY_BOARD, timeout=30)
+    time.sleep(1)
+    xdotool(game.env, "key", "1")
+    game.wait_for_board("the stone of the key", lambda b: b[0][0] != ".", timeout=30)
+    game.close()
+
+
 def rightmost_text(image):
     """The rightmost column of the status bar holding a dark text pixel, or None."""
     top, bottom = image.height - STATUS_BAND[1], image.height - STATUS_BAND[0]
@@ -142,4 +190,6 @@ SCENARIOS = [("keys save and load", check_keys_save_and_load),
              ("focus returns after the replace question",
               check_focus_returns_after_the_replace_question),
              ("about box closes", check_about_box_closes),
+             ("minimising the win box keeps the window",
+              check_minimising_the_win_box_keeps_the_window),
              ("status line at start size", check_status_line_whole_at_start_size)]
