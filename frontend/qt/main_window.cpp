@@ -212,12 +212,15 @@ void MainWindow::fit_to_screen() {
   resize(size);
 }
 
-// The width follows the height, as when the Windows program's frame is dragged; a window
-// manager that holds the width leaves the board in its proportions inside the window.
+// The width follows the height where only the height was changed, as when the Windows
+// program's frame is dragged by its top or bottom edge. A width chosen with the height (a
+// corner dragged, the window maximised) stands: the board keeps its proportions inside it.
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (height() == proportioned_height_) return;
   proportioned_height_ = height();
+  const bool width_chosen = event->oldSize().isValid() && event->oldSize().width() != width();
+  if (width_chosen || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
   // The area under the strip is the board's: the area is laid out at once, the board later.
   const QWidget* area = centralWidget();
   const int board_height = area->height() - (strip_->isHidden() ? 0 : core::STRIP_HEIGHT);

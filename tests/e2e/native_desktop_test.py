@@ -160,6 +160,35 @@ def check_minimising_the_win_box_keeps_the_window(session):
     game.close()
 
 
+def root_size(game):
+    shell = xdotool(game.env, "getdisplaygeometry").split()
+    return int(shell[0]), int(shell[1])
+
+
+def net_wm_state(game):
+    result = subprocess.run(["xprop", "-id", game.window, "_NET_WM_STATE"], env=game.env,
+                            capture_output=True, text=True, timeout=30, check=False)
+    return result.stdout
+
+
+def check_first_maximise_holds(session):
+    """Maximised from its start size at the first request, the window fills the screen's width
+    and stays maximised."""
+    game = session.start()
+    game.calibrate()
+    screen_width, _ = root_size(game)
+    subprocess.run([session.tool("wm_maximise"), game.window], env=game.env, timeout=30,
+                   check=True)
+    wait_for("the window maximised", EXIT_TIMEOUT,
+             lambda: "MAXIMIZED_HORZ" in net_wm_state(game)
+             and game.geometry()[0] >= screen_width - 8)
+    if stays_for(2, lambda: "MAXIMIZED_HORZ" in net_wm_state(game)
+                 and game.geometry()[0] >= screen_width - 8) is False:
+        raise TestFailure(f"the first maximise was undone: {game.geometry()}, "
+                          + net_wm_state(game).strip())
+    game.close()
+
+
 def rightmost_text(image):
     """The rightmost column of the status bar holding a dark text pixel, or None."""
     top, bottom = image.height - STATUS_BAND[1], image.height - STATUS_BAND[0]
@@ -192,4 +221,5 @@ SCENARIOS = [("keys save and load", check_keys_save_and_load),
              ("about box closes", check_about_box_closes),
              ("minimising the win box keeps the window",
               check_minimising_the_win_box_keeps_the_window),
+             ("first maximise holds", check_first_maximise_holds),
              ("status line at start size", check_status_line_whole_at_start_size)]
