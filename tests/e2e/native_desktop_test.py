@@ -160,6 +160,33 @@ def check_minimising_the_win_box_keeps_the_window(session):
     game.close()
 
 
+def check_drop_under_the_open_dialog_is_refused(session):
+    """A file dropped on the window while the Open dialog is up is refused, so that its source
+    knows; the game picked in the dialog is then loaded."""
+    game = session.start(files={"dropped.vx": game_file_text([6, 6, 6]),
+                                "chosen.vx": game_file_text([1, 2])})
+    game.calibrate()
+    game.key("ctrl+o")
+    game.wait_for_window("^Open$")
+    shell = xdotool(game.env, "getwindowgeometry", "--shell", game.window)
+    place = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
+    # The drop goes to the main window itself, wherever the dialog lies over it.
+    x = int(place["X"]) + int(place["WIDTH"]) // 2
+    y = int(place["Y"]) + int(place["HEIGHT"]) // 2
+    result = subprocess.run([session.tool("xdnd_drop"), game.window, str(x), str(y),
+                             game.file("dropped.vx")], env=game.env, capture_output=True,
+                            text=True, timeout=120, check=False)
+    if result.returncode == 0 or "refused" not in result.stderr:
+        raise TestFailure("the drop under the Open dialog was not refused: "
+                          + (result.stderr.strip() or "taken"))
+    game.accept_file_dialog("^Open$", "chosen.vx")
+    game.step_forward(2)
+    game.wait_for_board("the chosen game", board_with({1: "Y", 2: "R"}), timeout=30)
+    if stays_for(2, lambda: stones(game.board()) == 2) is False:
+        raise TestFailure(f"another game replaced the chosen one: {game.board()}")
+    game.close()
+
+
 def root_size(game):
     shell = xdotool(game.env, "getdisplaygeometry").split()
     return int(shell[0]), int(shell[1])
@@ -222,4 +249,6 @@ SCENARIOS = [("keys save and load", check_keys_save_and_load),
              ("minimising the win box keeps the window",
               check_minimising_the_win_box_keeps_the_window),
              ("first maximise holds", check_first_maximise_holds),
+             ("drop under the open dialog is refused",
+              check_drop_under_the_open_dialog_is_refused),
              ("status line at start size", check_status_line_whole_at_start_size)]
