@@ -1,16 +1,18 @@
 """The native program as a Linux player uses it, under a window manager: Ctrl+S and Ctrl+O
 through the real file dialogs, Alt+O, the focus back on the main window after the question
 whether to replace a file, the About box's Escape and close button, and the whole status line of
-a search at the start size."""
+a search at the start size; the boxes that belong to the main window, its first maximise, a drop
+refused under the Open dialog, and Show Analysis in a maximised window."""
 
 import subprocess
 import time
 
-from base import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, TestFailure, game_file_text,
-                  read_text, stays_for, stones, wait_for, xdotool)
+from base import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, Image, TestFailure, _blue_run,
+                  game_file_text, read_text, stays_for, stones, wait_for, xdotool)
 from menus import OPTIONS_MENU, TWO_PLAYERS_ITEM
 from end_of_game_test import WIN_AT_ONCE, WIN_POSITION
 from play_test import board_with
+from show_analysis_test import board_edges, seven_marks
 
 ABOUT_TITLE = "^About Brantic$"
 # A pixel of the status line's text is darker than this in every channel.
@@ -216,6 +218,54 @@ def check_first_maximise_holds(session):
     game.close()
 
 
+def maximise(game):
+    screen_width, _ = root_size(game)
+    subprocess.run([game.session.tool("wm_maximise"), game.window], env=game.env, timeout=30,
+                   check=True)
+    wait_for("the window maximised", EXIT_TIMEOUT,
+             lambda: "MAXIMIZED_HORZ" in net_wm_state(game)
+             and game.geometry()[0] >= screen_width - 8)
+    return game.geometry()
+
+
+def board_band(image):
+    """The screenshot cut to the board's columns: a maximised window has room beside the board,
+    which the strip's reading does not expect."""
+    runs = [_blue_run(image, y) for y in range(0, image.height, 4)]
+    left, right = max((run for run in runs if run), key=lambda run: run[1] - run[0])
+    rows = [image.pixels[3 * (y * image.width + left):3 * (y * image.width + right)]
+            for y in range(image.height)]
+    return Image(b"P6 %d %d 255\n" % (right - left, image.height) + b"".join(rows))
+
+
+def check_show_analysis_in_a_maximised_window(session):
+    """Show Analysis turned on in a maximised window: the window stays maximised, with the
+    seven marks over the board; turned off, the strip goes at once and the board takes back its
+    room, the window still maximised."""
+    game = session.start()
+    game.calibrate()
+    game.key("4")
+    game.wait_for_board("the stone and the reply", lambda b: stones(b) == 2,
+                        timeout=ENGINE_TIMEOUT)
+    size = maximise(game)
+    top_without = board_edges(board_band(game.screenshot()))[0]
+    for shown_now, what in ((True, "the seven marks"), (False, "the strip gone")):
+        game.key("v")
+
+        def as_asked():
+            image = board_band(game.screenshot())
+            if shown_now:
+                return seven_marks(image)
+            # The board takes back the strip's room: nothing is left above it.
+            return board_edges(image)[0] == top_without
+        wait_for(what, EXIT_TIMEOUT, as_asked)
+        if stays_for(2, lambda: game.geometry() == size
+                     and "MAXIMIZED_HORZ" in net_wm_state(game)) is False:
+            raise TestFailure(f"the window left its maximised size {size}: {game.geometry()}, "
+                              + net_wm_state(game).strip())
+    game.close()
+
+
 def rightmost_text(image):
     """The rightmost column of the status bar holding a dark text pixel, or None."""
     top, bottom = image.height - STATUS_BAND[1], image.height - STATUS_BAND[0]
@@ -251,4 +301,6 @@ SCENARIOS = [("keys save and load", check_keys_save_and_load),
              ("first maximise holds", check_first_maximise_holds),
              ("drop under the open dialog is refused",
               check_drop_under_the_open_dialog_is_refused),
+             ("show analysis in a maximised window",
+              check_show_analysis_in_a_maximised_window),
              ("status line at start size", check_status_line_whole_at_start_size)]
