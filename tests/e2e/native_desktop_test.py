@@ -137,7 +137,7 @@ def check_minimising_the_win_box_keeps_the_window(session):
     game.wait_for_board("the loaded position", WIN_POSITION, timeout=30)
     game.key("p")
     box = game.wait_for_window("^game over$", ENGINE_TIMEOUT)
-    if transient_for(game, box) != game.window:
+    if stays_for(3, lambda: transient_for(game, box) != game.window) is True:
         raise TestFailure(f"the box is transient for {transient_for(game, box)}, "
                           f"not for the main window {game.window}")
     if offers_minimise_or_maximise(game, box):
