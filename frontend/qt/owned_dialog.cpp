@@ -54,8 +54,7 @@ OwnedDialog::OwnedDialog(QDialog& dialog, QWidget& owner) : dialog_(dialog), own
 
 int OwnedDialog::exec() {
   // Modal to no window of its own: the main window is not its parent, so Qt does not block it.
-  // A dialog without a parent is kept above the program's windows by the window manager (Qt
-  // makes it transient for the program's group); it is placed over the main window here.
+  // The window manager keeps it above the main window (tell_owner); it is placed over it here.
   dialog_.setWindowModality(Qt::WindowModal);
   // It belongs to the main window, so that the window manager minimises and restores the two
   // together, and it offers no minimise of its own.
