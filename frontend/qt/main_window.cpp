@@ -1,7 +1,9 @@
 #include "frontend/qt/main_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QMimeData>
@@ -79,6 +81,18 @@ QString dropped_file(const QMimeData* data) {
     if (url.isLocalFile()) return url.toLocalFile();
   }
   return {};
+}
+
+// While the Open dialog is up, a dropped file would compete with the dialog's pick for the one
+// game on the board: the drop is refused, so that its source shows that it was not taken.
+bool open_dialog_is_up() {
+  for (const QWidget* widget : QApplication::topLevelWidgets()) {
+    const auto* dialog = qobject_cast<const QFileDialog*>(widget);
+    if (dialog && dialog->isVisible() && dialog->acceptMode() == QFileDialog::AcceptOpen) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // Puts the check marks of the action's group back as the core last set them (kept in the
@@ -188,12 +202,14 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!dropped_file(event->mimeData()).isEmpty()) event->acceptProposedAction();
+  if (!dropped_file(event->mimeData()).isEmpty() && !open_dialog_is_up()) {
+    event->acceptProposedAction();
+  }
 }
 
 void MainWindow::dropEvent(QDropEvent* event) {
   const QString path = dropped_file(event->mimeData());
-  if (path.isEmpty()) return;
+  if (path.isEmpty() || open_dialog_is_up()) return event->ignore();
   event->acceptProposedAction();
   // Loaded once the drop has been answered: a box about the file must not keep the drag's
   // source waiting for the end of the drop.
@@ -212,12 +228,15 @@ void MainWindow::fit_to_screen() {
   resize(size);
 }
 
-// The width follows the height, as when the Windows program's frame is dragged; a window
-// manager that holds the width leaves the board in its proportions inside the window.
+// The width follows the height where only the height was changed, as when the Windows
+// program's frame is dragged by its top or bottom edge. A width chosen with the height (a
+// corner dragged, the window maximised) stands: the board keeps its proportions inside it.
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   if (height() == proportioned_height_) return;
   proportioned_height_ = height();
+  const bool width_chosen = event->oldSize().isValid() && event->oldSize().width() != width();
+  if (width_chosen || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
   // The area under the strip is the board's: the area is laid out at once, the board later.
   const QWidget* area = centralWidget();
   const int board_height = area->height() - (strip_->isHidden() ? 0 : core::STRIP_HEIGHT);

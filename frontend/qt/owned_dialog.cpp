@@ -1,7 +1,10 @@
 #include "frontend/qt/owned_dialog.h"
 
+#include <xcb/xcb.h>
+
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QWindow>
 
 namespace brantic::qt {
@@ -33,15 +36,32 @@ bool is_input(QEvent::Type type) {
   }
 }
 
+// Tells the window manager that the shown dialog belongs to the owner. Qt's own transient parent
+// would also make Qt count the owner as blocked and refuse drops on it.
+void tell_owner(const QWidget& dialog, const QWidget& owner) {
+  const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return;
+  const auto owner_id = static_cast<xcb_window_t>(owner.winId());
+  xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
+                      static_cast<xcb_window_t>(dialog.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
+                      XCB_ATOM_WINDOW, 32, 1, &owner_id);
+  xcb_flush(x11->connection());
+}
+
 }  // namespace
 
 OwnedDialog::OwnedDialog(QDialog& dialog, QWidget& owner) : dialog_(dialog), owner_(owner) {}
 
 int OwnedDialog::exec() {
   // Modal to no window of its own: the main window is not its parent, so Qt does not block it.
-  // A dialog without a parent is kept above the program's windows by the window manager (Qt
-  // makes it transient for the program's group); it is placed over the main window here.
+  // The window manager keeps it above the main window (tell_owner); it is placed over it here.
   dialog_.setWindowModality(Qt::WindowModal);
+  // It belongs to the main window, so that the window manager minimises and restores the two
+  // together, and it offers no minimise of its own.
+  dialog_.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint);
+  QMetaObject::invokeMethod(
+      &dialog_, [this] { tell_owner(dialog_, owner_); }, Qt::QueuedConnection);
   dialog_.ensurePolished();
   dialog_.adjustSize();
   dialog_.move(owner_.frameGeometry().center() - dialog_.rect().center());

@@ -1,15 +1,18 @@
 """The native program as a Linux player uses it, under a window manager: Ctrl+S and Ctrl+O
 through the real file dialogs, Alt+O, the focus back on the main window after the question
 whether to replace a file, the About box's Escape and close button, and the whole status line of
-a search at the start size."""
+a search at the start size; the boxes that belong to the main window, its first maximise, a drop
+refused under the Open dialog, and Show Analysis in a maximised window."""
 
 import subprocess
 import time
 
-from base import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, TestFailure, game_file_text,
-                  read_text, stays_for, stones, wait_for, xdotool)
+from base import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, Image, TestFailure, _blue_run,
+                  game_file_text, read_text, stays_for, stones, wait_for, xdotool)
 from menus import OPTIONS_MENU, TWO_PLAYERS_ITEM
+from end_of_game_test import WIN_AT_ONCE, WIN_POSITION
 from play_test import board_with
+from show_analysis_test import board_edges, seven_marks
 
 ABOUT_TITLE = "^About Brantic$"
 # A pixel of the status line's text is darker than this in every channel.
@@ -112,6 +115,157 @@ def check_about_box_closes(session):
                  lambda: game.window_gone(box))
 
 
+def transient_for(game, window):
+    """The window that the window manager is told the window belongs to, in xdotool's decimal."""
+    result = subprocess.run(["xprop", "-id", window, "WM_TRANSIENT_FOR"], env=game.env,
+                            capture_output=True, text=True, timeout=30, check=False)
+    words = result.stdout.split()
+    return str(int(words[-1], 16)) if words and words[-1].startswith("0x") else None
+
+
+def shown(game, window):
+    return window in xdotool(game.env, "search", "--onlyvisible", "--name", ".").split()
+
+
+def check_minimising_the_win_box_keeps_the_window(session):
+    """The "I win" box belongs to the main window and cannot be minimised on its own: asked to
+    minimise it, the window manager leaves both on screen or minimises them together, and
+    brings them back together; after OK the next key reaches the main window."""
+    game = session.start(files={"won.vx": game_file_text(WIN_AT_ONCE)}, arguments=["won.vx"])
+    game.calibrate()
+    game.step_forward(len(WIN_AT_ONCE))
+    game.wait_for_board("the loaded position", WIN_POSITION, timeout=30)
+    game.key("p")
+    box = game.wait_for_window("^game over$", ENGINE_TIMEOUT)
+    if stays_for(3, lambda: transient_for(game, box) != game.window) is True:
+        raise TestFailure(f"the box is transient for {transient_for(game, box)}, "
+                          f"not for the main window {game.window}")
+    if offers_minimise_or_maximise(game, box):
+        raise TestFailure("the box offers minimise or maximise")
+    xdotool(game.env, "windowminimize", box)
+    time.sleep(2)
+    window_shown, box_shown = shown(game, game.window), shown(game, box)
+    if window_shown != box_shown:
+        raise TestFailure(f"minimising the box left the main window shown: {window_shown}, "
+                          f"the box shown: {box_shown}")
+    if not window_shown:
+        # Minimised together, as one: brought back together.
+        xdotool(game.env, "windowactivate", game.window)
+        wait_for("the window and the box back", EXIT_TIMEOUT,
+                 lambda: shown(game, game.window) and shown(game, box))
+    game.key("Return", window=box)
+    wait_for("the box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
+    game.wait_for_board("the empty board after the game", EMPTY_BOARD, timeout=30)
+    time.sleep(1)
+    xdotool(game.env, "key", "1")
+    game.wait_for_board("the stone of the key", lambda b: b[0][0] != ".", timeout=30)
+    game.close()
+
+
+def check_drop_under_the_open_dialog_is_refused(session):
+    """A file dropped on the window while the Open dialog is up is refused, so that its source
+    knows; the game picked in the dialog is then loaded."""
+    game = session.start(files={"dropped.vx": game_file_text([6, 6, 6]),
+                                "chosen.vx": game_file_text([1, 2])})
+    game.calibrate()
+    game.key("ctrl+o")
+    game.wait_for_window("^Open$")
+    shell = xdotool(game.env, "getwindowgeometry", "--shell", game.window)
+    place = dict(line.split("=", 1) for line in shell.splitlines() if "=" in line)
+    # The drop goes to the main window itself, wherever the dialog lies over it.
+    x = int(place["X"]) + int(place["WIDTH"]) // 2
+    y = int(place["Y"]) + int(place["HEIGHT"]) // 2
+    result = subprocess.run([session.tool("xdnd_drop"), game.window, str(x), str(y),
+                             game.file("dropped.vx")], env=game.env, capture_output=True,
+                            text=True, timeout=120, check=False)
+    if result.returncode == 0 or "refused" not in result.stderr:
+        raise TestFailure("the drop under the Open dialog was not refused: "
+                          + (result.stderr.strip() or "taken"))
+    game.accept_file_dialog("^Open$", "chosen.vx")
+    game.step_forward(2)
+    game.wait_for_board("the chosen game", board_with({1: "Y", 2: "R"}), timeout=30)
+    if stays_for(2, lambda: stones(game.board()) == 2) is False:
+        raise TestFailure(f"another game replaced the chosen one: {game.board()}")
+    game.close()
+
+
+def root_size(game):
+    shell = xdotool(game.env, "getdisplaygeometry").split()
+    return int(shell[0]), int(shell[1])
+
+
+def net_wm_state(game):
+    result = subprocess.run(["xprop", "-id", game.window, "_NET_WM_STATE"], env=game.env,
+                            capture_output=True, text=True, timeout=30, check=False)
+    return result.stdout
+
+
+def check_first_maximise_holds(session):
+    """Maximised from its start size at the first request, the window fills the screen's width
+    and stays maximised."""
+    game = session.start()
+    game.calibrate()
+    screen_width, _ = root_size(game)
+    subprocess.run([session.tool("wm_maximise"), game.window], env=game.env, timeout=30,
+                   check=True)
+    wait_for("the window maximised", EXIT_TIMEOUT,
+             lambda: "MAXIMIZED_HORZ" in net_wm_state(game)
+             and game.geometry()[0] >= screen_width - 8)
+    if stays_for(2, lambda: "MAXIMIZED_HORZ" in net_wm_state(game)
+                 and game.geometry()[0] >= screen_width - 8) is False:
+        raise TestFailure(f"the first maximise was undone: {game.geometry()}, "
+                          + net_wm_state(game).strip())
+    game.close()
+
+
+def maximise(game):
+    screen_width, _ = root_size(game)
+    subprocess.run([game.session.tool("wm_maximise"), game.window], env=game.env, timeout=30,
+                   check=True)
+    wait_for("the window maximised", EXIT_TIMEOUT,
+             lambda: "MAXIMIZED_HORZ" in net_wm_state(game)
+             and game.geometry()[0] >= screen_width - 8)
+    return game.geometry()
+
+
+def board_band(image):
+    """The screenshot cut to the board's columns: a maximised window has room beside the board,
+    which the strip's reading does not expect."""
+    runs = [_blue_run(image, y) for y in range(0, image.height, 4)]
+    left, right = max((run for run in runs if run), key=lambda run: run[1] - run[0])
+    rows = [image.pixels[3 * (y * image.width + left):3 * (y * image.width + right)]
+            for y in range(image.height)]
+    return Image(b"P6 %d %d 255\n" % (right - left, image.height) + b"".join(rows))
+
+
+def check_show_analysis_in_a_maximised_window(session):
+    """Show Analysis turned on in a maximised window: the window stays maximised, with the
+    seven marks over the board; turned off, the strip goes at once and the board takes back its
+    room, the window still maximised."""
+    game = session.start()
+    game.calibrate()
+    game.key("4")
+    game.wait_for_board("the stone and the reply", lambda b: stones(b) == 2,
+                        timeout=ENGINE_TIMEOUT)
+    size = maximise(game)
+    top_without = board_edges(board_band(game.screenshot()))[0]
+    for shown_now, what in ((True, "the seven marks"), (False, "the strip gone")):
+        game.key("v")
+
+        def as_asked():
+            image = board_band(game.screenshot())
+            if shown_now:
+                return seven_marks(image)
+            # The board takes back the strip's room: nothing is left above it.
+            return board_edges(image)[0] == top_without
+        wait_for(what, EXIT_TIMEOUT, as_asked)
+        if stays_for(2, lambda: game.geometry() == size
+                     and "MAXIMIZED_HORZ" in net_wm_state(game)) is False:
+            raise TestFailure(f"the window left its maximised size {size}: {game.geometry()}, "
+                              + net_wm_state(game).strip())
+    game.close()
+
+
 def rightmost_text(image):
     """The rightmost column of the status bar holding a dark text pixel, or None."""
     top, bottom = image.height - STATUS_BAND[1], image.height - STATUS_BAND[0]
@@ -142,4 +296,11 @@ SCENARIOS = [("keys save and load", check_keys_save_and_load),
              ("focus returns after the replace question",
               check_focus_returns_after_the_replace_question),
              ("about box closes", check_about_box_closes),
+             ("minimising the win box keeps the window",
+              check_minimising_the_win_box_keeps_the_window),
+             ("first maximise holds", check_first_maximise_holds),
+             ("drop under the open dialog is refused",
+              check_drop_under_the_open_dialog_is_refused),
+             ("show analysis in a maximised window",
+              check_show_analysis_in_a_maximised_window),
              ("status line at start size", check_status_line_whole_at_start_size)]

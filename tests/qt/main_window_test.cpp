@@ -266,6 +266,14 @@ class MainWindowTest : public QObject {
     QCOMPARE(window.board()->width(), core::board_width_for_height(board_height));
   }
 
+  void aWidthChosenWithTheHeightStands() {
+    RecordingWindow& window = start(true);
+    const QSize chosen(window.width() + 150, window.height() + 90);
+    window.resize(chosen);
+    QCoreApplication::processEvents();
+    QCOMPARE(window.size(), chosen);
+  }
+
   void statusRelayCopiesOnlyAChangedLine() {
     RecordingWindow& window = start(true);
     status_publish(window.state().status, "Game saved!");
