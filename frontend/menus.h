@@ -3,6 +3,7 @@
 // loads both from the built program and compares them with these tables item by item.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -25,7 +26,7 @@ struct MenuItem {
 };
 
 // The menu bar, popup by popup, in order.
-constexpr std::array<MenuItem, 34> MENU = {{
+constexpr std::array<MenuItem, 33> MENU = {{
     {0, "File", 0, MenuKind::popup},
     {1, "Save Game", CMD_SAVE_GAME, MenuKind::plain},
     {1, "Load Game", CMD_LOAD_GAME, MenuKind::plain},
@@ -37,7 +38,6 @@ constexpr std::array<MenuItem, 34> MENU = {{
     {1, "To the Start\tHome", CMD_HOME, MenuKind::plain},
     {1, "To the End\tEnd", CMD_END, MenuKind::plain},
     {1, "&Play", CMD_PLAY, MenuKind::plain},
-    {1, "Review Game\tR", CMD_REVIEW_GAME, MenuKind::check},
     {0, "Options", 0, MenuKind::popup},
     {1, "Levels", 0, MenuKind::popup},
     {2, "Beginner", CMD_BEGINNER, MenuKind::radio},
@@ -61,6 +61,9 @@ constexpr std::array<MenuItem, 34> MENU = {{
     {1, "Brantic Tutorial", CMD_TUTORIAL, MenuKind::plain},
     {1, "&About", CMD_ABOUT, MenuKind::plain},
 }};
+// Every item of the table is filled in: a count larger than the list leaves empty items.
+static_assert(std::ranges::none_of(MENU,
+                                   [](const MenuItem& item) { return item.label == nullptr; }));
 
 // The item of this command, or nullptr.
 constexpr const MenuItem* menu_item(int command) {
@@ -96,7 +99,7 @@ struct KeyBinding {
 
 // Accelerators look at no modifier: B toggles CMD_SPARE_OPTION, which has no menu item, and keys
 // 1 to 7, on the main row and on the keypad, drop a stone in their column.
-constexpr std::array<KeyBinding, 32> KEYS = {{
+constexpr std::array<KeyBinding, 31> KEYS = {{
     {"KeyN", NO_MODIFIERS, CMD_NEW_GAME, KeySet::accelerator},
     {"KeyQ", NO_MODIFIERS, CMD_QUIT, KeySet::accelerator},
     {"KeyP", NO_MODIFIERS, CMD_PLAY, KeySet::accelerator},
@@ -108,7 +111,6 @@ constexpr std::array<KeyBinding, 32> KEYS = {{
     {"Home", NO_MODIFIERS, CMD_HOME, KeySet::accelerator},
     {"End", NO_MODIFIERS, CMD_END, KeySet::accelerator},
     {"KeyV", NO_MODIFIERS, CMD_SHOW_ANALYSIS, KeySet::accelerator},
-    {"KeyR", NO_MODIFIERS, CMD_REVIEW_GAME, KeySet::accelerator},
     {"Digit1", NO_MODIFIERS, COLUMN_COMMANDS[0], KeySet::accelerator},
     {"Digit2", NO_MODIFIERS, COLUMN_COMMANDS[1], KeySet::accelerator},
     {"Digit3", NO_MODIFIERS, COLUMN_COMMANDS[2], KeySet::accelerator},
@@ -132,5 +134,7 @@ constexpr std::array<KeyBinding, 32> KEYS = {{
     {"KeyQ", CTRL, KEY_CLOSE_WINDOW, KeySet::linux_extra},
     {"F10", NO_MODIFIERS, KEY_OPEN_MENU_BAR, KeySet::linux_extra},
 }};
+// Every key of the table is filled in: a count larger than the list leaves empty keys.
+static_assert(std::ranges::none_of(KEYS, [](const KeyBinding& key) { return key.key == nullptr; }));
 
 }  // namespace brantic::core

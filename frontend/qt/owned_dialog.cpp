@@ -40,7 +40,8 @@ bool is_input(QEvent::Type type) {
 // would also make Qt count the owner as blocked and refuse drops on it.
 void tell_owner(const QWidget& dialog, const QWidget& owner) {
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11) return;
+  // The offscreen platform answers for X11 too, but with no connection.
+  if (!x11 || !x11->connection()) return;
   const auto owner_id = static_cast<xcb_window_t>(owner.winId());
   xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE,
                       static_cast<xcb_window_t>(dialog.winId()), XCB_ATOM_WM_TRANSIENT_FOR,
