@@ -16,8 +16,12 @@ function linkedMoves(fragment = location.hash) {
 // An empty board leaves the address bare.
 function showInAddress(moves) {
   shownHash = moves ? PREFIX + moves : "";
-  if (location.hash === shownHash) return;
-  history.replaceState(history.state, "", shownHash || location.pathname + location.search);
+  putInAddress(shownHash);
+}
+
+function putInAddress(hash) {
+  if (location.hash === hash) return;
+  history.replaceState(history.state, "", hash || location.pathname + location.search);
 }
 
 // From the program, whenever the game changed.
@@ -49,6 +53,9 @@ function onHashChange(event) {
   const linked = linkedMoves(hash);
   if (linked === null || hash === shownHash) return;
   post(EVENT.openMoves, linked.length, 0, linked);
+  // The address goes on showing the board: an opened position puts itself there, and a refused
+  // link must not stay to be copied or reloaded.
+  putInAddress(shownHash);
 }
 
 export async function copyLink() {
