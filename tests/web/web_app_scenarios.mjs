@@ -230,7 +230,8 @@ async function liveRegion(env, browser) {
   }
   await game.clickColumn(3);
   const box = await waitFor("the result", 5000, () => game.dialog());
-  await waitFor("the result read out", 5000, async () => (await game.announced()) === box.text);
+  await waitFor("the result read out", 5000, async () =>
+    (await game.announced()) === `Yellow plays column 4. Yellow wins. ${box.text}`);
   await game.pressButton("OK");
   // The engine's search lines go to the status line only.
   await game.menu("Options", "2 Players");
