@@ -1,4 +1,4 @@
-// The browser program never misled: links that keep the address true, marks at
+// The browser program never misled: links that keep the game and the address true, marks at
 // once for the empty board, a press that only closes a menu, what a screen reader hears, keys
 // on any layout, F1, readable help pages and the site server's usage.
 import { spawnSync } from "node:child_process";
@@ -19,6 +19,31 @@ function expect(condition, message) {
 }
 
 const hash = (game) => game.page.evaluate(() => location.hash);
+
+const keptGame = (game) => game.page.evaluate(() => localStorage.getItem("brantic.game"));
+
+// Play 4 3 5, open a malformed link, close its box, open the page again: the game is there.
+async function refusedLinkKeepsGame(env, browser) {
+  const game = await Game.open(browser.context, env.url);
+  await game.menu("Options", "2 Players");
+  for (const column of [3, 2, 4]) await game.clickColumn(column);
+  const three = boardWith({ 3: "Y", 2: "R", 4: "Y" });
+  await game.waitForBoard("three stones", three);
+  await waitFor("the game kept", 5000, async () => (await keptGame(game))?.includes("\"435\""));
+  const kept = await keptGame(game);
+  await game.page.goto("about:blank");
+  await game.page.goto(`${env.url}#moves=9x`);
+  await game.waitForStart();
+  await game.waitForDialog("Error !");
+  await game.pressButton("OK");
+  await sleep(500);
+  expect((await keptGame(game)) === kept, `the refused link left ${await keptGame(game)}`);
+  await game.page.goto("about:blank");
+  await game.page.goto(env.url);
+  await game.waitForStart();
+  await game.waitForBoard("the kept game", three);
+  expect(await game.checked("2 Players"), "2 Players was lost");
+}
 
 // A refused link typed into a running page gives the address back to the board's position.
 async function refusedLinkLeavesAddress(env, browser) {
@@ -158,6 +183,7 @@ async function serverUsage() {
 const PHONE_390 = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };
 
 export const ROUND_THREE_SCENARIOS = [
+  ["a refused link keeps the kept game", refusedLinkKeepsGame],
   ["a refused link gives the address back", refusedLinkLeavesAddress],
   ["an empty-board link shows its marks", emptyBoardLinkShowsMarks],
   ["a click that closes a menu drops no stone",

@@ -36,11 +36,13 @@ export function restoreGame() {
   const linked = linkedMoves();
   const kept = keptGame();
   const keptShown = kept && kept.moves.slice(0, kept.shown);
-  if (kept && (linked === null || linked === keptShown)) {
+  // The kept game comes first, also under a link: a refused link then leaves it as it was.
+  if (kept) {
     post(EVENT.restoreOptions, kept.twoPlayers ? 1 : 0, kept.randomize ? 1 : 0);
     // The kept game is quietly dropped if it no longer reads.
     post(EVENT.openMoves, kept.shown, 1, kept.moves);
-  } else if (linked !== null) {
+  }
+  if (linked !== null && linked !== keptShown) {
     if (kept === null) forgetGame();
     post(EVENT.openMoves, linked.length, 0, linked);
   }
