@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frontend/actions/board_actions.h"
+#include "frontend/actions/board_analysis.h"
 #include "frontend/actions/modal_calls.h"
 #include "frontend/actions/option_commands.h"
 #include "frontend/board/finished_position.h"
@@ -76,6 +77,8 @@ void open_moves(core::GameState& state, core::Platform& platform, const std::str
   state.record = *read.record;
   const int steps = std::min(shown, state.record.count);
   for (int i = 0; i < steps; ++i) core::handle_command(state, platform, CMD_FORWARD);
+  // Each step starts the marks of its position; the empty board takes no step.
+  core::update_analysis(state, platform);
 }
 
 void restore_options(core::GameState& state, core::Platform& platform, bool two_players,
@@ -87,18 +90,30 @@ void restore_options(core::GameState& state, core::Platform& platform, bool two_
 
 std::optional<std::string> move_announcement(const core::BoardGrid& before,
                                              const core::BoardGrid& after) {
-  int added = -1;
+  int changed = -1;
   for (int cell = 0; cell < core::CELLS; ++cell) {
     if (before.cells[cell] == after.cells[cell]) continue;
-    if (before.cells[cell] != 0 || added >= 0) return std::nullopt;
-    added = cell;
+    if (changed >= 0) return std::nullopt;
+    changed = cell;
   }
-  if (added < 0) return std::nullopt;
-  const int colour = after.cells[added];
-  std::string text =
-      std::string(colour_name(colour)) + " plays column " + std::to_string(added / ROWS + 1) + ".";
-  if (!core::game_is_over(after)) text += std::string(" ") + colour_name(-colour) + " to move.";
-  return text;
+  if (changed < 0) return std::nullopt;
+  const std::string column = " column " + std::to_string(changed / ROWS + 1) + ".";
+  if (after.cells[changed] == 0) {
+    // A step back: the stone's owner is to move again.
+    const std::string owner = colour_name(before.cells[changed]);
+    return owner + " takes back" + column + " " + owner + " to move.";
+  }
+  if (before.cells[changed] != 0) return std::nullopt;
+  const int colour = after.cells[changed];
+  const std::string text = std::string(colour_name(colour)) + " plays" + column;
+  switch (core::check_end(after.cells)) {
+    case core::FOUR_IN_A_LINE:
+      return text + " " + colour_name(colour) + " wins.";
+    case core::BOARD_FULL:
+      return text + " The board is full: a draw.";
+    default:
+      return text + " " + colour_name(-colour) + " to move.";
+  }
 }
 
 }  // namespace brantic::web

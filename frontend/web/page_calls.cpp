@@ -94,9 +94,10 @@ void set_status(const std::string& text) {
       page_copy(text));
 }
 
-void show_message(const std::string& text, const std::string& title) {
-  MAIN_THREAD_EM_ASM({ BranticPage.showMessage(UTF8ToString($0), UTF8ToString($1)); }, text.c_str(),
-                     title.c_str());
+void show_message(const std::string& text, const std::string& title, const std::string& spoken) {
+  MAIN_THREAD_EM_ASM(
+      { BranticPage.showMessage(UTF8ToString($0), UTF8ToString($1), UTF8ToString($2)); },
+      text.c_str(), title.c_str(), spoken.c_str());
 }
 
 void show_about() {

@@ -34,7 +34,8 @@ void set_status(const std::string& text);
 void set_about_text(const std::string& title, const std::string& text);
 
 // Start a dialog and return at once; the page posts a reply event when it closes.
-void show_message(const std::string& text, const std::string& title);
+// spoken: what the screen reader hears as the box comes up.
+void show_message(const std::string& text, const std::string& title, const std::string& spoken);
 void show_about();
 void pick_file_to_open();
 void ask_save_name();

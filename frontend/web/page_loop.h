@@ -15,6 +15,9 @@ class PageLoop {
   virtual void end_loop() = 0;
   // The save dialog chose this name: the page takes the file once the command has run.
   virtual void expect_save(const std::string& name) = 0;
+  // What a screen reader has not heard yet of the board (a move, a step), or "": read out with
+  // a box that comes before the event's end, such as the one that ends the game.
+  virtual std::string unannounced_move() = 0;
 
  protected:
   ~PageLoop() = default;

@@ -90,11 +90,17 @@ std::string menus() {
   return out + "]";
 }
 
-// The accelerators every program has; the Linux program's extras are its own.
+// The accelerators every program has, and F1 for help as on a desktop; the Linux program's other
+// extras are its own (the page's menus have their own keys, and a tab closes as the browser says).
+bool page_key(const core::KeyBinding& key) {
+  return key.set == core::KeySet::accelerator ||
+         (key.command == CMD_HELP && key.modifiers == core::NO_MODIFIERS);
+}
+
 std::string keys() {
   std::string out = "[";
   for (const core::KeyBinding& key : core::KEYS) {
-    if (key.set != core::KeySet::accelerator) continue;
+    if (!page_key(key)) continue;
     if (out.size() > 1) out += ",";
     out += "{\"key\":" + quoted(key.key) + ",\"command\":" + number(key.command) + "}";
   }

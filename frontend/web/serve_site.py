@@ -4,9 +4,10 @@ isolation, without which a page gets no shared memory and so no threads.
 
 usage: serve_site.py FOLDER [PORT]   (port 0 picks a free one; the address is printed)
 """
+import argparse
 import functools
 import http.server
-import sys
+import os
 
 
 class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
@@ -30,9 +31,17 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    folder = sys.argv[1]
-    port = int(sys.argv[2]) if len(sys.argv) > 2 else 8000
-    handler = functools.partial(IsolatedHandler, directory=folder)
+    parser = argparse.ArgumentParser(
+        description="Serves FOLDER on 127.0.0.1 with cross-origin isolation.")
+    parser.add_argument("folder", help="the site's folder")
+    parser.add_argument("port", nargs="?", type=int, default=8000,
+                        help="the port (default 8000; 0 picks a free one)")
+    args = parser.parse_args()
+    # A mistyped option must not end up served as an empty site.
+    if not os.path.isdir(args.folder):
+        parser.error(f"{args.folder} is not a folder")
+    handler = functools.partial(IsolatedHandler, directory=args.folder)
+    port = args.port
     with http.server.ThreadingHTTPServer(("127.0.0.1", port), handler) as server:
         print(f"http://127.0.0.1:{server.server_address[1]}/", flush=True)
         server.serve_forever()

@@ -16,7 +16,8 @@ void WebPlatform::enable_menu_item(int command, bool enabled) {
 }
 
 void WebPlatform::message_box(const std::string& text, const std::string& title) {
-  page::show_message(text, title);
+  const std::string move = window_.unannounced_move();
+  page::show_message(text, title, move.empty() ? text : move + " " + text);
   window_.run_until_reply();
 }
 

@@ -132,10 +132,13 @@ void WindowThread::keep_game() {
     kept_game_ = game;
     page::keep_game(game);
   }
-  if (const std::optional<std::string> move = move_announcement(announced_grid_, state_.grid)) {
-    page::announce(*move);
-  }
+  if (const std::string move = unannounced_move(); !move.empty()) page::announce(move);
+}
+
+std::string WindowThread::unannounced_move() {
+  const std::optional<std::string> move = move_announcement(announced_grid_, state_.grid);
   announced_grid_ = state_.grid;
+  return move.value_or("");
 }
 
 void WindowThread::keep_files() {

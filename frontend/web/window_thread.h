@@ -37,6 +37,7 @@ class WindowThread : public PageLoop {
   // the game to the page's keeping, and a move just made to the screen reader.
   void keep_files();
   void keep_game();
+  std::string unannounced_move() override;
 
   core::GameState state_;
   WebPlatform platform_{*this};

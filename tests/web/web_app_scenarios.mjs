@@ -120,12 +120,12 @@ async function positionLinks(env, browser) {
   const copied = await waitFor("the copied link", 5000, () =>
     game.page.evaluate(() => navigator.clipboard.readText()));
   expect(copied.endsWith("/index.html#moves=4453"), `Copy Link gave ${copied}`);
-  // Bad fragments are refused in the usual box, and the board stays empty.
+  // Bad fragments are refused in the usual box, and with no game kept the board stays empty.
   for (const [fragment, reason] of [["44a9", "Columns are the digits 1 to 7."],
     ["4444444", "Move 7 goes into a full column."],
     ["12121212", "The game is over before move 8."]]) {
+    await game.page.evaluate(() => localStorage.clear());
     await game.page.goto("about:blank");
-    await game.page.evaluate(() => localStorage.clear()).catch(() => {});
     await game.page.goto(`${env.url}#moves=${fragment}`);
     await game.waitForStart();
     const box = await game.waitForDialog("Error !");
@@ -230,7 +230,8 @@ async function liveRegion(env, browser) {
   }
   await game.clickColumn(3);
   const box = await waitFor("the result", 5000, () => game.dialog());
-  await waitFor("the result read out", 5000, async () => (await game.announced()) === box.text);
+  await waitFor("the result read out", 5000, async () =>
+    (await game.announced()) === `Yellow plays column 4. Yellow wins. ${box.text}`);
   await game.pressButton("OK");
   // The engine's search lines go to the status line only.
   await game.menu("Options", "2 Players");

@@ -16,8 +16,12 @@ function linkedMoves(fragment = location.hash) {
 // An empty board leaves the address bare.
 function showInAddress(moves) {
   shownHash = moves ? PREFIX + moves : "";
-  if (location.hash === shownHash) return;
-  history.replaceState(history.state, "", shownHash || location.pathname + location.search);
+  putInAddress(shownHash);
+}
+
+function putInAddress(hash) {
+  if (location.hash === hash) return;
+  history.replaceState(history.state, "", hash || location.pathname + location.search);
 }
 
 // From the program, whenever the game changed.
@@ -32,11 +36,13 @@ export function restoreGame() {
   const linked = linkedMoves();
   const kept = keptGame();
   const keptShown = kept && kept.moves.slice(0, kept.shown);
-  if (kept && (linked === null || linked === keptShown)) {
+  // The kept game comes first, also under a link: a refused link then leaves it as it was.
+  if (kept) {
     post(EVENT.restoreOptions, kept.twoPlayers ? 1 : 0, kept.randomize ? 1 : 0);
     // The kept game is quietly dropped if it no longer reads.
     post(EVENT.openMoves, kept.shown, 1, kept.moves);
-  } else if (linked !== null) {
+  }
+  if (linked !== null && linked !== keptShown) {
     if (kept === null) forgetGame();
     post(EVENT.openMoves, linked.length, 0, linked);
   }
@@ -49,6 +55,9 @@ function onHashChange(event) {
   const linked = linkedMoves(hash);
   if (linked === null || hash === shownHash) return;
   post(EVENT.openMoves, linked.length, 0, linked);
+  // The address goes on showing the board: an opened position puts itself there, and a refused
+  // link must not stay to be copied or reloaded.
+  putInAddress(shownHash);
 }
 
 export async function copyLink() {

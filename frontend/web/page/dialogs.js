@@ -36,11 +36,11 @@ function showDialog(dialog, answer, escapeCloses) {
   dialog.showModal();
 }
 
-export function showMessage(text, title) {
+export function showMessage(text, title, spoken = text) {
   const box = $("message-box");
   box.querySelector(".caption").textContent = title;
   box.querySelector(".text").textContent = text;
-  announce(text);
+  announce(spoken);
   showDialog(box, () => reply(1), true);
 }
 

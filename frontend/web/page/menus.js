@@ -438,10 +438,28 @@ export function buildMenus(table, pageItems, onChoose) {
   });
 }
 
+// A press outside the menu bar that closes an open menu does only that: neither it nor the
+// click it ends in reaches the board or a button beneath.
+let swallowClick = false;
+
+function swallow(event) {
+  event.preventDefault();
+  event.stopPropagation();
+}
+
 export function startMenus() {
   document.addEventListener("pointerdown", (event) => {
-    if (!event.target.closest("#menubar")) closeMenus();
-  });
+    swallowClick = false;
+    if (event.target.closest("#menubar") || !menuIsOpen()) return;
+    closeMenus();
+    swallowClick = true;
+    swallow(event);
+  }, { capture: true });
+  document.addEventListener("click", (event) => {
+    if (!swallowClick) return;
+    swallowClick = false;
+    swallow(event);
+  }, { capture: true });
 }
 
 const items = (command) => document.querySelectorAll(`#menubar .item[data-command="${command}"]`);

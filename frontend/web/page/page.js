@@ -44,8 +44,10 @@ function keyName(position) {
   return digit ? digit[1] : position;
 }
 
+// The number row drops stones whatever the layout types on it ("&" for 1 on some).
 function gameKey(event) {
-  return keys.get(event.key.length === 1 ? event.key.toLowerCase() : event.key);
+  const column = /^Digit\d$/.test(event.code) ? keys.get(keyName(event.code)) : undefined;
+  return column ?? keys.get(event.key.length === 1 ? event.key.toLowerCase() : event.key);
 }
 
 function onKey(event) {
