@@ -62,8 +62,8 @@ constexpr std::array<MenuItem, 33> MENU = {{
     {1, "&About", CMD_ABOUT, MenuKind::plain},
 }};
 // Every item of the table is filled in: a count larger than the list leaves empty items.
-static_assert(std::ranges::none_of(MENU,
-                                   [](const MenuItem& item) { return item.label == nullptr; }));
+static_assert(std::none_of(MENU.begin(), MENU.end(),
+                           [](const MenuItem& item) { return item.label == nullptr; }));
 
 // The item of this command, or nullptr.
 constexpr const MenuItem* menu_item(int command) {
@@ -135,6 +135,7 @@ constexpr std::array<KeyBinding, 31> KEYS = {{
     {"F10", NO_MODIFIERS, KEY_OPEN_MENU_BAR, KeySet::linux_extra},
 }};
 // Every key of the table is filled in: a count larger than the list leaves empty keys.
-static_assert(std::ranges::none_of(KEYS, [](const KeyBinding& key) { return key.key == nullptr; }));
+static_assert(std::none_of(KEYS.begin(), KEYS.end(),
+                           [](const KeyBinding& key) { return key.key == nullptr; }));
 
 }  // namespace brantic::core
