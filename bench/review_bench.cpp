@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bench_games.h"
 #include "bench/bench_setup.h"
 #include "engine/solver/move_verdict.h"
 #include "frontend/engine_link/column_solver.h"
@@ -38,35 +39,6 @@ double seconds_since(Clock::time_point start) {
 // figure.
 double cpu_seconds() {
   return static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
-}
-
-std::vector<std::string> oracle_games(const std::string& folder) {
-  std::vector<std::string> games;
-  for (const char* name : {"solved-positions.txt", "solved-quiet-positions.txt"}) {
-    std::ifstream in(folder + "/" + name);
-    std::string line;
-    while (std::getline(in, line))
-      if (!line.empty() && line[0] != '#') games.push_back(line.substr(0, line.find(' ')));
-  }
-  return games;
-}
-
-// Random legal moves; only the last may make four.
-std::string random_game(int length, std::mt19937& rng) {
-  for (;;) {
-    solver::SolverPosition p;
-    std::string moves;
-    bool over = false;
-    while (static_cast<int>(moves.size()) < length && !over) {
-      const int column = std::uniform_int_distribution<int>(0, 6)(rng);
-      const solver::Squares move = solver::column_move(p, column);
-      if (!move) continue;
-      over = solver::wins_at_once(p, move);
-      solver::play_square(p, move);
-      moves += static_cast<char>('1' + column);
-    }
-    if (static_cast<int>(moves.size()) == length) return moves;
-  }
 }
 
 core::AnalysisRequest position_before(const std::string& game, std::size_t move) {
@@ -143,11 +115,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string book = argv[2];
-  const std::vector<std::string> oracle = oracle_games(argv[1]);
+  const std::vector<std::string> oracle = bench::oracle_move_strings(argv[1]);
   std::mt19937 rng(2026);
   std::vector<std::string> random;
   for (int i = 0; i < 20; ++i)
-    random.push_back(random_game(std::uniform_int_distribution<int>(20, 42)(rng), rng));
+    random.push_back(
+        bench::random_move_string(std::uniform_int_distribution<int>(20, 42)(rng), rng, true));
   const std::atomic<int> never{0};
 
   std::printf("games: %zu from the oracle files, %zu random\n", oracle.size(), random.size());
@@ -211,7 +184,8 @@ int main(int argc, char** argv) {
     Figures stop;
     std::uniform_int_distribution<int> delay(1, 200);
     for (int round = 0; round < 60; ++round) {
-      const std::string game = random_game(std::uniform_int_distribution<int>(20, 42)(rng), rng);
+      const std::string game =
+          bench::random_move_string(std::uniform_int_distribution<int>(20, 42)(rng), rng, true);
       std::atomic<int> abort{0};
       std::thread worker([&] { review(kept, game, abort); });
       std::this_thread::sleep_for(std::chrono::milliseconds(delay(rng)));

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_games.h"
 #include "bench/bench_setup.h"
 #include "engine/solver/column_values.h"
 #include "engine/tables.h"
@@ -43,35 +44,6 @@ double cpu_seconds() {
 
 double seconds_since(double start) {
   return cpu_seconds() - start;
-}
-
-std::vector<std::string> oracle_moves(const std::string& folder) {
-  std::vector<std::string> moves;
-  for (const char* name : {"solved-positions.txt", "solved-quiet-positions.txt"}) {
-    std::ifstream in(folder + "/" + name);
-    std::string line;
-    while (std::getline(in, line))
-      if (!line.empty() && line[0] != '#') moves.push_back(line.substr(0, line.find(' ')));
-  }
-  return moves;
-}
-
-// Random legal moves with no four made; the game is never over.
-std::string random_moves(int stones, std::mt19937& rng) {
-  for (;;) {
-    solver::SolverPosition p;
-    std::string moves;
-    bool over = false;
-    while (static_cast<int>(moves.size()) < stones && !over) {
-      const int column = std::uniform_int_distribution<int>(0, 6)(rng);
-      const solver::Squares move = solver::column_move(p, column);
-      if (!move) continue;
-      over = solver::wins_at_once(p, move);
-      solver::play_square(p, move);
-      moves += static_cast<char>('1' + column);
-    }
-    if (!over) return moves;
-  }
 }
 
 // Sets the flag after the cap unless the work ends first.
@@ -278,7 +250,7 @@ void settle_times(const std::vector<std::string>& oracle, const solver::OpeningB
       "capped\n");
   for (int stones = 0; stones <= 30; ++stones) {
     MarksSample row;
-    for (int i = 0; i < 20; ++i) measure(random_moves(stones, rng), row);
+    for (int i = 0; i < 20; ++i) measure(bench::random_move_string(stones, rng, false), row);
     std::printf("%6d  %11.4f %8.4f   %12.4f %8.4f   %13.4f %8.4f  %d/%d/%d\n", stones,
                 mean(row.before.seconds), row.before.longest(), mean(row.outcome.seconds),
                 row.outcome.longest(), mean(row.distance.seconds), row.distance.longest(),
@@ -300,7 +272,7 @@ int main(int argc, char** argv) {
                  "usage: solver_settle_bench ORACLE_DIR [BOOK] [CAP_SECONDS] [--settle-only]\n");
     return 2;
   }
-  const std::vector<std::string> oracle = oracle_moves(argv[1]);
+  const std::vector<std::string> oracle = bench::oracle_move_strings(argv[1]);
   solver::BookLoad load{solver::BookStatus::missing, {}, {}};
   if (argc > 2 && argv[2][0]) load = solver::load_opening_book(std::string(argv[2]));
   // The values search writes nothing, but the engine's files belong out of the way all the same.
