@@ -248,8 +248,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 void MainWindow::show_strip(bool shown) {
   if (strip_->isHidden() != shown) return;
   strip_->setVisible(shown);
-  // Before the window is first shown, its start size includes the strip already.
+  // Before the window is first shown, its start size includes the strip already. A maximised or
+  // full-screen window keeps its size (a resize would end that state): the board makes room.
   if (!isVisible()) return;
+  if (isMaximized() || isFullScreen()) {
+    strip_growth_ = 0;
+    return;
+  }
   if (!shown) {
     resize(width(), height() - strip_growth_);
     return;
