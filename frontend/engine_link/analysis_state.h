@@ -1,5 +1,5 @@
 // What the front end keeps about the analysis running in the background: the marks of the shown
-// position and the review of the game the record holds. Both run on the one engine worker, in
+// position and the review of the game the record holds. Both run on the analysis worker, in
 // one run: the review's moves the book answers first, then the marks, then the rest of the review.
 #pragma once
 
