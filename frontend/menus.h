@@ -26,7 +26,7 @@ struct MenuItem {
 };
 
 // The menu bar, popup by popup, in order.
-constexpr std::array<MenuItem, 33> MENU = {{
+constexpr std::array<MenuItem, 34> MENU = {{
     {0, "File", 0, MenuKind::popup},
     {1, "Save Game", CMD_SAVE_GAME, MenuKind::plain},
     {1, "Load Game", CMD_LOAD_GAME, MenuKind::plain},
@@ -38,6 +38,7 @@ constexpr std::array<MenuItem, 33> MENU = {{
     {1, "To the Start\tHome", CMD_HOME, MenuKind::plain},
     {1, "To the End\tEnd", CMD_END, MenuKind::plain},
     {1, "&Play", CMD_PLAY, MenuKind::plain},
+    {1, "Review Game\tR", CMD_REVIEW_GAME, MenuKind::check},
     {0, "Options", 0, MenuKind::popup},
     {1, "Levels", 0, MenuKind::popup},
     {2, "Beginner", CMD_BEGINNER, MenuKind::radio},
@@ -99,7 +100,7 @@ struct KeyBinding {
 
 // Accelerators look at no modifier: B toggles CMD_SPARE_OPTION, which has no menu item, and keys
 // 1 to 7, on the main row and on the keypad, drop a stone in their column.
-constexpr std::array<KeyBinding, 31> KEYS = {{
+constexpr std::array<KeyBinding, 32> KEYS = {{
     {"KeyN", NO_MODIFIERS, CMD_NEW_GAME, KeySet::accelerator},
     {"KeyQ", NO_MODIFIERS, CMD_QUIT, KeySet::accelerator},
     {"KeyP", NO_MODIFIERS, CMD_PLAY, KeySet::accelerator},
@@ -111,6 +112,7 @@ constexpr std::array<KeyBinding, 31> KEYS = {{
     {"Home", NO_MODIFIERS, CMD_HOME, KeySet::accelerator},
     {"End", NO_MODIFIERS, CMD_END, KeySet::accelerator},
     {"KeyV", NO_MODIFIERS, CMD_SHOW_ANALYSIS, KeySet::accelerator},
+    {"KeyR", NO_MODIFIERS, CMD_REVIEW_GAME, KeySet::accelerator},
     {"Digit1", NO_MODIFIERS, COLUMN_COMMANDS[0], KeySet::accelerator},
     {"Digit2", NO_MODIFIERS, COLUMN_COMMANDS[1], KeySet::accelerator},
     {"Digit3", NO_MODIFIERS, COLUMN_COMMANDS[2], KeySet::accelerator},

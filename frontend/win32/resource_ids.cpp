@@ -37,4 +37,5 @@ static_assert(IDM_COLUMN_6 == brantic::COLUMN_COMMANDS[5]);
 static_assert(IDM_COLUMN_7 == brantic::COLUMN_COMMANDS[6]);
 static_assert(IDM_HOME == brantic::CMD_HOME);
 static_assert(IDM_END == brantic::CMD_END);
+static_assert(IDM_REVIEW_GAME == brantic::CMD_REVIEW_GAME);
 static_assert(IDM_PERFECT_OPPONENT == brantic::CMD_PERFECT_OPPONENT);

@@ -83,7 +83,7 @@ class MainWindowTest : public QObject {
       }
       expected << prefix + label + (item.command == CMD_QUIT ? "\tQ" : "");
     }
-    QCOMPARE(items.size(), 27);
+    QCOMPARE(items.size(), 28);
     QCOMPARE(items, expected);
   }
 
@@ -115,7 +115,7 @@ class MainWindowTest : public QObject {
       QTest::keyClick(window.board(), key.key(), key.keyboardModifiers());
       expected.push_back(binding.command);
     }
-    QCOMPARE(expected.size(), std::size_t{25});
+    QCOMPARE(expected.size(), std::size_t{26});
     QCOMPARE(window.commands, expected);
   }
 
