@@ -17,6 +17,7 @@
 
 #include "frontend/actions/board_analysis.h"
 #include "frontend/board/board_geometry.h"
+#include "frontend/board/review_panel_layout.h"
 #include "frontend/board/strip_layout.h"
 #include "frontend/board/window_fit.h"
 #include "frontend/engine_link/column_solver.h"
@@ -115,14 +116,30 @@ QWidget* board_and_strip(StripWidget* strip, BoardWidget* board) {
   return area;
 }
 
+// The board and its strip, and the review panel beside or below them, hidden until Review Game is
+// on.
+QWidget* board_and_panel(QWidget* board_area, ReviewPanel* panel, QBoxLayout*& layout) {
+  auto* area = new QWidget;
+  layout = new QBoxLayout(QBoxLayout::LeftToRight, area);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(board_area, 1);
+  layout->addWidget(panel);
+  panel->hide();
+  return area;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const core::ProgramFolders& folders, const QString& images_folder)
-    : board_(new BoardWidget), strip_(new StripWidget(board_)), status_label_(new QLabel(this)) {
+    : board_(new BoardWidget),
+      strip_(new StripWidget(board_)),
+      review_panel_(new ReviewPanel),
+      status_label_(new QLabel(this)) {
   setWindowTitle("Brantic");
   setWindowIcon(QIcon(":/images/brantic-32.png"));
   setAcceptDrops(true);
-  setCentralWidget(board_and_strip(strip_, board_));
+  setCentralWidget(board_and_panel(board_and_strip(strip_, board_), review_panel_, panel_layout_));
   // A long status line is cut rather than widening the window.
   status_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   statusBar()->addWidget(status_label_, 1);
@@ -131,6 +148,9 @@ MainWindow::MainWindow(const core::ProgramFolders& folders, const QString& image
   create_keys();
   create_toolbar();
   connect(board_, &BoardWidget::pressed, this, &MainWindow::board_pressed);
+  // Once the list has finished with the key or click that chose the row.
+  connect(review_panel_, &ReviewPanel::step_chosen, this, &MainWindow::step_to_review_row,
+          Qt::QueuedConnection);
   state_.folders = folders;
   state_.analysis.finder = core::column_solver_finder(folders.book, solver::NATIVE_TABLE_BYTES);
   core::window_created(state_, platform_);
@@ -219,10 +239,19 @@ void MainWindow::dropEvent(QDropEvent* event) {
 }
 
 void MainWindow::fit_to_screen() {
-  const QSize chrome = sizeHint() - board_->sizeHint();
   const int status_width =
       status_label_->fontMetrics().horizontalAdvance(LONG_STATUS_LINE) + STATUS_MARGINS;
-  const QSize size = start_size(screen()->availableGeometry().size(), chrome, status_width);
+  const auto fitted = [&] {
+    const QSize chrome = sizeHint() - board_->sizeHint();
+    return start_size(screen()->availableGeometry().size(), chrome, status_width);
+  };
+  QSize size = fitted();
+  // A review panel shown from the start goes beside the board unless that window is narrow.
+  if (!review_panel_->isHidden() && core::review_panel_below(size.width(), size.height())) {
+    review_panel_->set_below(true);
+    panel_layout_->setDirection(QBoxLayout::TopToBottom);
+    size = fitted();
+  }
   // The start width stands even where it is wider than the board's proportions.
   proportioned_height_ = size.height();
   resize(size);
@@ -233,16 +262,29 @@ void MainWindow::fit_to_screen() {
 // corner dragged, the window maximised) stands: the board keeps its proportions inside it.
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
+  if (!review_panel_->isHidden()) place_review_panel();
   if (height() == proportioned_height_) return;
   proportioned_height_ = height();
   const bool width_chosen = event->oldSize().isValid() && event->oldSize().width() != width();
   if (width_chosen || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
-  // The area under the strip is the board's: the area is laid out at once, the board later.
+  // The area under the strip and beside or above the panel is the board's: the area is laid out
+  // at once, the board later.
   const QWidget* area = centralWidget();
-  const int board_height = area->height() - (strip_->isHidden() ? 0 : core::STRIP_HEIGHT);
+  const bool panel_shown = !review_panel_->isHidden();
+  const bool panel_below = panel_shown && review_panel_->below();
+  const int board_height = area->height() - (strip_->isHidden() ? 0 : core::STRIP_HEIGHT) -
+                           (panel_below ? core::REVIEW_PANEL_HEIGHT : 0);
+  const int panel_width = panel_shown && !panel_below ? core::REVIEW_PANEL_WIDTH : 0;
   const int width_for_height =
-      core::board_width_for_height(board_height) + (width() - area->width());
+      core::board_width_for_height(board_height) + panel_width + (width() - area->width());
   if (width_for_height != width()) resize(width_for_height, height());
+}
+
+void MainWindow::place_review_panel() {
+  const bool below = core::review_panel_below(width(), height());
+  if (below == review_panel_->below()) return;
+  review_panel_->set_below(below);
+  panel_layout_->setDirection(below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 void MainWindow::show_strip(bool shown) {
@@ -270,6 +312,38 @@ void MainWindow::show_strip(bool shown) {
   resize(width(), height() + strip_growth_);
 }
 
+void MainWindow::show_review_panel(bool shown) {
+  if (review_panel_->isHidden() != shown) return;
+  if (shown) place_review_panel();
+  review_panel_->setVisible(shown);
+  // As for the strip: the start size includes a panel shown before the window is, and a
+  // maximised or full-screen window keeps its size.
+  if (!isVisible()) return;
+  if (isMaximized() || isFullScreen()) {
+    panel_growth_ = {};
+    return;
+  }
+  if (!shown) {
+    resize(size() - panel_growth_);
+    panel_growth_ = {};
+    return;
+  }
+  const QRect frame = frameGeometry();
+  const QRect area = screen()->availableGeometry();
+  if (review_panel_->below()) {
+    const core::Span grown = core::grown_span(
+        {frame.top(), frame.height()}, {area.top(), area.height()}, core::REVIEW_PANEL_HEIGHT);
+    panel_growth_ = QSize(0, grown.length - frame.height());
+    move(frame.left(), grown.start);
+  } else {
+    const core::Span grown = core::grown_span(
+        {frame.left(), frame.width()}, {area.left(), area.width()}, core::REVIEW_PANEL_WIDTH);
+    panel_growth_ = QSize(grown.length - frame.width(), 0);
+    move(grown.start, frame.top());
+  }
+  resize(size() + panel_growth_);
+}
+
 void MainWindow::relay_status() {
   core::relay_column_marks(state_, platform_);
   if (const auto line = status_relay_.changed_line(state_.status)) {
@@ -279,6 +353,10 @@ void MainWindow::relay_status() {
 
 void MainWindow::board_pressed(int x, int board_width) {
   core::handle_click(state_, platform_, x, board_width);
+}
+
+void MainWindow::step_to_review_row(int moves) {
+  core::handle_review_step(state_, platform_, moves);
 }
 
 void MainWindow::create_menus() {

@@ -1,7 +1,8 @@
-// The main window: menu, keys, toolbar, board and status bar. Every slot hands its event to the
-// front-end core; the window keeps no game logic of its own.
+// The main window: menu, keys, toolbar, board, review panel and status bar. Every slot hands its
+// event to the front-end core; the window keeps no game logic of its own.
 #pragma once
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "frontend/qt/board_widget.h"
 #include "frontend/qt/platform_window.h"
 #include "frontend/qt/qt_platform.h"
+#include "frontend/qt/review_panel.h"
 #include "frontend/qt/strip_widget.h"
 
 namespace brantic::qt {
@@ -33,6 +35,12 @@ class MainWindow : public PlatformWindow {
   // Shows or hides the analysis strip; the window grows by its height, so that the board keeps
   // its size, as far as the screen's available area allows, and shrinks again by as much.
   void show_strip(bool shown) override;
+  ReviewPanel* review_panel() const override { return review_panel_; }
+  // Shows or hides the review panel: beside the board, or below it on a narrow or portrait
+  // window. A window that is neither maximised nor full screen grows by the panel as far as the
+  // screen's available area allows, and shrinks again by as much; one that is keeps its size,
+  // and the board makes room.
+  void show_review_panel(bool shown) override;
   QLabel* status_label() const override { return status_label_; }
   // The menu item or toolbar button of the command, or null.
   QAction* menu_action(int command) const override;
@@ -61,6 +69,8 @@ class MainWindow : public PlatformWindow {
   void deliver_engine_results();
   void relay_status();
   void board_pressed(int x, int board_width);
+  // A bar or row chosen in the review panel.
+  void step_to_review_row(int moves);
 
  private:
   void create_menus();
@@ -68,11 +78,15 @@ class MainWindow : public PlatformWindow {
   void create_toolbar();
   // Sizes the window for the screen it opens on.
   void fit_to_screen();
+  // Puts the review panel beside or below the board, as the window's size asks.
+  void place_review_panel();
 
   core::GameState state_;
   QtPlatform platform_{*this};
   BoardWidget* board_;
   StripWidget* strip_;
+  ReviewPanel* review_panel_;
+  QBoxLayout* panel_layout_ = nullptr;
   QLabel* status_label_;
   QTimer status_timer_;
   core::StatusRelay status_relay_;
@@ -84,6 +98,7 @@ class MainWindow : public PlatformWindow {
   std::vector<core::HeldReply> mailbox_;
   int proportioned_height_ = 0;
   int strip_growth_ = 0;  // how much the window grew when the strip appeared
+  QSize panel_growth_;    // and when the review panel appeared
   bool destroyed_ = false;
 };
 

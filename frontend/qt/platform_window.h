@@ -12,6 +12,7 @@
 namespace brantic::qt {
 
 class BoardWidget;
+class ReviewPanel;
 class StripWidget;
 
 class PlatformWindow : public QMainWindow {
@@ -21,11 +22,13 @@ class PlatformWindow : public QMainWindow {
   virtual core::GameState& state() = 0;
   virtual BoardWidget* board() const = 0;
   virtual StripWidget* strip() const = 0;
+  virtual ReviewPanel* review_panel() const = 0;
   virtual QLabel* status_label() const = 0;
   // The menu item of the command, or null.
   virtual QAction* menu_action(int command) const = 0;
   virtual void set_toolbar_image(int command, core::ToolbarImage image) = 0;
   virtual void show_strip(bool shown) = 0;
+  virtual void show_review_panel(bool shown) = 0;
   // Worker thread: hands the engine's column to the window thread.
   virtual void post_engine_result(int column, int turn) = 0;
   // Window thread: runs a menu, key, toolbar or posted command.

@@ -14,6 +14,7 @@
 #include "frontend/qt/about_box.h"
 #include "frontend/qt/board_widget.h"
 #include "frontend/qt/owned_dialog.h"
+#include "frontend/qt/review_panel.h"
 #include "frontend/qt/strip_widget.h"
 
 namespace brantic::qt {
@@ -85,6 +86,14 @@ void QtPlatform::show_analysis_strip(bool shown) {
 
 void QtPlatform::show_column_marks(const core::ColumnMarks& marks) {
   window_.strip()->show_marks(marks);
+}
+
+void QtPlatform::show_review_panel(bool shown) {
+  window_.show_review_panel(shown);
+}
+
+void QtPlatform::show_review(const core::GameReview& review) {
+  window_.review_panel()->show_review(review);
 }
 
 void QtPlatform::quit() {

@@ -8,18 +8,15 @@
 #include "frontend/board/mark_label.h"
 #include "frontend/board/strip_layout.h"
 #include "frontend/qt/board_widget.h"
+#include "frontend/qt/qt_colour.h"
 
 namespace brantic::qt {
 
 namespace {
 
-QColor colour(core::Rgb rgb) {
-  return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
 void draw_shape(QPainter& painter, const QRect& box, const core::MarkStyle& style) {
   painter.setPen(Qt::NoPen);
-  painter.setBrush(colour(style.fill));
+  painter.setBrush(qt_colour(style.fill));
   switch (style.shape) {
     case core::MarkShape::disc:
       painter.drawEllipse(box);
@@ -35,7 +32,7 @@ void draw_shape(QPainter& painter, const QRect& box, const core::MarkStyle& styl
     }
     case core::MarkShape::ring:
       painter.setBrush(Qt::NoBrush);
-      painter.setPen(QPen(colour(style.fill), core::STRIP_RING_WIDTH));
+      painter.setPen(QPen(qt_colour(style.fill), core::STRIP_RING_WIDTH));
       painter.drawEllipse(box.adjusted(1, 1, -1, -1));
       break;
     case core::MarkShape::none:
@@ -57,7 +54,7 @@ void draw_label(QPainter& painter, const QRect& box, const core::MarkStyle& styl
   const core::MarkLabel label = core::fit_label(wanted, style.shape, box.width(), measure);
   font.setPixelSize(label.font_pixels);
   painter.setFont(font);
-  painter.setPen(colour(style.text));
+  painter.setPen(qt_colour(style.text));
   const int line_height = label.font_pixels;
   int top = box.top() + (box.height() - static_cast<int>(label.lines.size()) * line_height) / 2;
   for (const std::string& line : label.lines) {
@@ -74,7 +71,7 @@ void draw_mark(QPainter& painter, const core::MarkBox& at, core::Mark mark, int 
   draw_shape(painter, box, style);
   if (hint) {
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(colour(core::STRIP_HINT_FRAME), core::STRIP_HINT_WIDTH));
+    painter.setPen(QPen(qt_colour(core::STRIP_HINT_FRAME), core::STRIP_HINT_WIDTH));
     const int gap = core::STRIP_HINT_GAP;
     painter.drawRect(box.adjusted(-gap, -gap, gap, gap));
   }
@@ -100,7 +97,7 @@ QSize StripWidget::sizeHint() const {
 
 void StripWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), colour(core::STRIP_BACKGROUND));
+  painter.fillRect(rect(), qt_colour(core::STRIP_BACKGROUND));
   painter.setRenderHint(QPainter::Antialiasing);
   const core::BoardRect board = core::board_rect(board_->width(), board_->height());
   for (int c = 0; c < COLUMNS; ++c) {

@@ -1,0 +1,34 @@
+// The moves of the game in the review panel, one row per move: number, the mover's colour, the
+// column, the verdict as a word with its symbol in its colour, and the value of the move played.
+// The row of the position shown is current; choosing another row, with a click or with Up, Down,
+// Page Up, Page Down, Home or End, asks for that position. Every other key is left to the main
+// window's accelerators.
+#pragma once
+
+#include <QListWidget>
+#include <vector>
+
+#include "frontend/board/game_review.h"
+
+namespace brantic::qt {
+
+class ReviewList : public QListWidget {
+  Q_OBJECT
+
+ public:
+  explicit ReviewList(QWidget* parent = nullptr);
+
+  // The rows, the shown move's row current and scrolled into view (none for 0).
+  void show_rows(const std::vector<core::ReviewRow>& rows, int shown_move);
+
+ signals:
+  // A row chosen by the player: the number of its move.
+  void row_chosen(int moves);
+
+ protected:
+  bool event(QEvent* event) override;
+  // Typing does not search the rows: a key that is no accelerator does nothing.
+  void keyboardSearch(const QString&) override {}
+};
+
+}  // namespace brantic::qt
