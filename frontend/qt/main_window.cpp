@@ -315,6 +315,9 @@ void MainWindow::show_strip(bool shown) {
 void MainWindow::show_review_panel(bool shown) {
   if (review_panel_->isHidden() != shown) return;
   if (shown) place_review_panel();
+  // Taken first: a window smaller than its least size with the panel is made that large at once.
+  const QRect frame = frameGeometry();
+  const QSize before = size();
   review_panel_->setVisible(shown);
   // As for the strip: the start size includes a panel shown before the window is, and a
   // maximised or full-screen window keeps its size.
@@ -324,11 +327,14 @@ void MainWindow::show_review_panel(bool shown) {
     return;
   }
   if (!shown) {
-    resize(size() - panel_growth_);
+    // The least size without the panel first, which would otherwise come with the next layout
+    // and hold the window at the least size it had with it.
+    centralWidget()->layout()->activate();
+    layout()->activate();
+    resize(before - panel_growth_);
     panel_growth_ = {};
     return;
   }
-  const QRect frame = frameGeometry();
   const QRect area = screen()->availableGeometry();
   if (review_panel_->below()) {
     const core::Span grown = core::grown_span(
@@ -341,7 +347,7 @@ void MainWindow::show_review_panel(bool shown) {
     panel_growth_ = QSize(grown.length - frame.width(), 0);
     move(grown.start, frame.top());
   }
-  resize(size() + panel_growth_);
+  resize(before + panel_growth_);
 }
 
 void MainWindow::relay_status() {

@@ -40,8 +40,9 @@ class RowDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-    return {option.rect.width(), core::REVIEW_ROW_HEIGHT};
+  // As wide as the list, which lays every row out across its whole width.
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    return {0, core::REVIEW_ROW_HEIGHT};
   }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -1,10 +1,13 @@
 // The native shell against Qt's offscreen platform: what reaches the core from the menu, the
-// keys, the toolbar, the board and drops, the engine's reply, the status relay and the folders.
+// keys, the toolbar, the board and drops, the engine's reply, the status relay, the review panel
+// and the folders.
 #include "frontend/qt/main_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +18,7 @@
 #include <thread>
 
 #include "frontend/board/board_geometry.h"
+#include "frontend/board/review_panel_layout.h"
 #include "frontend/board/strip_layout.h"
 #include "frontend/command_ids.h"
 #include "frontend/menus.h"
@@ -25,6 +29,105 @@
 #include "tests/qt/test_helpers.h"
 
 namespace brantic::qt {
+
+namespace {
+
+// A game of every verdict, with a turning point at its first move and a draw at its last.
+constexpr char REVIEWED_GAME[] = "233113233632";
+constexpr int REVIEWED_MOVES = sizeof(REVIEWED_GAME) - 1;
+
+// A game file as the program writes it: 42 entries, each followed by a blank.
+std::string game_file_text(const std::string& moves) {
+  std::string text;
+  for (int i = 0; i < core::CELLS; ++i) {
+    const int column = i < static_cast<int>(moves.size()) ? moves[i] - '1' : -1;
+    text += std::to_string(column) + ' ';
+  }
+  return text;
+}
+
+// The stones in each column after the game's first moves.
+std::array<int, COLUMNS> heights_after(const std::string& moves, int count) {
+  std::array<int, COLUMNS> heights{};
+  for (int i = 0; i < count; ++i) ++heights[moves[i] - '1'];
+  return heights;
+}
+
+// A finder that never answers: every row of a review waits.
+void leave_values_unknown(MainWindow& window) {
+  window.state().analysis.finder = [](const core::AnalysisRequest&, const std::atomic<int>&,
+                                      const core::ColumnReport&) {};
+}
+
+// One line of brantic-cli --mode review: "9 5 mistake draw win 33".
+struct CliRow {
+  int number, column;
+  QString verdict, played, best;
+};
+
+std::vector<CliRow> cli_review(const QString& moves) {
+  QProcess cli;
+  cli.start(BRANTIC_CLI, {"--mode", "review", "--quiet", "--book", BRANTIC_TEST_BOOK, moves});
+  std::vector<CliRow> rows;
+  if (!cli.waitForFinished(300000) || cli.exitCode() != 0) return rows;
+  for (const QString& line : QString(cli.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {
+    QStringList fields = line.split(' ');
+    const auto cell = [&fields] {
+      const QString kind = fields.takeFirst();
+      return kind == "draw" ? kind : kind + " in " + fields.takeFirst();
+    };
+    CliRow row{fields.takeFirst().toInt(), fields.takeFirst().toInt(), fields.takeFirst(), {}, {}};
+    row.played = cell();
+    row.best = cell();
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+const char* verdict_symbol(const QString& word) {
+  for (const solver::Verdict verdict : {solver::Verdict::best, solver::Verdict::inaccuracy,
+                                        solver::Verdict::mistake, solver::Verdict::blunder}) {
+    if (word == solver::verdict_word(verdict)) return core::verdict_mark(verdict).symbol;
+  }
+  return "";
+}
+
+QString counted(int count, const QString& one, const QString& many) {
+  return QString::number(count) + ' ' + (count == 1 ? one : many);
+}
+
+QString summary_from(const std::vector<CliRow>& rows, int parity, const QString& colour) {
+  std::map<QString, int> counts;
+  for (const CliRow& row : rows) {
+    if (row.number % 2 == parity) ++counts[row.verdict];
+  }
+  return colour + ": " + counted(counts["best"], "best", "best") + ", " +
+         counted(counts["inaccuracy"], "inaccuracy", "inaccuracies") + ", " +
+         counted(counts["mistake"], "mistake", "mistakes") + ", " +
+         counted(counts["blunder"], "blunder", "blunders");
+}
+
+// The board as drawn, in its proportions inside the board's widget.
+QSize board_picture(const MainWindow& window) {
+  const core::BoardRect board = core::board_rect(window.board()->width(), window.board()->height());
+  return {board.width, board.height};
+}
+
+// Whether the review panel lies below the board's widget, or beside it.
+bool panel_after_board(const MainWindow& window, bool below) {
+  const QWidget* board = window.board();
+  const QPoint board_end =
+      board->mapTo(&window, QPoint(0, 0)) + QPoint(board->width(), board->height());
+  const QPoint panel_at = window.review_panel()->mapTo(&window, QPoint(0, 0));
+  return below ? panel_at.y() == board_end.y() : panel_at.x() == board_end.x();
+}
+
+bool near(QColor seen, core::Rgb wanted) {
+  return std::abs(seen.red() - wanted.red) <= 2 && std::abs(seen.green() - wanted.green) <= 2 &&
+         std::abs(seen.blue() - wanted.blue) <= 2;
+}
+
+}  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -192,6 +295,247 @@ class MainWindowTest : public QObject {
     QCOMPARE(status->mapTo(&window, QPoint(0, status->height())).y(), window.height());
     QVERIFY(window.board()->mapTo(&window, QPoint(0, window.board()->height())).y() <=
             status->mapTo(&window, QPoint(0, 0)).y());
+  }
+
+  // Review Game: the panel goes below a narrow window, which grows by its height, and beside a
+  // wide one, which grows by its width as far as the screen allows; the board keeps its size,
+  // and hiding the panel gives the window its size back.
+  void reviewGameGrowsTheWindowByThePanel_data() {
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<bool>("below");
+    // A height alone asked for: the width follows it, in the board's proportions.
+    QTest::newRow("below a narrow window") << QSize(-1, 300) << true;
+    QTest::newRow("beside a wide window") << QSize(620, 400) << false;
+  }
+  void reviewGameGrowsTheWindowByThePanel() {
+    QFETCH(QSize, asked);
+    QFETCH(bool, below);
+    RecordingWindow& window = start(true);
+    leave_values_unknown(window);
+    const QRect area = window.screen()->availableGeometry();
+    window.move(area.topLeft());
+    window.resize(asked.width() < 0 ? window.width() : asked.width(), asked.height());
+    QTRY_COMPARE(window.height(), asked.height());
+    QCoreApplication::processEvents();
+    const QSize window_size = window.size();
+    const QSize board_size = board_picture(window);
+    ReviewPanel* panel = window.review_panel();
+    QVERIFY(panel->isHidden());
+    window.run_command(CMD_REVIEW_GAME);
+    QVERIFY(window.menu_action(CMD_REVIEW_GAME)->isChecked());
+    QTRY_VERIFY(panel->isVisible());
+    QCOMPARE(panel->below(), below);
+    const QSize growth =
+        below ? QSize(0, core::REVIEW_PANEL_HEIGHT) : QSize(core::REVIEW_PANEL_WIDTH, 0);
+    const QSize frame = window.frameGeometry().size() - window.size();
+    const QSize grown = (window_size + growth).boundedTo(area.size() - frame);
+    QTRY_COMPARE(window.size(), grown);
+    QVERIFY(area.contains(window.frameGeometry()));
+    QTRY_COMPARE(board_picture(window), board_size);
+    QTRY_VERIFY(panel_after_board(window, below));
+    QCOMPARE(below ? panel->height() : panel->width(),
+             below ? core::REVIEW_PANEL_HEIGHT : core::REVIEW_PANEL_WIDTH);
+    window.run_command(CMD_REVIEW_GAME);
+    QTRY_COMPARE(window.size(), window_size);
+    QVERIFY(panel->isHidden());
+    QTRY_COMPARE(board_picture(window), board_size);
+  }
+
+  // The panel follows the window's shape at once: below once the window turns portrait, beside
+  // again once it is wide.
+  void thePanelMovesWithTheWindowsShape() {
+    RecordingWindow& window = start(true);
+    leave_values_unknown(window);
+    window.resize(620, 400);
+    window.run_command(CMD_REVIEW_GAME);
+    ReviewPanel* panel = window.review_panel();
+    QTRY_VERIFY(panel->isVisible());
+    QVERIFY(!panel->below());
+    for (const QSize size : {QSize(500, 560), QSize(760, 480)}) {
+      window.resize(size);
+      QTRY_COMPARE(window.size(), size);
+      const bool below = size.width() < size.height();
+      QCOMPARE(panel->below(), below);
+      QTRY_VERIFY(panel_after_board(window, below));
+      QVERIFY(window.board()->height() >= BOARD_MIN_HEIGHT);
+    }
+  }
+
+  // A maximised window stays maximised at its size, and the board makes room for the panel at
+  // once; hidden again, the board takes its room back.
+  void aMaximisedWindowKeepsItsSizeWithThePanel() {
+    RecordingWindow& window = start(true);
+    leave_values_unknown(window);
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    QTest::qWait(50);
+    const QSize size = window.size();
+    const int full_width = window.centralWidget()->width();
+    ReviewPanel* panel = window.review_panel();
+    for (const bool shown : {true, false}) {
+      window.run_command(CMD_REVIEW_GAME);
+      QTRY_COMPARE(panel->isVisible(), shown);
+      QTRY_COMPARE(window.board()->width(), full_width - (shown ? core::REVIEW_PANEL_WIDTH : 0));
+      QCOMPARE(window.size(), size);
+      QVERIFY(window.isMaximized());
+    }
+  }
+
+  // Review Game stored on: the window opens with the panel in its start size, on the screen.
+  void aStoredReviewOpensWithThePanel() {
+    write_file(data_->filePath("vx.ini"), "1 1 0 0 1");
+    RecordingWindow& window = start(true);
+    ReviewPanel* panel = window.review_panel();
+    QVERIFY(panel->isVisible());
+    QVERIFY(window.menu_action(CMD_REVIEW_GAME)->isChecked());
+    QCOMPARE(panel->below(), core::review_panel_below(window.width(), window.height()));
+    QVERIFY(window.screen()->availableGeometry().size().expandedTo(window.size()) ==
+            window.screen()->availableGeometry().size());
+    QVERIFY(window.board()->height() >= BOARD_MIN_HEIGHT);
+  }
+
+  // The rows, the summaries, the turning point and the graph's bars and marks of a loaded game,
+  // reviewed on the analysis worker with the program's book, against brantic-cli's review.
+  void theReviewMatchesTheCommandLineReview() {
+    if (!QFileInfo::exists(BRANTIC_TEST_BOOK)) QSKIP("no opening book in resources/book");
+    const std::vector<CliRow> expected = cli_review(REVIEWED_GAME);
+    QCOMPARE(static_cast<int>(expected.size()), REVIEWED_MOVES);
+    const QString game = data_->filePath("reviewed.vx");
+    write_file(game, game_file_text(REVIEWED_GAME));
+    window_ = std::make_unique<RecordingWindow>(
+        core::ProgramFolders{data_->path().toStdString(), "", BRANTIC_TEST_BOOK}, true);
+    window_->load_at_start(game.toStdString());
+    window_->show();
+    RecordingWindow& window = *window_;
+    QTRY_COMPARE(window.state().record.count, REVIEWED_MOVES);
+    window.run_command(CMD_REVIEW_GAME);
+    ReviewPanel* panel = window.review_panel();
+    const auto all_known = [panel] {
+      ReviewList* list = panel->list();
+      if (list->count() != REVIEWED_MOVES) return false;
+      for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->text().endsWith("waiting...")) return false;
+      }
+      return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(all_known(), 120000);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(panel->list());
+    QVERIFY(list);
+    QCOMPARE(list->text(QAccessible::Name), QString("Moves of the game"));
+    for (const CliRow& row : expected) {
+      const QString colour = row.number % 2 ? "Yellow" : "Red";
+      const QString line = QString("%1  %2  %3  %4 %5  %6")
+                               .arg(row.number)
+                               .arg(colour)
+                               .arg(row.column)
+                               .arg(verdict_symbol(row.verdict), row.verdict, row.played);
+      QCOMPARE(panel->list()->item(row.number - 1)->text(), line);
+      // As a screen reader reads the row.
+      const QString spoken = list->child(row.number - 1)->text(QAccessible::Name);
+      const QString said = QString("move %1, %2, column %3: %4, %5; best column ")
+                               .arg(row.number)
+                               .arg(colour.toLower())
+                               .arg(row.column)
+                               .arg(row.verdict, row.played);
+      QVERIFY2(spoken.startsWith(said) && spoken.endsWith(", " + row.best), qPrintable(spoken));
+    }
+    QCOMPARE(panel->yellow_summary()->text(), summary_from(expected, 1, "Yellow"));
+    QCOMPARE(panel->red_summary()->text(), summary_from(expected, 0, "Red"));
+    const auto turn = std::find_if(expected.begin(), expected.end(), [](const CliRow& row) {
+      return row.verdict == "mistake" || row.verdict == "blunder";
+    });
+    QVERIFY(turn != expected.end());
+    const QString turning_point = panel->turning_point()->text();
+    QVERIFY2(turning_point.startsWith(QString("Move %1: column %2 gave up the %3; column ")
+                                          .arg(turn->number)
+                                          .arg(turn->column)
+                                          .arg(turn->best.section(' ', 0, 0))) &&
+                 turning_point.endsWith(" kept it (" + turn->best + ")."),
+             qPrintable(turning_point));
+    // The graph as drawn: a yellow bar above the middle line where yellow wins after the move,
+    // a red one below where red wins, none for a draw; a mistake's or blunder's symbol in its
+    // colour in the move's place, and no such symbol elsewhere.
+    const QImage graph = panel->graph()->grab().toImage();
+    const int middle = core::REVIEW_GRAPH_HEIGHT / 2;
+    for (const CliRow& row : expected) {
+      const int left = (row.number - 1) * graph.width() / REVIEWED_MOVES;
+      const int right = row.number * graph.width() / REVIEWED_MOVES;
+      const int x = (left + right) / 2;
+      const bool mover_wins = row.played.startsWith("win");
+      const bool yellow_wins = mover_wins == (row.number % 2 == 1);
+      const bool draw = row.played == "draw";
+      const QString where = QString("move %1").arg(row.number);
+      QVERIFY2(
+          near(graph.pixelColor(x, middle - 1), core::REVIEW_YELLOW_BAR) == (!draw && yellow_wins),
+          qPrintable(where));
+      QVERIFY2(near(graph.pixelColor(x, middle), core::REVIEW_RED_BAR) == (!draw && !yellow_wins),
+               qPrintable(where));
+      bool marked = false;
+      for (int y = 0; y < graph.height(); ++y) {
+        for (int mark_x = left; mark_x < right; ++mark_x) {
+          const QColor seen = graph.pixelColor(mark_x, y);
+          marked = marked || near(seen, core::verdict_mark(solver::Verdict::mistake).colour) ||
+                   near(seen, core::verdict_mark(solver::Verdict::blunder).colour);
+        }
+      }
+      QVERIFY2(marked == (row.verdict == "mistake" || row.verdict == "blunder"), qPrintable(where));
+    }
+  }
+
+  // Rows wait while their values are being computed; a click on a row or on a bar, and Up,
+  // Down, Page Up, Page Down, Home and End in the list step the board there, the row of the
+  // position shown current and in view. The game's own keys still work from the list.
+  void choosingARowStepsTheBoard() {
+    RecordingWindow& window = start(true);
+    leave_values_unknown(window);
+    const QString game = data_->filePath("stepped.vx");
+    write_file(game, game_file_text(REVIEWED_GAME));
+    window.load_at_start(game.toStdString());
+    QTRY_COMPARE(window.state().record.count, REVIEWED_MOVES);
+    window.run_command(CMD_REVIEW_GAME);
+    ReviewPanel* panel = window.review_panel();
+    ReviewList* list = panel->list();
+    QTRY_COMPARE(list->count(), REVIEWED_MOVES);
+    QCOMPARE(list->item(0)->text(), QString("1  Yellow  2  waiting..."));
+    QCOMPARE(list->item(1)->data(Qt::AccessibleTextRole).toString(),
+             QString("move 2, red, column 3: waiting"));
+    QCOMPARE(list->currentRow(), -1);
+    const auto shows = [&](int moves) {
+      return window.state().record.current == moves &&
+             window.state().grid.heights == heights_after(REVIEWED_GAME, moves) &&
+             list->currentRow() == moves - 1 &&
+             list->viewport()->rect().contains(list->visualItemRect(list->item(moves - 1)));
+    };
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(4)).center());
+    QTRY_VERIFY(shows(5));
+    // Forward still goes on from there.
+    window.run_command(CMD_FORWARD);
+    QTRY_VERIFY(shows(6));
+    ReviewGraph* graph = panel->graph();
+    QTest::mouseClick(graph, Qt::LeftButton, {}, QPoint(graph->bar_rect(2).center().x(), 5));
+    QTRY_VERIFY(shows(3));
+
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    const std::vector<std::pair<Qt::Key, int>> steps = {{Qt::Key_Down, 4},
+                                                        {Qt::Key_End, REVIEWED_MOVES},
+                                                        {Qt::Key_Up, REVIEWED_MOVES - 1},
+                                                        {Qt::Key_Home, 1},
+                                                        {Qt::Key_PageUp, 1}};
+    for (const auto& [key, moves] : steps) {
+      QTest::keyClick(list, key);
+      QTRY_VERIFY2(shows(moves), qPrintable(QKeySequence(key).toString()));
+    }
+    QTest::keyClick(list, Qt::Key_PageDown);
+    QTRY_VERIFY(window.state().record.current > 2 && shows(window.state().record.current));
+    window.commands.clear();
+    QTest::keyClick(list, Qt::Key_Left);
+    QTest::keyClick(list, Qt::Key_R);
+    QCOMPARE(window.commands, (std::vector<int>{CMD_BACK, CMD_REVIEW_GAME}));
+    QTRY_VERIFY(panel->isHidden());
   }
 
   void toolbarHasTheTablesEntriesWithTheirCommandsAndTooltips() {
