@@ -75,6 +75,16 @@ def main():
               f"{name} does not name the keys 1 to 7")
     for name, text in [("help.htm", help_page), ("brantic.6", manual)]:
         check("fourth number" in text, f"{name} does not name vx.ini's fourth number")
+    # And Review Game with its key R and the symbols of its four verdicts.
+    for name, text in [("help.htm", help_page), ("vxtutorial.htm", tutorial),
+                       ("brantic.6", manual)]:
+        check("Review Game" in text, f"{name} does not name Review Game")
+        check(re.search(r"\bR\b", text), f"{name} does not name the key R")
+        for symbol, verdict in [("!", "best"), ("?!", "inaccuracy"), ("?", "mistake"),
+                                ("??", "blunder")]:
+            check(re.search(re.escape(symbol) + r"\W{0,8}" + verdict, text)
+                  or re.search(verdict + r"\W{0,8}" + re.escape(symbol) + r"(?![?!])", text),
+                  f"{name} does not give {verdict} its symbol {symbol}")
 
     for failure in failures:
         print("FAIL", failure)
