@@ -246,11 +246,12 @@ void MainWindow::fit_to_screen() {
     return start_size(screen()->availableGeometry().size(), chrome, status_width);
   };
   QSize size = fitted();
-  // A review panel shown from the start goes beside the board unless that window is narrow.
-  if (!review_panel_->isHidden() && core::review_panel_below(size.width(), size.height())) {
-    review_panel_->set_below(true);
-    panel_layout_->setDirection(QBoxLayout::TopToBottom);
-    size = fitted();
+  // A review panel shown from the start goes beside the board unless that window is narrow; the
+  // window is then as much larger as it would have grown, and gives that back when it goes.
+  if (!review_panel_->isHidden()) {
+    if (place_review_panel(size)) size = fitted();
+    panel_growth_ = review_panel_->below() ? QSize(0, core::REVIEW_PANEL_HEIGHT)
+                                           : QSize(core::REVIEW_PANEL_WIDTH, 0);
   }
   // The start width stands even where it is wider than the board's proportions.
   proportioned_height_ = size.height();
@@ -262,7 +263,7 @@ void MainWindow::fit_to_screen() {
 // corner dragged, the window maximised) stands: the board keeps its proportions inside it.
 void MainWindow::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (!review_panel_->isHidden()) place_review_panel();
+  if (!review_panel_->isHidden()) place_review_panel(size());
   if (height() == proportioned_height_) return;
   proportioned_height_ = height();
   const bool width_chosen = event->oldSize().isValid() && event->oldSize().width() != width();
@@ -280,11 +281,12 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   if (width_for_height != width()) resize(width_for_height, height());
 }
 
-void MainWindow::place_review_panel() {
-  const bool below = core::review_panel_below(width(), height());
-  if (below == review_panel_->below()) return;
+bool MainWindow::place_review_panel(QSize window) {
+  const bool below = core::review_panel_below(window.width(), window.height());
+  if (below == review_panel_->below()) return false;
   review_panel_->set_below(below);
   panel_layout_->setDirection(below ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+  return true;
 }
 
 void MainWindow::show_strip(bool shown) {
@@ -314,7 +316,7 @@ void MainWindow::show_strip(bool shown) {
 
 void MainWindow::show_review_panel(bool shown) {
   if (review_panel_->isHidden() != shown) return;
-  if (shown) place_review_panel();
+  if (shown) place_review_panel(size());
   // Taken first: a window smaller than its least size with the panel is made that large at once.
   const QRect frame = frameGeometry();
   const QSize before = size();

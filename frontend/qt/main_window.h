@@ -78,8 +78,9 @@ class MainWindow : public PlatformWindow {
   void create_toolbar();
   // Sizes the window for the screen it opens on.
   void fit_to_screen();
-  // Puts the review panel beside or below the board, as the window's size asks.
-  void place_review_panel();
+  // Puts the review panel beside or below the board, as a window of this size asks; true when
+  // it moved.
+  bool place_review_panel(QSize window);
 
   core::GameState state_;
   QtPlatform platform_{*this};

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
 #include "frontend/board/review_panel_layout.h"
@@ -124,14 +123,9 @@ ReviewList::ReviewList(QWidget* parent) : QListWidget(parent) {
   colours.setColor(QPalette::Base, qt_colour(core::REVIEW_BACKGROUND));
   colours.setColor(QPalette::Text, qt_colour(core::REVIEW_TEXT));
   setPalette(colours);
-  connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) emit row_chosen(row + 1);
-  });
 }
 
 void ReviewList::show_rows(const std::vector<core::ReviewRow>& rows, int shown_move) {
-  // What the review shows is no choice of the player's.
-  const QSignalBlocker blocker(this);
   const int count = static_cast<int>(rows.size());
   while (this->count() > count) delete takeItem(this->count() - 1);
   while (this->count() < count) addItem(new QListWidgetItem);
@@ -146,13 +140,45 @@ void ReviewList::show_rows(const std::vector<core::ReviewRow>& rows, int shown_m
     line->setData(VERDICT_ROLE, row.waiting ? qt_colour(core::REVIEW_TEXT)
                                             : qt_colour(core::verdict_mark(row.verdict).colour));
   }
-  if (shown_move > 0 && shown_move <= count) {
-    setCurrentRow(shown_move - 1);
-    scrollToItem(item(shown_move - 1));
+  shown_move_ = shown_move > 0 && shown_move <= count ? shown_move : 0;
+  show_current();
+}
+
+void ReviewList::show_current() {
+  if (shown_move_ > 0) {
+    setCurrentRow(shown_move_ - 1);
+    scrollToItem(item(shown_move_ - 1));
   } else {
     setCurrentRow(-1);
     scrollToTop();
   }
+}
+
+void ReviewList::tell_choice(int before) {
+  if (currentRow() >= 0 && currentRow() != before) emit row_chosen(currentRow() + 1);
+}
+
+void ReviewList::keyPressEvent(QKeyEvent* event) {
+  const int before = currentRow();
+  QListWidget::keyPressEvent(event);
+  tell_choice(before);
+}
+
+void ReviewList::mousePressEvent(QMouseEvent* event) {
+  const int before = currentRow();
+  QListWidget::mousePressEvent(event);
+  tell_choice(before);
+}
+
+void ReviewList::mouseMoveEvent(QMouseEvent* event) {
+  const int before = currentRow();
+  QListWidget::mouseMoveEvent(event);
+  tell_choice(before);
+}
+
+void ReviewList::focusInEvent(QFocusEvent* event) {
+  QListWidget::focusInEvent(event);
+  show_current();
 }
 
 bool ReviewList::event(QEvent* event) {

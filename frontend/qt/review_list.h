@@ -27,8 +27,21 @@ class ReviewList : public QListWidget {
 
  protected:
   bool event(QEvent* event) override;
+  // Only the player's keys and clicks choose a row, so that the board never moves by itself.
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  // The list gives the focus no row of its own: the shown move's row stays current.
+  void focusInEvent(QFocusEvent* event) override;
   // Typing does not search the rows: a key that is no accelerator does nothing.
   void keyboardSearch(const QString&) override {}
+
+ private:
+  void show_current();
+  // Hands on the row the player's event made current, if it changed.
+  void tell_choice(int before);
+
+  int shown_move_ = 0;
 };
 
 }  // namespace brantic::qt

@@ -381,7 +381,8 @@ class MainWindowTest : public QObject {
     }
   }
 
-  // Review Game stored on: the window opens with the panel in its start size, on the screen.
+  // Review Game stored on: the window opens with the panel in its start size, on the screen;
+  // hiding the panel gives its room back, the board keeping its size.
   void aStoredReviewOpensWithThePanel() {
     write_file(data_->filePath("vx.ini"), "1 1 0 0 1");
     RecordingWindow& window = start(true);
@@ -392,6 +393,14 @@ class MainWindowTest : public QObject {
     QVERIFY(window.screen()->availableGeometry().size().expandedTo(window.size()) ==
             window.screen()->availableGeometry().size());
     QVERIFY(window.board()->height() >= BOARD_MIN_HEIGHT);
+    const QSize board_size = board_picture(window);
+    const QSize window_size = window.size();
+    window.run_command(CMD_REVIEW_GAME);
+    QTRY_VERIFY(panel->isHidden());
+    QTRY_COMPARE(window.size(),
+                 window_size - (panel->below() ? QSize(0, core::REVIEW_PANEL_HEIGHT)
+                                               : QSize(core::REVIEW_PANEL_WIDTH, 0)));
+    QTRY_COMPARE(board_picture(window), board_size);
   }
 
   // The rows, the summaries, the turning point and the graph's bars and marks of a loaded game,
@@ -504,8 +513,18 @@ class MainWindowTest : public QObject {
       return window.state().record.current == moves &&
              window.state().grid.heights == heights_after(REVIEWED_GAME, moves) &&
              list->currentRow() == moves - 1 &&
-             list->viewport()->rect().contains(list->visualItemRect(list->item(moves - 1)));
+             (moves == 0 ||
+              list->viewport()->rect().contains(list->visualItemRect(list->item(moves - 1))));
     };
+    // The focus alone chooses no row: the board stays at the start, and Down goes to move 1.
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    QTest::qWait(50);
+    QVERIFY(shows(0));
+    QTest::keyClick(list, Qt::Key_Down);
+    QTRY_VERIFY(shows(1));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(4)).center());
     QTRY_VERIFY(shows(5));
@@ -515,10 +534,6 @@ class MainWindowTest : public QObject {
     ReviewGraph* graph = panel->graph();
     QTest::mouseClick(graph, Qt::LeftButton, {}, QPoint(graph->bar_rect(2).center().x(), 5));
     QTRY_VERIFY(shows(3));
-
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    list->setFocus();
     QTRY_VERIFY(list->hasFocus());
     const std::vector<std::pair<Qt::Key, int>> steps = {{Qt::Key_Down, 4},
                                                         {Qt::Key_End, REVIEWED_MOVES},
