@@ -21,8 +21,9 @@ namespace brantic::core {
 struct GameState {
   BoardGrid grid;
   MoveList record;
-  int engine_colour = -1;
-  int human_colour = 1;  // outside an engine turn: the colour of the side to move
+  // The colour of the side to move in the position on the board, the engine's while it thinks.
+  // It changes with every stone that goes in or comes out, and only there (board_actions.h).
+  int side_to_move = YELLOW;
   std::atomic<int> thinking{0};
   std::atomic<int> abort_flag{0};
   Settings settings;

@@ -15,14 +15,8 @@ void show_marks(GameState& state, Platform& platform, const ColumnMarks& marks) 
   platform.show_column_marks(marks);
 }
 
-// The side to move on the board: during a values search, the side it searches for.
-int side_to_move(const GameState& state) {
-  return state.thinking ? state.engine_colour : state.human_colour;
-}
-
 bool marks_wanted(const GameState& state) {
-  return analysis_option_on(state.settings) &&
-         (!state.thinking || values_search_running(state)) &&
+  return analysis_option_on(state.settings) && (!state.thinking || values_search_running(state)) &&
          check_end(state.grid.cells) == GAME_GOES_ON;
 }
 
@@ -32,7 +26,7 @@ bool review_wanted(const GameState& state) {
 
 bool marks_current(const AnalysisState& analysis, const GameState& state) {
   return analysis.active && analysis.marking && analysis.grid.cells == state.grid.cells &&
-         analysis.colour == side_to_move(state);
+         analysis.colour == state.side_to_move;
 }
 
 // The current run does what is wanted now, and nothing else.
@@ -144,13 +138,13 @@ void start_run(GameState& state, Platform& platform, bool marks, bool review) {
     analysis.mailbox.review_values.clear();
   }
   RunWork work{analysis.finder, std::nullopt, {}, &analysis.abort, &analysis.mailbox, analysis.run};
-  if (marks) work.marks = AnalysisRequest{state.grid.cells, side_to_move(state)};
+  if (marks) work.marks = AnalysisRequest{state.grid.cells, state.side_to_move};
   if (review) work.review = review_tasks(analysis.review);
   if (!platform.start_analysis_worker(work)) return stop_analysis(state, platform);
   analysis.active = true;
   analysis.marking = marks;
   analysis.grid = state.grid;
-  analysis.colour = side_to_move(state);
+  analysis.colour = state.side_to_move;
   analysis.reviewing = review;
   analysis.reviewed = analysis.review.game;
   show_marks(state, platform,
