@@ -158,7 +158,11 @@ const char* human_end_text(const GameState& state, int result) {
 void press(GameState& state, Platform& platform, int x, int board_width);
 
 void carry_out(GameState& state, Platform& platform, int command) {
-  if (modal_is_up(state)) return;
+  if (modal_is_up(state)) {
+    // A Play that a box swallows brings no engine turn.
+    if (command == CMD_PLAY) state.engine_turn_due = false;
+    return;
+  }
   const int column = index_of(command, COLUMN_COMMANDS);
   if (column >= 0) return press(state, platform, column, COLUMNS);
   const int level = index_of(command, LEVEL_COMMANDS);
@@ -190,10 +194,7 @@ void press(GameState& state, Platform& platform, int x, int board_width) {
     }
     if (!state.two_players) {
       platform.post_command(CMD_PLAY);
-      // The engine's turn comes next, not an analysis of the position it is to move in; the
-      // review follows the record at once.
-      stop_analysis(state, platform);
-      return platform.invalidate(true);
+      state.engine_turn_due = true;
     }
   }
   update_analysis(state, platform);

@@ -25,6 +25,9 @@ struct GameState {
   // It changes with every stone that goes in or comes out, and only there (board_actions.h).
   int side_to_move = YELLOW;
   std::atomic<int> thinking{0};
+  // A human move has posted Play: the engine's turn comes next, not an analysis of the position
+  // it is to move in.
+  bool engine_turn_due = false;
   std::atomic<int> abort_flag{0};
   Settings settings;
   ProgramFolders folders;

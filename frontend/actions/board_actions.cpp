@@ -1,6 +1,5 @@
 #include "frontend/actions/board_actions.h"
 
-#include "frontend/actions/board_analysis.h"
 #include "frontend/actions/modal_calls.h"
 
 namespace brantic::core {
@@ -27,7 +26,6 @@ bool take_back(GameState& state) {
 }
 
 void redraw(GameState& state, Platform& platform) {
-  stop_analysis_if_moved(state, platform);
   platform.draw_board(state.grid);
   platform.invalidate(false);
 }
@@ -36,7 +34,6 @@ int drop_and_draw(GameState& state, Platform& platform, int column) {
   const int result = drop_stone(state.grid, column, state.side_to_move);
   if (result == DROP_REFUSED) return result;
   pass_the_move(state);
-  stop_analysis_if_moved(state, platform);
   platform.draw_board(state.grid);
   platform.invalidate(true);
   return result;

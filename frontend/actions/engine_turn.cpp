@@ -57,12 +57,7 @@ void next_turn(GameState& state) {
 }  // namespace
 
 void play(GameState& state, Platform& platform) {
-  // The engine's own move is searched alone, as fast as with the marks off. A values search
-  // plays no move: the marks of its position go on beside it.
-  if (!state.game_theoretic_values) {
-    stop_analysis(state, platform);
-    platform.join_analysis_worker();
-  }
+  state.engine_turn_due = false;
   if (state.thinking) {
     state.abort_flag = 1;
     return;
@@ -77,6 +72,9 @@ void play(GameState& state, Platform& platform) {
   next_turn(state);
   platform.enable_menu_item(CMD_NEW_GAME, false);
 
+  // The engine's own move is searched alone, as fast as with the marks off; a values search
+  // plays no move, and the marks of its position go on beside it.
+  update_analysis(state, platform);
   const EngineRequest request = make_request(state);
   const int turn = state.turn;
   MoveFinder finder = state.move_finder;
