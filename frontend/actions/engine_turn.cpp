@@ -6,12 +6,12 @@
 
 #include "engine/move_finder.h"
 #include "engine/solver/move_verdict.h"
-#include "frontend/actions/board_actions.h"
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
+#include "frontend/actions/board_moves.h"
 #include "frontend/actions/modal_calls.h"
 #include "frontend/actions/option_commands.h"
 #include "frontend/board/finished_position.h"
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 
 namespace brantic::core {
 

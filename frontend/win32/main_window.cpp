@@ -7,14 +7,14 @@
 #include <string>
 
 #include "engine/data_folder.h"
-#include "frontend/actions/board_analysis.h"
-#include "frontend/game_flow.h"
+#include "frontend/actions/analysis_lifecycle.h"
+#include "frontend/flow/game_flow.h"
+#include "frontend/flow/window_steps.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/least_size.h"
 #include "frontend/win32/shell_codes.h"
 #include "frontend/win32/strip_view.h"
 #include "frontend/win32/window_frame.h"
-#include "frontend/window_steps.h"
 
 namespace brantic::win32 {
 

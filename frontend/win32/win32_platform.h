@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include "frontend/platform.h"
 #include "frontend/win32/shell.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::win32 {
 

@@ -9,10 +9,10 @@
 
 #include "engine/data_folder.h"
 #include "frontend/engine_link/column_solver.h"
+#include "frontend/flow/window_steps.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/main_window.h"
 #include "frontend/win32/window_frame.h"
-#include "frontend/window_steps.h"
 
 namespace {
 

@@ -16,11 +16,11 @@
 
 #include "frontend/board/board_geometry.h"
 #include "frontend/board/strip_layout.h"
-#include "frontend/command_ids.h"
-#include "frontend/menus.h"
 #include "frontend/qt/menu_entries.h"
 #include "frontend/qt/program_paths.h"
-#include "frontend/toolbar.h"
+#include "frontend/window/command_ids.h"
+#include "frontend/window/menus.h"
+#include "frontend/window/toolbar.h"
 #include "tests/qt/recording_window.h"
 #include "tests/qt/test_helpers.h"
 

@@ -15,7 +15,7 @@
 
 #include "engine/learn_file.h"
 #include "engine/search_log.h"
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 #include "frontend/board/mark_label.h"
 #include "frontend/files/settings_file.h"
 #include "tests/frontend/game_flow_fixture.h"

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 #include "frontend/files/settings_file.h"
 #include "tests/frontend/exact_values.h"
 #include "tests/frontend/game_flow_fixture.h"

@@ -1,9 +1,9 @@
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 
 #include <climits>
 
-#include "frontend/command_ids.h"
 #include "frontend/engine_link/book_note.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/document_opening.h"
-#include "frontend/menus.h"
-#include "frontend/toolbar.h"
+#include "frontend/window/document_opening.h"
+#include "frontend/window/menus.h"
+#include "frontend/window/toolbar.h"
 
 namespace brantic::core {
 namespace {

@@ -7,8 +7,8 @@
 // Every function runs on the window thread.
 #pragma once
 
-#include "frontend/game_state.h"
-#include "frontend/platform.h"
+#include "frontend/flow/game_state.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::core {
 

@@ -1,4 +1,4 @@
-#include "frontend/actions/board_actions.h"
+#include "frontend/actions/board_moves.h"
 
 #include "frontend/actions/modal_calls.h"
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 

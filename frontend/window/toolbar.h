@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 

@@ -22,7 +22,7 @@ struct GameState {
   BoardGrid grid;
   MoveList record;
   // The colour of the side to move in the position on the board, the engine's while it thinks.
-  // It changes with every stone that goes in or comes out, and only there (board_actions.h).
+  // It changes with every stone that goes in or comes out, and only there (actions/board_moves.h).
   int side_to_move = YELLOW;
   std::atomic<int> thinking{0};
   // A human move has posted Play: the engine's turn comes next, not an analysis of the position

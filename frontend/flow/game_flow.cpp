@@ -1,10 +1,10 @@
-#include "frontend/game_flow.h"
+#include "frontend/flow/game_flow.h"
 
 #include <algorithm>
 #include <array>
 
-#include "frontend/actions/board_actions.h"
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
+#include "frontend/actions/board_moves.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/actions/file_commands.h"
 #include "frontend/actions/help_links.h"
@@ -13,7 +13,7 @@
 #include "frontend/board/finished_position.h"
 #include "frontend/board/game_review.h"
 #include "frontend/board/record_replay.h"
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 
