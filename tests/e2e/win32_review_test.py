@@ -12,8 +12,9 @@ import subprocess
 from base import (EMPTY_BOARD, ENGINE_TIMEOUT, TestFailure, board_box, game_file_text, wait_for,
                   xdotool)
 from menus import COMMAND_MENU
+from native_desktop_test import board_band
 from native_runner import WindowManager
-from show_analysis_test import keep_screenshot, parse_solve_line
+from show_analysis_test import keep_screenshot, parse_solve_line, seven_marks
 from window_test import board_shape, check_least_layout, expected_board
 
 # A game of sixteen moves that ends in a four, with every verdict in it; its first move is the
@@ -205,8 +206,8 @@ def board_width_beside(game, panel):
 def check_maximised(session, game):
     """Maximised (by a window manager, which Wine needs to resize its X window), the panel lies
     beside the board; off and on again, the board takes back its room and gives it up at once, and
-    the window stays as it is. The window is closed while the manager still gives it the
-    keyboard."""
+    the window stays as it is; so it does for the analysis strip, whose marks come over the board
+    beside the panel. The window is closed while the manager still gives it the keyboard."""
     manager = WindowManager(game.env)
     try:
         session.run_windows_tool("window_probe", "maximise")
@@ -227,6 +228,10 @@ def check_maximised(session, game):
         panel = wait_for_every_row(session)
         wait_for("the board beside the panel again", 30,
                  lambda: board_width_beside(game, panel) == beside)
+        game.key("v")
+        wait_for("the seven marks over the board beside the panel", 60,
+                 lambda: seven_marks(board_band(game.screenshot())))
+        keep_screenshot(game, f"{session.NAME}-review-maximised-with-the-strip")
         if game.geometry() != size:
             raise TestFailure(f"the maximised window went from {size} to {game.geometry()}")
         game.close()
