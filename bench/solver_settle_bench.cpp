@@ -86,7 +86,7 @@ MarksTiming outcomes_first(solver::Solver& solver, const solver::OpeningBook* bo
   const auto grid = bench::grid_from_moves(moves, colour);
   std::atomic<int> abort{0};
   CapTimer timer(cap, abort);
-  std::array<solver::ColumnValue, solver::WIDTH> seen{};
+  std::array<solver::ColumnValue, COLUMNS> seen{};
   for (auto& value : seen) value = {solver::ColumnKind::Unknown, 0};
   const double start = cpu_seconds();
   double outcome_seconds = -1;
@@ -122,7 +122,7 @@ Timing exact_in_turn(solver::Solver& solver, const solver::OpeningBook* book,
   const bool symmetric = solver::position_key(p) == solver::mirrored_key(solver::position_key(p));
   for (int column : solver::CENTRE_FIRST) {
     if (solver::column_settled(values[column])) continue;
-    const int mirror = solver::WIDTH - 1 - column;
+    const int mirror = COLUMNS - 1 - column;
     if (symmetric && solver::column_settled(values[mirror])) {
       values[column] = values[mirror];
       continue;

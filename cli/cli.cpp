@@ -26,34 +26,12 @@ namespace brantic::cli {
 
 namespace {
 
-constexpr int ROWS_ = 6;
-constexpr int COLUMNS_ = 7;
-
 bool parse_seconds(const std::string& text, double& seconds) {
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
   if (text.empty() || *end != '\0' || !std::isfinite(value) || value < 0) return false;
   seconds = value;
   return true;
-}
-
-bool makes_four(const Board& board, int column, int row) {
-  const int colour = board.grid[ROWS_ * column + row];
-  static constexpr int directions[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-  for (const auto& d : directions) {
-    int count = 1;
-    for (int sign = -1; sign <= 1; sign += 2) {
-      int c = column + sign * d[0];
-      int r = row + sign * d[1];
-      while (c >= 0 && c < COLUMNS_ && r >= 0 && r < ROWS_ && board.grid[ROWS_ * c + r] == colour) {
-        ++count;
-        c += sign * d[0];
-        r += sign * d[1];
-      }
-    }
-    if (count >= 4) return true;
-  }
-  return false;
 }
 
 std::string describe_char(char ch) {
@@ -382,28 +360,25 @@ Command parse_args(const std::vector<std::string>& args, Options& options, std::
 }
 
 std::string parse_moves(std::string_view moves, Board& board, bool finished_allowed) {
-  board = Board{};
-  int four_at = 0;  // the move that completed four in a line, 1-based
-  for (std::size_t i = 0; i < moves.size(); ++i) {
-    const char ch = moves[i];
-    if (ch < '1' || ch > '7') {
-      return "bad character " + describe_char(ch) + " at place " + std::to_string(i + 1) +
+  const MovesRead read = read_moves(moves);
+  board = read.board;
+  const std::string place = std::to_string(read.place);
+  const std::string move =
+      read.place ? "illegal move " + std::string(1, moves[read.place - 1]) + " at place " + place
+                 : "";
+  switch (read.fault) {
+    case MoveFault::bad_character:
+      return "bad character " + describe_char(moves[read.place - 1]) + " at place " + place +
              " (a move is a digit 1 to 7)";
-    }
+    case MoveFault::after_four:
+      return move + ": move " + std::to_string(read.four_at) + " already completed four in a line";
+    case MoveFault::full_column:
+      return move + ": column " + std::string(1, moves[read.place - 1]) + " is full";
+    case MoveFault::none:
+      break;
   }
-  for (std::size_t i = 0; i < moves.size(); ++i) {
-    const int column = moves[i] - '1';
-    const std::string move =
-        "illegal move " + std::string(1, moves[i]) + " at place " + std::to_string(i + 1);
-    if (four_at)
-      return move + ": move " + std::to_string(four_at) + " already completed four in a line";
-    if (board.heights[column] == ROWS_)
-      return move + ": column " + std::string(1, moves[i]) + " is full";
-    drop_move(board, column);
-    if (makes_four(board, column, board.heights[column] - 1)) four_at = static_cast<int>(i + 1);
-  }
-  if (four_at && !finished_allowed)
-    return "the game is over: move " + std::to_string(four_at) +
+  if (read.four_at && !finished_allowed)
+    return "the game is over: move " + std::to_string(read.four_at) +
            " completed four in a line, so there is nothing to answer";
   return "";
 }
@@ -418,17 +393,17 @@ std::string format_result(const std::string& moves, const Board& board, Mode mod
   if (summary.forced) {
     if (column) return line + " forced " + std::to_string(column);
     if (mode == Mode::Win) return line + " nowin";
-    for (int c = 0; c < 7; ++c) line += " full";
+    for (int c = 0; c < COLUMNS; ++c) line += " full";
     return line;
   }
   if (mode == Mode::Win) {
     if (summary.value > DECIDED_SCORE && column) return line + " win " + std::to_string(column);
     return line + " nowin";
   }
-  for (int c = 0; c < 7; ++c) {
+  for (int c = 0; c < COLUMNS; ++c) {
     const int v = summary.column_values[c];
     const char* cell;
-    if (board.heights[c] == ROWS_)
+    if (board.heights[c] == ROWS)
       cell = "full";
     else if (v > DECIDED_SCORE)
       cell = "loss";  // the opponent's value after the move

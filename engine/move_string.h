@@ -26,4 +26,25 @@ bool drop_move(MoveGrid& board, int column);
 // names a full column; the number of moves played goes to played when given.
 MoveGrid grid_from_moves(std::string_view moves, std::size_t* played = nullptr);
 
+// What keeps a move string from being a game.
+enum class MoveFault {
+  none,
+  bad_character,  // a character that is no digit 1 to 7
+  full_column,    // a move into a full column (also any move after a full board)
+  after_four,     // a move after the one that completed four in a line
+};
+
+struct MovesRead {
+  MoveGrid board;  // after the moves read, up to the fault
+  MoveFault fault = MoveFault::none;
+  std::size_t place = 0;    // the faulty character's place, counted from 1
+  std::size_t four_at = 0;  // the move that completed four in a line, counted from 1; 0 for none
+};
+
+// Reads a game from the empty board, the one check of a move string every reader shares: every
+// character is a digit 1 to 7 (all are looked at before any move is made), then each move goes
+// into a column with room and none follows a four in a line. A game that ends with its four is
+// read whole; four_at tells where it ended.
+MovesRead read_moves(std::string_view moves);
+
 }  // namespace brantic

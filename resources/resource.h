@@ -1,7 +1,7 @@
 /* Identifiers of the resource script. The command numbers are the program's command ids
-   (frontend/command_ids.h), which frontend/win32/resource_ids.cpp checks when the program is
+   (frontend/window/command_ids.h), which frontend/win32/resource_ids.cpp checks when the program is
    built; a test under Wine reads the menu and the accelerators back from the built program and
-   compares them with the core's tables (frontend/menus.h). */
+   compares them with the core's tables (frontend/window/menus.h). */
 #pragma once
 
 #define IDM_NEW_GAME 101

@@ -88,7 +88,7 @@ std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook
   for (int column : CENTRE_FIRST) {
     if (values[column].kind != ColumnKind::Unknown) continue;
     if (abort.load(std::memory_order_relaxed)) return values;
-    const int mirror = WIDTH - 1 - column;
+    const int mirror = COLUMNS - 1 - column;
     if (symmetric && values[mirror].kind != ColumnKind::Unknown) {
       child_bounds[column] = child_bounds[mirror];
       tell(column,
@@ -109,7 +109,7 @@ std::array<ColumnValue, COLUMNS> solve_columns(Solver& solver, const OpeningBook
     for (int column : CENTRE_FIRST) {
       if (values[column].kind != kind || column_settled(values[column])) continue;
       if (abort.load(std::memory_order_relaxed)) return values;
-      const int mirror = WIDTH - 1 - column;
+      const int mirror = COLUMNS - 1 - column;
       if (symmetric && column_settled(values[mirror])) {
         tell(column, values[mirror]);
         continue;

@@ -12,7 +12,7 @@ std::vector<PositionKey> next_level(const std::vector<PositionKey>& level) {
   next.reserve(level.size() * 4);
   for (PositionKey key : level) {
     const SolverPosition p = position_from_key(key);
-    for (int column = 0; column < WIDTH; ++column) {
+    for (int column = 0; column < COLUMNS; ++column) {
       const Squares move = column_move(p, column);
       if (!move || wins_at_once(p, move)) continue;
       SolverPosition child = p;

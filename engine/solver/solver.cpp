@@ -33,14 +33,14 @@ int follow_up_lower_bound(const SolverPosition& p, Squares moves) {
 }
 
 struct OrderedMoves {
-  std::array<int, WIDTH> columns;
+  std::array<int, COLUMNS> columns;
   int count = 0;
 };
 
 // The columns of the moves given, most threats made first; among equals the centre first.
 OrderedMoves order_by_threats(const SolverPosition& p, Squares moves) {
   OrderedMoves ordered;
-  std::array<int, WIDTH> threats{};
+  std::array<int, COLUMNS> threats{};
   for (int column : CENTRE_FIRST) {
     const Squares move = moves & column_squares(column);
     if (!move) continue;
@@ -86,8 +86,8 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
   if (p.stones >= CELLS - 2) return 0;
 
   // The children's entries load while the node's own bounds are read and the moves ordered.
-  std::array<PositionKey, WIDTH> child_keys;
-  for (int column = 0; column < WIDTH; ++column) {
+  std::array<PositionKey, COLUMNS> child_keys;
+  for (int column = 0; column < COLUMNS; ++column) {
     const Squares move = moves & column_squares(column);
     if (!move) continue;
     SolverPosition child = p;
@@ -115,7 +115,7 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
 
   // A child whose stored upper bound already refutes the window ends the node without a search.
   const OrderedMoves ordered = order_by_threats(p, moves);
-  std::array<bool, WIDTH> fails_low{};
+  std::array<bool, COLUMNS> fails_low{};
   for (int i = 0; i < ordered.count; ++i) {
     const TableBound bound = table_.get(child_keys[ordered.columns[i]]);
     if (bound.kind == TableBound::Upper && -bound.score >= beta) {
@@ -197,9 +197,9 @@ SolveResult Solver::solve_outcome(const SolverPosition& p, const std::atomic<int
 SolverPosition position_from_grid(const int* grid, int colour) {
   SolverPosition p;
   const int mover_sign = colour == 1 ? 1 : -1;
-  for (int c = 0; c < WIDTH; ++c) {
-    for (int r = 0; r < HEIGHT; ++r) {
-      const int cell = grid[HEIGHT * c + r];
+  for (int c = 0; c < COLUMNS; ++c) {
+    for (int r = 0; r < ROWS; ++r) {
+      const int cell = grid[ROWS * c + r];
       if (cell == 0) continue;
       const Squares square = Squares{1} << (c * STRIDE + r);
       p.occupied |= square;

@@ -7,35 +7,35 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "engine/bitboard.h"
+
 namespace brantic::solver {
 
 using Squares = std::uint64_t;
 using PositionKey = std::uint64_t;
 
-constexpr int WIDTH = 7;
-constexpr int HEIGHT = 6;
-constexpr int STRIDE = HEIGHT + 1;
-constexpr int CELLS = WIDTH * HEIGHT;
+constexpr int STRIDE = ROWS + 1;
+constexpr int CELLS = COLUMNS * ROWS;
 
 constexpr Squares bottom_row() {
   Squares b = 0;
-  for (int c = 0; c < WIDTH; ++c) b |= Squares{1} << (c * STRIDE);
+  for (int c = 0; c < COLUMNS; ++c) b |= Squares{1} << (c * STRIDE);
   return b;
 }
 constexpr Squares BOTTOM = bottom_row();
-constexpr Squares BOARD = BOTTOM * ((Squares{1} << HEIGHT) - 1);
+constexpr Squares BOARD = BOTTOM * ((Squares{1} << ROWS) - 1);
 
 // The order in which columns are tried: the centre ones take part in the most lines.
-constexpr int CENTRE_FIRST[WIDTH] = {3, 2, 4, 1, 5, 0, 6};
+constexpr int CENTRE_FIRST[COLUMNS] = {3, 2, 4, 1, 5, 0, 6};
 
 constexpr Squares column_squares(int column) {
-  return ((Squares{1} << HEIGHT) - 1) << (column * STRIDE);
+  return ((Squares{1} << ROWS) - 1) << (column * STRIDE);
 }
 constexpr Squares bottom_square(int column) {
   return Squares{1} << (column * STRIDE);
 }
 constexpr Squares top_square(int column) {
-  return Squares{1} << (column * STRIDE + HEIGHT - 1);
+  return Squares{1} << (column * STRIDE + ROWS - 1);
 }
 
 // Every empty square that would complete a four for the stones given.
@@ -120,8 +120,8 @@ constexpr PositionKey position_key(const SolverPosition& p) {
 
 constexpr PositionKey mirrored_key(PositionKey key) {
   PositionKey m = 0;
-  for (int c = 0; c < WIDTH; ++c) {
-    m |= ((key >> (c * STRIDE)) & ((PositionKey{1} << STRIDE) - 1)) << ((WIDTH - 1 - c) * STRIDE);
+  for (int c = 0; c < COLUMNS; ++c) {
+    m |= ((key >> (c * STRIDE)) & ((PositionKey{1} << STRIDE) - 1)) << ((COLUMNS - 1 - c) * STRIDE);
   }
   return m;
 }
@@ -136,7 +136,7 @@ constexpr PositionKey canonical_key(const SolverPosition& p) {
 // The position a key was made from.
 constexpr SolverPosition position_from_key(PositionKey key) {
   SolverPosition p;
-  for (int c = 0; c < WIDTH; ++c) {
+  for (int c = 0; c < COLUMNS; ++c) {
     const Squares part = (key >> (c * STRIDE)) & ((Squares{1} << STRIDE) - 1);
     const int height = std::bit_width(part) - 1;
     const Squares column = (Squares{1} << height) - 1;

@@ -6,12 +6,12 @@
 
 #include "engine/move_finder.h"
 #include "engine/solver/move_verdict.h"
-#include "frontend/actions/board_actions.h"
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
+#include "frontend/actions/board_moves.h"
 #include "frontend/actions/modal_calls.h"
 #include "frontend/actions/option_commands.h"
 #include "frontend/board/finished_position.h"
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 
@@ -20,7 +20,7 @@ namespace {
 EngineRequest make_request(const GameState& state) {
   EngineRequest request;
   request.cells = state.grid.cells;
-  request.colour = state.engine_colour;
+  request.colour = state.side_to_move;
   request.seconds = state.time_limit / 10.0;
   request.search_win = state.search_win;
   request.randomize = state.randomize;
@@ -41,10 +41,10 @@ int perfect_move(const ColumnsFinder& finder, const AnalysisRequest& request, St
   });
   const int column = solver::best_known_column(values);
   if (column < 0) return NO_MOVE;
-  const std::string line = "Perfect Opponent: column " + std::to_string(column + 1) + ", " +
-                           (!solver::column_settled(values[column])
-                                ? std::string("stopped before its value was known")
-                                : value_words(values[column]));
+  const std::string line =
+      "Perfect Opponent: column " + std::to_string(column + 1) + ", " +
+      (!solver::column_settled(values[column]) ? std::string("stopped before its value was known")
+                                               : value_words(values[column]));
   status_publish(status, line.c_str());
   return column;
 }
@@ -57,12 +57,7 @@ void next_turn(GameState& state) {
 }  // namespace
 
 void play(GameState& state, Platform& platform) {
-  // The engine's own move is searched alone, as fast as with the marks off. A values search
-  // plays no move: the marks of its position go on beside it.
-  if (!state.game_theoretic_values) {
-    stop_analysis(state, platform);
-    platform.join_analysis_worker();
-  }
+  state.engine_turn_due = false;
   if (state.thinking) {
     state.abort_flag = 1;
     return;
@@ -72,12 +67,14 @@ void play(GameState& state, Platform& platform) {
   if (game_is_over(state.grid)) return;
   // The engine's tables are process-wide: a cancelled search must be over before the next.
   platform.join_worker();
-  negate_colours(state);
   state.thinking = 1;
   state.abort_flag = 0;
   next_turn(state);
   platform.enable_menu_item(CMD_NEW_GAME, false);
 
+  // The engine's own move is searched alone, as fast as with the marks off; a values search
+  // plays no move, and the marks of its position go on beside it.
+  update_analysis(state, platform);
   const EngineRequest request = make_request(state);
   const int turn = state.turn;
   MoveFinder finder = state.move_finder;
@@ -95,7 +92,6 @@ void play(GameState& state, Platform& platform) {
   });
   if (started) return;
   platform.enable_menu_item(CMD_NEW_GAME, true);
-  negate_colours(state);
   state.thinking = 0;
 }
 
@@ -105,7 +101,6 @@ void cancel_engine_turn(GameState& state, Platform& platform) {
   next_turn(state);
   // Its lines no longer reach the status line, and the last one must not stay there.
   status_publish(state.status, "");
-  negate_colours(state);
   state.thinking = 0;
   platform.enable_menu_item(CMD_NEW_GAME, true);
 }
@@ -123,11 +118,8 @@ void apply_move(GameState& state, Platform& platform, int column, int turn) {
   state.thinking = 0;
   platform.enable_menu_item(CMD_NEW_GAME, true);
   // Game Theoretic Values shows its analysis on the status line and drops nothing.
-  if (state.game_theoretic_values) {
-    negate_colours(state);
-    return;
-  }
-  const int result = drop_and_draw(state, platform, column, state.engine_colour);
+  if (state.game_theoretic_values) return;
+  const int result = drop_and_draw(state, platform, column);
   if (result != DROP_REFUSED) record_move(state.record, column);
   if (result == FOUR_IN_A_LINE) end_game(state, platform, "I win", "game over");
   if (result == BOARD_FULL) end_game(state, platform, "draw", "game over");

@@ -2,8 +2,8 @@
 // applied back on the window thread through apply_engine_move.
 #pragma once
 
-#include "frontend/game_state.h"
-#include "frontend/platform.h"
+#include "frontend/flow/game_state.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::core {
 

@@ -1,6 +1,6 @@
 #include "frontend/actions/file_commands.h"
 
-#include "frontend/actions/board_actions.h"
+#include "frontend/actions/board_moves.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/actions/modal_calls.h"
 #include "frontend/files/game_file.h"

@@ -4,7 +4,7 @@
 
 #include "engine/data_folder.h"
 #include "frontend/actions/modal_calls.h"
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 

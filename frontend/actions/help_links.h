@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "frontend/game_state.h"
-#include "frontend/platform.h"
+#include "frontend/flow/game_state.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::core {
 

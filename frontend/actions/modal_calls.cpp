@@ -2,15 +2,17 @@
 
 #include <vector>
 
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 
 namespace brantic::core {
 
 namespace {
 
-// What arrives meanwhile is held; the game flow applies it once its handler has returned.
+// What arrives meanwhile is held; the game flow applies it once its handler has returned. The
+// window's own loop runs under the box and relays the analysis: it must fit the board first.
 template <typename Call>
-auto run_modal(GameState& state, Call call) {
+auto run_modal(GameState& state, Platform& platform, Call call) {
+  update_analysis(state, platform);
   ++state.modal_depth;
   auto result = call();
   --state.modal_depth;
@@ -24,16 +26,16 @@ bool modal_is_up(const GameState& state) {
 }
 
 std::optional<std::string> modal_open_file_dialog(GameState& state, Platform& platform) {
-  return run_modal(state, [&] { return platform.open_file_dialog(); });
+  return run_modal(state, platform, [&] { return platform.open_file_dialog(); });
 }
 
 std::optional<std::string> modal_save_file_dialog(GameState& state, Platform& platform) {
-  return run_modal(state, [&] { return platform.save_file_dialog(); });
+  return run_modal(state, platform, [&] { return platform.save_file_dialog(); });
 }
 
 void modal_message_box(GameState& state, Platform& platform, const std::string& text,
                        const std::string& title) {
-  run_modal(state, [&] {
+  run_modal(state, platform, [&] {
     platform.message_box(text, title);
     return true;
   });
@@ -41,7 +43,7 @@ void modal_message_box(GameState& state, Platform& platform, const std::string& 
 
 std::optional<int> modal_show_about(GameState& state, Platform& platform) {
   const std::string& note = book_note(state);
-  return run_modal(state, [&] { return platform.show_about(note); });
+  return run_modal(state, platform, [&] { return platform.show_about(note); });
 }
 
 }  // namespace brantic::core

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "frontend/game_state.h"
-#include "frontend/platform.h"
+#include "frontend/flow/game_state.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::core {
 

@@ -1,7 +1,7 @@
 #include "frontend/actions/option_commands.h"
 
 #include "frontend/actions/level_table.h"
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 
@@ -46,6 +46,12 @@ void toggle_perfect_opponent(GameState& state, Platform& platform) {
 
 bool perfect_opponent_plays(const GameState& state) {
   return state.settings.perfect_opponent != 0 && !state.game_theoretic_values;
+}
+
+void restore_options(GameState& state, Platform& platform, bool two_players, bool randomize) {
+  if ((state.two_players != 0) != two_players) toggle_two_players(state, platform);
+  state.randomize = randomize;
+  platform.check_menu_item(CMD_RANDOMIZE, randomize);
 }
 
 }  // namespace brantic::core

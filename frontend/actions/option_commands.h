@@ -2,8 +2,8 @@
 // spare option.
 #pragma once
 
-#include "frontend/game_state.h"
-#include "frontend/platform.h"
+#include "frontend/flow/game_state.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::core {
 
@@ -20,6 +20,10 @@ void toggle_two_players(GameState& state, Platform& platform);
 void toggle_randomize(GameState& state, Platform& platform);
 
 void toggle_spare_option(GameState& state);
+
+// Two players and Randomize as a kept game had them; Randomize's flip of the spare option is
+// already in "vx.ini", so it is set here without flipping again.
+void restore_options(GameState& state, Platform& platform, bool two_players, bool randomize);
 
 // Perfect Opponent on or off with its check mark: the engine's moves then come from the book and
 // the solver.

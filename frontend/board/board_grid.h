@@ -9,6 +9,10 @@ namespace brantic::core {
 
 constexpr int CELLS = COLUMNS * ROWS;
 
+// The colours of the stones in the cells.
+constexpr int YELLOW = 1;
+constexpr int RED = -1;
+
 // Results of drop_stone and check_end.
 constexpr int DROP_REFUSED = -1;
 constexpr int GAME_GOES_ON = 0;
@@ -16,8 +20,8 @@ constexpr int FOUR_IN_A_LINE = 1;
 constexpr int BOARD_FULL = 2;
 
 struct BoardGrid {
-  // Column-major: column c, row r (from the bottom) is cells[c * ROWS + r]; +1 yellow, -1 red,
-  // 0 empty.
+  // Column-major: column c, row r (from the bottom) is cells[c * ROWS + r]: YELLOW, RED or 0
+  // for empty.
   std::array<int, CELLS> cells{};
   std::array<int, COLUMNS> heights{};
 };

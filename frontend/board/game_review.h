@@ -13,9 +13,6 @@
 
 namespace brantic::core {
 
-constexpr int YELLOW = 1;
-constexpr int RED = -1;
-
 // The game a record holds: its entries up to count, as far as they form a legal game (up to a
 // four, a full board, or the first entry that does not fit). Right after a game has ended the
 // board is emptied and count is 0, but the entries stay until the next move or New Game: the

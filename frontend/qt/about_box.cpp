@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "frontend/about_text.h"
+#include "frontend/window/about_text.h"
 
 namespace brantic::qt {
 

@@ -15,18 +15,18 @@
 #include <QVBoxLayout>
 #include <array>
 
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 #include "frontend/board/board_geometry.h"
 #include "frontend/board/review_panel_layout.h"
 #include "frontend/board/strip_layout.h"
 #include "frontend/board/window_fit.h"
 #include "frontend/engine_link/column_solver.h"
-#include "frontend/game_flow.h"
-#include "frontend/menus.h"
+#include "frontend/flow/game_flow.h"
+#include "frontend/flow/window_steps.h"
 #include "frontend/qt/menu_entries.h"
 #include "frontend/qt/start_size.h"
-#include "frontend/toolbar.h"
-#include "frontend/window_steps.h"
+#include "frontend/window/menus.h"
+#include "frontend/window/toolbar.h"
 
 namespace brantic::qt {
 

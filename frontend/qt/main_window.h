@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "frontend/engine_link/status_relay.h"
-#include "frontend/game_state.h"
+#include "frontend/flow/game_state.h"
 #include "frontend/qt/board_widget.h"
 #include "frontend/qt/platform_window.h"
 #include "frontend/qt/qt_platform.h"

@@ -1,6 +1,6 @@
 #include "frontend/qt/menu_entries.h"
 
-#include "frontend/key_names.h"
+#include "frontend/window/key_names.h"
 
 namespace brantic::qt {
 

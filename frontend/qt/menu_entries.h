@@ -5,7 +5,7 @@
 #include <QKeyCombination>
 #include <QString>
 
-#include "frontend/menus.h"
+#include "frontend/window/menus.h"
 
 namespace brantic::qt {
 

@@ -6,8 +6,8 @@
 #include <QLabel>
 #include <QMainWindow>
 
-#include "frontend/game_state.h"
-#include "frontend/toolbar.h"
+#include "frontend/flow/game_state.h"
+#include "frontend/window/toolbar.h"
 
 namespace brantic::qt {
 

@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 
 #include "frontend/actions/help_links.h"
-#include "frontend/game_flow.h"
+#include "frontend/flow/game_flow.h"
 #include "frontend/qt/about_box.h"
 #include "frontend/qt/board_widget.h"
 #include "frontend/qt/owned_dialog.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "frontend/engine_link/worker_thread.h"
-#include "frontend/platform.h"
 #include "frontend/qt/platform_window.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::qt {
 

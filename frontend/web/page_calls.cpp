@@ -120,7 +120,7 @@ void open_document(const std::string& target) {
   MAIN_THREAD_EM_ASM({ BranticPage.openDocument(UTF8ToString($0)); }, target.c_str());
 }
 
-void keep_game(const KeptGame& game) {
+void keep_game(const core::KeptGame& game) {
   MAIN_THREAD_EM_ASM({ BranticPage.keepGame(UTF8ToString($0), $1, $2, $3); }, game.moves.c_str(),
                      game.shown, game.two_players, game.randomize);
 }

@@ -9,8 +9,8 @@
 
 #include "frontend/board/board_grid.h"
 #include "frontend/board/column_marks.h"
-#include "frontend/toolbar.h"
-#include "frontend/web/kept_game.h"
+#include "frontend/flow/moves_link.h"
+#include "frontend/window/toolbar.h"
 
 namespace brantic::web::page {
 
@@ -47,7 +47,7 @@ void finish_save(const std::string& name);
 // is a DocumentResult.
 void open_document(const std::string& target);
 // The page stores the game and shows its position in the address.
-void keep_game(const KeptGame& game);
+void keep_game(const core::KeptGame& game);
 // The page posts the game it kept, or the position its address names, if any.
 void restore_game();
 // Read out by screen readers, once.

@@ -4,10 +4,10 @@
 
 #include "frontend/board/column_marks.h"
 #include "frontend/board/strip_layout.h"
-#include "frontend/document_opening.h"
-#include "frontend/menus.h"
-#include "frontend/toolbar.h"
 #include "frontend/web/page_events.h"
+#include "frontend/window/document_opening.h"
+#include "frontend/window/menus.h"
+#include "frontend/window/toolbar.h"
 
 namespace brantic::web {
 

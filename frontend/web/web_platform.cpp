@@ -1,9 +1,9 @@
 #include "frontend/web/web_platform.h"
 
-#include "frontend/about_text.h"
 #include "frontend/board/board_grid.h"
 #include "frontend/web/page_calls.h"
 #include "frontend/web/page_events.h"
+#include "frontend/window/about_text.h"
 
 namespace brantic::web {
 

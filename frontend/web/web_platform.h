@@ -1,9 +1,9 @@
 // The front end's window-system operations carried out by the page, for the window thread.
 #pragma once
 
-#include "frontend/platform.h"
 #include "frontend/web/lasting_worker.h"
 #include "frontend/web/page_loop.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::web {
 

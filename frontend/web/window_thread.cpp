@@ -1,18 +1,20 @@
 #include "frontend/web/window_thread.h"
 
 #include "engine/data_folder.h"
-#include "frontend/about_text.h"
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 #include "frontend/actions/engine_turn.h"
+#include "frontend/actions/option_commands.h"
 #include "frontend/board/board_geometry.h"
 #include "frontend/board/column_marks.h"
+#include "frontend/board/move_announcement.h"
 #include "frontend/engine_link/column_solver.h"
 #include "frontend/files/settings_file.h"
-#include "frontend/game_flow.h"
-#include "frontend/toolbar.h"
+#include "frontend/flow/game_flow.h"
+#include "frontend/flow/window_steps.h"
 #include "frontend/web/page_calls.h"
 #include "frontend/web/page_vocabulary.h"
-#include "frontend/window_steps.h"
+#include "frontend/window/about_text.h"
+#include "frontend/window/toolbar.h"
 
 namespace brantic::web {
 
@@ -47,7 +49,7 @@ void WindowThread::run() {
   stored_settings_ = state_.settings;
   platform_.draw_board(state_.grid);
   // Queued behind the start's own commands, so that New Game does not wipe it.
-  kept_game_ = kept_game(state_);
+  kept_game_ = core::kept_game(state_);
   page::restore_game();
   next_relay_ = std::chrono::steady_clock::now() + core::STATUS_RELAY_PERIOD;
   while (running_) {
@@ -105,10 +107,10 @@ void WindowThread::dispatch(const PageEvent& event) {
       page::persist_data();
       break;
     case EventKind::open_moves:
-      open_moves(state_, platform_, event.text.value_or(""), event.a, event.b != 0);
+      core::open_moves(state_, platform_, event.text.value_or(""), event.a, event.b != 0);
       break;
     case EventKind::restore_options:
-      restore_options(state_, platform_, event.a != 0, event.b != 0);
+      core::restore_options(state_, platform_, event.a != 0, event.b != 0);
       break;
     case EventKind::reply:
       break;  // an answer nobody waits for any more
@@ -127,7 +129,7 @@ void WindowThread::relay_status() {
 }
 
 void WindowThread::keep_game() {
-  const KeptGame game = kept_game(state_);
+  const core::KeptGame game = core::kept_game(state_);
   if (!(game == kept_game_)) {
     kept_game_ = game;
     page::keep_game(game);
@@ -136,7 +138,7 @@ void WindowThread::keep_game() {
 }
 
 std::string WindowThread::unannounced_move() {
-  const std::optional<std::string> move = move_announcement(announced_grid_, state_.grid);
+  const std::optional<std::string> move = core::move_announcement(announced_grid_, state_.grid);
   announced_grid_ = state_.grid;
   return move.value_or("");
 }

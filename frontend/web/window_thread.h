@@ -8,8 +8,8 @@
 #include <string>
 
 #include "frontend/engine_link/status_relay.h"
-#include "frontend/game_state.h"
-#include "frontend/web/kept_game.h"
+#include "frontend/flow/game_state.h"
+#include "frontend/flow/moves_link.h"
 #include "frontend/web/page_events.h"
 #include "frontend/web/page_loop.h"
 #include "frontend/web/web_platform.h"
@@ -46,7 +46,7 @@ class WindowThread : public PageLoop {
   core::StatusRelay status_relay_;
   core::Settings stored_settings_;
   std::optional<std::string> pending_save_;
-  KeptGame kept_game_;
+  core::KeptGame kept_game_;
   core::BoardGrid announced_grid_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/about_text.h"
+#include "frontend/window/about_text.h"
 
 namespace brantic::win32 {
 

@@ -90,11 +90,13 @@ void delete_back_buffer(BoardView& view) {
   view.back_dc = nullptr;
 }
 
+int status_bar_height(const BoardView& view) {
+  return view.status_height > 0 ? view.status_height : GetSystemMetrics(SM_CYSIZE);
+}
+
 core::BoardRect board_on_screen(const BoardView& view) {
-  // Until the status bar is there, it is taken to be as high as a caption button.
-  const int status_height =
-      view.status_height > 0 ? view.status_height : GetSystemMetrics(SM_CYSIZE);
-  core::BoardRect board = core::board_rect(view.board_width, view.board_height - status_height);
+  core::BoardRect board =
+      core::board_rect(view.board_width, view.board_height - status_bar_height(view));
   board.y += TOOLBAR_HEIGHT + view.strip_height;
   return board;
 }

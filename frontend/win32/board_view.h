@@ -25,9 +25,11 @@ struct BoardView {
   HBITMAP back_bitmap = nullptr;
   int screen_width = 0;
   int screen_height = 0;
-  int board_width = 0;   // client width from the last WM_SIZE
-  int board_height = 0;  // client height below the toolbar band and the strip from the last WM_SIZE
-  int strip_height = 0;  // the analysis strip's between the band and the board, 0 when hidden
+  // The board area from the last WM_SIZE: the client width left of a review panel beside it, and
+  // the client height below the toolbar band and the strip, above a review panel below it.
+  int board_width = 0;
+  int board_height = 0;
+  int strip_height = 0;     // the analysis strip's between the band and the board, 0 when hidden
   int status_height = 0;    // the status bar's over the foot of the board area, 0 before it exists
   core::ColumnMarks marks;  // what the strip shows
   BoardImages images;
@@ -45,6 +47,10 @@ void create_drawing_surfaces(HWND window, BoardView& view);
 
 // Deletes the back buffer's context; nothing is drawn into it afterwards.
 void delete_back_buffer(BoardView& view);
+
+// The status bar's height over the foot of the board area; until the status bar is there, that
+// of a caption button.
+int status_bar_height(const BoardView& view);
 
 // The board in client coordinates: the largest that fits between the strip and the status bar,
 // centred there.

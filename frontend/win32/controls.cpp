@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "frontend/toolbar.h"
+#include "frontend/window/toolbar.h"
 #include "resources/resource.h"
 
 namespace brantic::win32 {

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "frontend/toolbar.h"
+#include "frontend/window/toolbar.h"
 
 namespace brantic::win32 {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "frontend/board/review_panel_layout.h"
+#include "frontend/win32/review_place.h"
 #include "frontend/win32/window_frame.h"
 
 namespace brantic::win32 {
@@ -31,17 +33,24 @@ int window_height(HWND status_bar) {
 
 }  // namespace
 
-LeastSize least_window_size(HWND window, HWND status_bar, int strip_height) {
+LeastSize least_window_size(HWND window, HWND status_bar, int strip_height, bool review_shown) {
+  const Room panel = review_shown ? review_room(true) : Room{};
+  const int panel_width = review_shown ? core::REVIEW_PANEL_WIDTH : 0;
   // A client area this large, framed with a menu bar of one line.
-  RECT rect{0, 0, std::max(LEAST_BOARD_WIDTH, menu_bar_width(window)),
-            TOOLBAR_HEIGHT + strip_height + LEAST_BOARD_HEIGHT + window_height(status_bar)};
+  RECT rect{0, 0, std::max({LEAST_BOARD_WIDTH, menu_bar_width(window), panel_width}),
+            TOOLBAR_HEIGHT + strip_height + LEAST_BOARD_HEIGHT + panel.height +
+                window_height(status_bar)};
   AdjustWindowRectEx(&rect, static_cast<DWORD>(GetWindowLongPtrA(window, GWL_STYLE)), TRUE,
                      static_cast<DWORD>(GetWindowLongPtrA(window, GWL_EXSTYLE)));
   const int width = rect.right - rect.left;
-  int height = std::max<int>(rect.bottom - rect.top, MIN_WINDOW_HEIGHT + strip_height);
-  // The width follows the height while the frame is dragged: the least height gives at least
-  // the least width.
-  while (proportional_right(0, 0, height, strip_height) < width) ++height;
+  int height =
+      std::max<int>(rect.bottom - rect.top, MIN_WINDOW_HEIGHT + strip_height + panel.height);
+  // The width follows the height while the frame is dragged: the least height gives the board
+  // alone at least the least width. With the panel, whose width does not follow the height, the
+  // sizing holds the frame at the least width instead.
+  if (!review_shown) {
+    while (proportional_right(0, 0, height, strip_height) < width) ++height;
+  }
   return {width, height};
 }
 

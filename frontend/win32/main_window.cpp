@@ -4,17 +4,21 @@
 #include <shellapi.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/data_folder.h"
-#include "frontend/actions/board_analysis.h"
-#include "frontend/game_flow.h"
+#include "frontend/actions/analysis_lifecycle.h"
+#include "frontend/flow/game_flow.h"
+#include "frontend/flow/window_steps.h"
+#include "frontend/win32/client_area.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/least_size.h"
+#include "frontend/win32/review_graph.h"
+#include "frontend/win32/review_rows.h"
+#include "frontend/win32/review_view.h"
 #include "frontend/win32/shell_codes.h"
-#include "frontend/win32/strip_view.h"
 #include "frontend/win32/window_frame.h"
-#include "frontend/window_steps.h"
 
 namespace brantic::win32 {
 
@@ -25,12 +29,20 @@ App* app_of(HWND window) {
 }
 
 LeastSize least_size(const App& app, HWND window) {
-  return least_window_size(window, app.shell.status_bar, app.shell.view.strip_height);
+  return least_window_size(window, app.shell.status_bar, app.shell.view.strip_height,
+                           app.shell.review.shown);
 }
 
+// The room the review panel takes from the board where it is now.
+Room review_panel_room(const ReviewView& review) {
+  return review.shown ? review_room(review.place.below) : Room{};
+}
+
+// The panel's controls come first: the core may show the panel while the window is created.
 LRESULT on_create(App& app, HWND window) {
   app.shell.main_window = window;
   create_drawing_surfaces(window, app.shell.view);
+  create_review_controls(window, app.shell.instance, app.shell.review);
   DragAcceptFiles(window, TRUE);
   app.shell.menu = GetMenu(window);
   core::window_created(app.state, app.platform);
@@ -47,34 +59,71 @@ LRESULT on_close(App& app, HWND window) {
 
 LRESULT on_destroy(App& app) {
   delete_back_buffer(app.shell.view);
+  delete_review_tools(app.shell.review);
   core::window_destroyed(app.state, app.platform);
   return 0;
 }
 
-LRESULT on_size(App& app, HWND window, WPARAM wparam, LPARAM lparam) {
-  BoardView& view = app.shell.view;
+LRESULT on_size(App& app, WPARAM wparam, LPARAM lparam) {
   int part_edge = LOWORD(lparam);
-  view.board_width = part_edge;
-  view.board_height = HIWORD(lparam) - TOOLBAR_HEIGHT - view.strip_height;
   SendMessageA(app.shell.status_bar, SB_SETPARTS, 1, reinterpret_cast<LPARAM>(&part_edge));
   SendMessageA(app.shell.status_bar, WM_SIZE, wparam, lparam);
   SendMessageA(app.shell.toolbar, WM_SIZE, wparam, lparam);
   RECT status;
   if (app.shell.status_bar && GetWindowRect(app.shell.status_bar, &status)) {
-    view.status_height = status.bottom - status.top;
+    app.shell.view.status_height = status.bottom - status.top;
   }
-  draw_board(window, view, app.state.grid);
-  draw_strip(view);
-  InvalidateRect(window, nullptr, FALSE);
+  lay_out_client(app.shell, LOWORD(lparam), HIWORD(lparam));
+  draw_client_area(app.shell, app.state.grid);
   return 0;
 }
 
-// A click left or right of the board goes to no column.
-LRESULT on_left_button_down(App& app, LPARAM lparam) {
+// A click on the review panel's graph steps the board to that bar's move; the rest of the panel
+// plays no column. A click on the board takes the keyboard back from the panel's list. A click
+// left or right of the board goes to no column.
+LRESULT on_left_button_down(App& app, HWND window, LPARAM lparam) {
+  const int x = GET_X_LPARAM(lparam);
+  const int y = GET_Y_LPARAM(lparam);
+  const ReviewView& review = app.shell.review;
+  if (review.shown && review.place.panel.contains(x, y)) {
+    if (const int moves = review_move_at(review, x, y)) {
+      core::handle_review_step(app.state, app.platform, moves);
+    }
+    return 0;
+  }
+  SetFocus(window);
   const core::BoardRect board = board_on_screen(app.shell.view);
-  const int x = GET_X_LPARAM(lparam) - board.x;
-  core::handle_click(app.state, app.platform, x < 0 ? -1 : x, board.width);
+  const int board_x = x - board.x;
+  core::handle_click(app.state, app.platform, board_x < 0 ? -1 : board_x, board.width);
   return 0;
+}
+
+// A row chosen in the review panel's list, by a click or a key, steps the board there; where the
+// board does not go (a dialog is up), the list shows the board's row again.
+LRESULT on_review_list(App& app, WORD notification) {
+  if (notification != LBN_SELCHANGE) return 0;
+  if (const int moves = chosen_row_moves(app.shell.review)) {
+    core::handle_review_step(app.state, app.platform, moves);
+  }
+  select_shown_row(app.shell.review);
+  return 0;
+}
+
+LRESULT on_command(App& app, WPARAM wparam, LPARAM lparam) {
+  if (reinterpret_cast<HWND>(lparam) == app.shell.review.list) {
+    return on_review_list(app, HIWORD(wparam));
+  }
+  core::handle_command(app.state, app.platform, command_of(wparam));
+  return 0;
+}
+
+// The panel's list and summary in the panel's colours; other controls as the system paints them.
+LRESULT on_control_colour(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (HBRUSH brush = review_control_colours(app.shell.review, reinterpret_cast<HWND>(lparam),
+                                            reinterpret_cast<HDC>(wparam))) {
+    return reinterpret_cast<LRESULT>(brush);
+  }
+  return DefWindowProcA(window, message, wparam, lparam);
 }
 
 LRESULT on_notify(const NMHDR& header) {
@@ -96,18 +145,21 @@ LRESULT on_timer(App& app) {
   return 0;
 }
 
-// The width follows the height, keeping the board's proportions; the window keeps its least
-// height, so that the menu bar stays on one line and the board and status bar fit.
-LRESULT on_sizing(WPARAM edge, RECT& rect, int least_height, int strip_height) {
-  if (rect.bottom - rect.top < least_height) {
+// The width follows the height, keeping the board's proportions beside or above the review panel
+// where it is now; the window keeps its least size, so that the menu bar stays on one line and
+// the board, the panel and the status bar fit.
+LRESULT on_sizing(WPARAM edge, RECT& rect, LeastSize least, int strip_height, Room panel) {
+  if (rect.bottom - rect.top < least.height) {
     bool top_edge = edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
     if (top_edge) {
-      rect.top = rect.bottom - least_height;
+      rect.top = rect.bottom - least.height;
     } else {
-      rect.bottom = rect.top + least_height;
+      rect.bottom = rect.top + least.height;
     }
   }
-  rect.right = proportional_right(rect.left, rect.top, rect.bottom, strip_height);
+  rect.right =
+      std::max<LONG>(proportional_right(rect.left, rect.top, rect.bottom, strip_height, panel),
+                     rect.left + least.width);
   return 0;
 }
 
@@ -139,22 +191,30 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
     case WM_DESTROY:
       return on_destroy(app);
     case WM_SIZE:
-      return on_size(app, window, wparam, lparam);
+      return on_size(app, wparam, lparam);
     case WM_PAINT:
       paint_window(window, app.shell.view);
       return 0;
     case WM_NOTIFY:
       return on_notify(*reinterpret_cast<const NMHDR*>(lparam));
     case WM_COMMAND:
-      core::handle_command(app.state, app.platform, command_of(wparam));
-      return 0;
+      return on_command(app, wparam, lparam);
+    case WM_MEASUREITEM:
+      measure_review_row(*reinterpret_cast<MEASUREITEMSTRUCT*>(lparam));
+      return TRUE;
+    case WM_DRAWITEM:
+      draw_review_row(app.shell.review, *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+      return TRUE;
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORSTATIC:
+      return on_control_colour(app, window, message, wparam, lparam);
     case WM_TIMER:
       return on_timer(app);
     case WM_LBUTTONDOWN:
-      return on_left_button_down(app, lparam);
+      return on_left_button_down(app, window, lparam);
     case WM_SIZING:
-      return on_sizing(wparam, *reinterpret_cast<RECT*>(lparam), least_size(app, window).height,
-                       app.shell.view.strip_height);
+      return on_sizing(wparam, *reinterpret_cast<RECT*>(lparam), least_size(app, window),
+                       app.shell.view.strip_height, review_panel_room(app.shell.review));
     case WM_GETMINMAXINFO:
       return on_get_min_max_info(*reinterpret_cast<MINMAXINFO*>(lparam), least_size(app, window));
     case WM_DROPFILES:

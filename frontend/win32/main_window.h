@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "frontend/game_state.h"
+#include "frontend/flow/game_state.h"
 #include "frontend/win32/shell.h"
 #include "frontend/win32/win32_platform.h"
 

@@ -1,6 +1,6 @@
 // The resource script names the menu and accelerator commands with its own macros; they must be
 // the core's command ids, which every shell shares. Checked when the program is built.
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
 #include "resources/resource.h"
 
 static_assert(IDM_NEW_GAME == brantic::CMD_NEW_GAME);

@@ -6,7 +6,7 @@
 #include <shellapi.h>
 // clang-format on
 
-#include "frontend/platform.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::win32 {
 

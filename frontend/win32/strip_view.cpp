@@ -4,15 +4,12 @@
 
 #include "frontend/board/mark_label.h"
 #include "frontend/board/strip_layout.h"
+#include "frontend/win32/gdi_colour.h"
 #include "frontend/win32/window_frame.h"
 
 namespace brantic::win32 {
 
 namespace {
-
-COLORREF colour(core::Rgb rgb) {
-  return RGB(rgb.red, rgb.green, rgb.blue);
-}
 
 // The marks' font: bold, pixels high.
 HFONT make_font(int pixels) {
@@ -53,7 +50,7 @@ HBRUSH no_brush() {
 }
 
 void draw_shape(HDC dc, const RECT& box, const core::MarkStyle& style) {
-  const COLORREF fill = colour(style.fill);
+  const COLORREF fill = colour_ref(style.fill);
   switch (style.shape) {
     case core::MarkShape::disc: {
       Tools tools(dc, CreatePen(PS_NULL, 0, 0), CreateSolidBrush(fill));
@@ -84,7 +81,8 @@ void draw_shape(HDC dc, const RECT& box, const core::MarkStyle& style) {
 }
 
 void draw_hint_frame(HDC dc, const RECT& box) {
-  Tools tools(dc, CreatePen(PS_INSIDEFRAME, core::STRIP_HINT_WIDTH, colour(core::STRIP_HINT_FRAME)),
+  Tools tools(dc,
+              CreatePen(PS_INSIDEFRAME, core::STRIP_HINT_WIDTH, colour_ref(core::STRIP_HINT_FRAME)),
               no_brush());
   const int gap = core::STRIP_HINT_GAP;
   Rectangle(dc, box.left - gap, box.top - gap, box.right + gap + 1, box.bottom + gap + 1);
@@ -112,7 +110,7 @@ void draw_label(HDC dc, const RECT& box, const core::MarkStyle& style,
   HFONT font = make_font(label.font_pixels);
   HGDIOBJ old_font = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, colour(style.text));
+  SetTextColor(dc, colour_ref(style.text));
   const int line_height = label.font_pixels;
   int top = box.top + (size - static_cast<int>(label.lines.size()) * line_height) / 2;
   for (const std::string& line : label.lines) {
@@ -139,8 +137,9 @@ void draw_mark(HDC dc, const core::MarkBox& at, core::Mark mark, int distance, b
 
 void draw_strip(BoardView& view) {
   if (!view.back_dc || view.strip_height <= 0) return;
-  HBRUSH background = CreateSolidBrush(colour(core::STRIP_BACKGROUND));
-  const RECT strip{0, TOOLBAR_HEIGHT, view.screen_width, TOOLBAR_HEIGHT + view.strip_height};
+  HBRUSH background = CreateSolidBrush(colour_ref(core::STRIP_BACKGROUND));
+  // Over the board area only: a panel beside it keeps its own drawing.
+  const RECT strip{0, TOOLBAR_HEIGHT, view.board_width, TOOLBAR_HEIGHT + view.strip_height};
   FillRect(view.back_dc, &strip, background);
   DeleteObject(background);
   const core::BoardRect board = board_on_screen(view);

@@ -5,13 +5,17 @@
 
 #include <memory>
 
+#include "frontend/board/review_panel_layout.h"
 #include "frontend/board/strip_layout.h"
-#include "frontend/board/window_fit.h"
 #include "frontend/win32/about_box.h"
+#include "frontend/win32/client_area.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/file_dialogs.h"
+#include "frontend/win32/review_graph.h"
+#include "frontend/win32/review_place.h"
 #include "frontend/win32/shell_codes.h"
 #include "frontend/win32/strip_view.h"
+#include "frontend/win32/window_growth.h"
 
 namespace brantic::win32 {
 
@@ -72,8 +76,7 @@ void Win32Platform::invalidate(bool erase) {
 }
 
 void Win32Platform::draw_board(const core::BoardGrid& grid) {
-  win32::draw_board(shell_.main_window, shell_.view, grid);
-  draw_strip(shell_.view);
+  draw_client_area(shell_, grid);
 }
 
 void Win32Platform::clear_status_bar() {
@@ -89,29 +92,42 @@ void Win32Platform::show_analysis_strip(bool shown) {
   const int height = shown ? core::STRIP_HEIGHT : 0;
   if (view.strip_height == height) return;
   view.strip_height = height;
-  RECT frame;
-  GetWindowRect(shell_.main_window, &frame);
-  const core::Span now{frame.top, frame.bottom - frame.top};
-  core::Span next{now.start, now.length - shell_.strip_growth};
-  shell_.strip_growth = 0;
-  if (shown) {
-    // The window grows by the strip, so that the board keeps its size, as far as the monitor's
-    // work area allows; the board gives up the rest.
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoA(MonitorFromWindow(shell_.main_window, MONITOR_DEFAULTTONEAREST), &monitor);
-    const RECT& work = monitor.rcWork;
-    next = core::grown_span(now, {work.top, work.bottom - work.top}, core::STRIP_HEIGHT);
-    shell_.strip_growth = next.length - now.length;
-  }
-  SetWindowPos(shell_.main_window, nullptr, frame.left, next.start, frame.right - frame.left,
-               next.length, SWP_NOZORDER | SWP_NOACTIVATE);
+  // The window grows by the strip, so that the board keeps its size, as far as the monitor's work
+  // area allows; the board gives up the rest.
+  shrink_window(shell_.main_window, {0, shell_.strip_growth});
+  shell_.strip_growth = shown ? grow_window(shell_.main_window, {0, core::STRIP_HEIGHT}).height : 0;
+  lay_out_again(shell_.main_window);
 }
 
 void Win32Platform::show_column_marks(const core::ColumnMarks& marks) {
   shell_.view.marks = marks;
   draw_strip(shell_.view);
   InvalidateRect(shell_.main_window, nullptr, FALSE);
+}
+
+void Win32Platform::show_review_panel(bool shown) {
+  ReviewView& review = shell_.review;
+  if (review.shown == shown) return;
+  HWND window = shell_.main_window;
+  // The panel goes where the client area as it is now puts it; the window grows that way.
+  RECT client;
+  GetClientRect(window, &client);
+  show_review_controls(window, review, shown);
+  shrink_window(window, shell_.review_growth);
+  shell_.review_growth =
+      shown
+          ? grow_window(window, review_room(core::review_panel_below(client.right, client.bottom)))
+          : Room{};
+  lay_out_again(window);
+}
+
+void Win32Platform::show_review(const core::GameReview& review) {
+  ReviewView& view = shell_.review;
+  set_review(view, review);
+  draw_review_panel(shell_.view, view);
+  const Box& graph = view.place.graph;
+  const RECT area{graph.x, graph.y, graph.x + graph.width, graph.y + graph.height};
+  InvalidateRect(shell_.main_window, &area, FALSE);
 }
 
 void Win32Platform::quit() {

@@ -9,10 +9,11 @@
 
 #include "engine/data_folder.h"
 #include "frontend/engine_link/column_solver.h"
+#include "frontend/flow/window_steps.h"
 #include "frontend/win32/controls.h"
 #include "frontend/win32/main_window.h"
+#include "frontend/win32/review_view.h"
 #include "frontend/win32/window_frame.h"
-#include "frontend/window_steps.h"
 
 namespace {
 
@@ -40,12 +41,16 @@ HWND create_main_window(HINSTANCE instance, App& app) {
                          brantic::win32::WINDOW_HEIGHT, nullptr, nullptr, instance, &app);
 }
 
-// Accelerators first; only other messages are translated and dispatched.
-int run_message_loop(HWND main_window, HACCEL accelerators) {
+// Accelerators first, except for the keys the review panel's list keeps; only other messages are
+// translated and dispatched. The list's key presses become no characters.
+int run_message_loop(HWND main_window, HACCEL accelerators,
+                     const brantic::win32::ReviewView& review) {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-    if (TranslateAcceleratorA(main_window, accelerators, &message)) continue;
-    TranslateMessage(&message);
+    if (!brantic::win32::list_navigation_key(review, message) &&
+        TranslateAcceleratorA(main_window, accelerators, &message))
+      continue;
+    if (!brantic::win32::key_press_for_list(review, message)) TranslateMessage(&message);
     DispatchMessageA(&message);
   }
   return static_cast<int>(message.wParam);
@@ -99,7 +104,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   SetTimer(main_window, brantic::win32::STATUS_TIMER, brantic::core::STATUS_RELAY_PERIOD.count(),
            nullptr);
 
-  const int code = run_message_loop(main_window, accelerators);
+  const int code = run_message_loop(main_window, accelerators, app->shell.review);
   KillTimer(main_window, brantic::win32::STATUS_TIMER);
   // Quit leaves the window in place; a search still running must end before the state goes.
   brantic::core::stop_engine(app->state, app->platform);

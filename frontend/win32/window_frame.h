@@ -1,5 +1,5 @@
-// The main window's frame: its start size and place, the toolbar band above the board, and the
-// proportional resizing.
+// The main window's frame: its start size and place, the toolbar band above the board, the room a
+// part shown beside or below the board takes, and the proportional resizing.
 #pragma once
 
 #include "engine/bitboard.h"
@@ -31,10 +31,19 @@ inline WindowOrigin window_origin(int screen_width, int screen_height) {
           (screen_height - (WINDOW_HEIGHT - TOOLBAR_HEIGHT)) / 2};
 }
 
+// The room a part takes from the board area: beside the board (width), below it (height).
+struct Room {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Room&) const = default;
+};
+
 // The right edge that keeps the board's proportion of columns to rows for a window of this
-// height, with a strip of strip_height above the board.
-inline int proportional_right(int left, int top, int bottom, int strip_height = 0) {
-  return left + COLUMNS * (bottom - top - WINDOW_CHROME_HEIGHT - strip_height) / ROWS;
+// height, with a strip of strip_height above the board and a panel taking panel beside or below.
+inline int proportional_right(int left, int top, int bottom, int strip_height = 0,
+                              Room panel = {}) {
+  return left + panel.width +
+         COLUMNS * (bottom - top - WINDOW_CHROME_HEIGHT - strip_height - panel.height) / ROWS;
 }
 
 }  // namespace brantic::win32

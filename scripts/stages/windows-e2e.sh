@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The Windows program end to end under Xvfb and Wine: settings, play, the end of a game, analysis,
-# the analysis marks (checked against brantic-cli.exe), game files, help and the release zip.
+# the analysis marks (checked against brantic-cli.exe), game files, help, the release zip and the
+# review panel (checked against the native brantic-cli of the Release build).
 # Two runs, each with its own X server and Wine prefix, share the scenarios side by side.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 build="$root/build/windows"
-needs "$build/brantic/brantic.exe" "$build/cli/brantic-cli.exe"
+needs "$build/brantic/brantic.exe" "$build/cli/brantic-cli.exe" "$root/build/release/cli/brantic-cli"
 # The scenario modules import each other; keep their byte code out of the source tree.
 export PYTHONDONTWRITEBYTECODE=1
 source "$root/scripts/stages/two_runs.sh"

@@ -6,13 +6,19 @@
                                          that height with a menu bar of one line, and the
                                          client height left between the toolbar band (30) and
                                          the status bar;
+     window_probe review                 prints the review panel's list box as "list" and its
+                                         screen rectangle, row height, top row, row count and
+                                         selected row (-1 for none), then "row" and the words of
+                                         each row, then "summary" and each line of the summary;
+     window_probe maximise | restore     maximises the window, or restores it, as its frame's
+                                         buttons do;
      window_probe file-name <title> <hex>  puts a file name into the name box of the file
                                          dialog of that title; the name comes as the hex digits
                                          of its UTF-8 bytes, which no locale can garble on the
                                          way (typing letters outside the keyboard map is not
                                          reliable under Wine).
    The status bar answers WM_GETTEXT with its first part, which the system carries across
-   processes. */
+   processes, as it carries a list box's LB_GETTEXT. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -58,6 +64,39 @@ static int print_layout(HWND window) {
   return 0;
 }
 
+static int print_review(HWND window) {
+  HWND list = FindWindowExA(window, NULL, "ListBox", NULL);
+  HWND summary = FindWindowExA(window, NULL, "Static", NULL);
+  if (!list || !summary || !IsWindowVisible(list)) {
+    fprintf(stderr, "no review panel\n");
+    return 1;
+  }
+  RECT rect;
+  GetWindowRect(list, &rect);
+  LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  printf("list %ld %ld %ld %ld %ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
+         rect.bottom - rect.top, (long)SendMessageA(list, LB_GETITEMHEIGHT, 0, 0),
+         (long)SendMessageA(list, LB_GETTOPINDEX, 0, 0), (long)count,
+         (long)SendMessageA(list, LB_GETCURSEL, 0, 0));
+  /* The rows are read as UTF-16: Wine hands an LB_GETTEXT sent across processes in ANSI back
+     with UTF-16 in the buffer. */
+  for (LRESULT i = 0; i < count; ++i) {
+    wchar_t wide[512] = L"";
+    char text[1024] = "";
+    if (SendMessageW(list, LB_GETTEXTLEN, i, 0) < (LRESULT)(sizeof wide / sizeof *wide)) {
+      SendMessageW(list, LB_GETTEXT, i, (LPARAM)wide);
+    }
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text, sizeof text, NULL, NULL);
+    printf("row %s\n", text);
+  }
+  char text[2048] = "";
+  SendMessageA(summary, WM_GETTEXT, sizeof text, (LPARAM)text);
+  for (char* line = strtok(text, "\r\n"); line; line = strtok(NULL, "\r\n")) {
+    printf("summary %s\n", line);
+  }
+  return 0;
+}
+
 static int set_file_name(const char* title, const char* hex) {
   HWND dialog = FindWindowA("#32770", title);
   if (!dialog) {
@@ -96,8 +135,12 @@ int main(int argc, char** argv) {
   }
   if (argc == 2 && strcmp(argv[1], "status") == 0) return print_status(window);
   if (argc == 2 && strcmp(argv[1], "layout") == 0) return print_layout(window);
+  if (argc == 2 && strcmp(argv[1], "review") == 0) return print_review(window);
+  if (argc == 2 && strcmp(argv[1], "maximise") == 0) return !ShowWindowAsync(window, SW_MAXIMIZE);
+  if (argc == 2 && strcmp(argv[1], "restore") == 0) return !ShowWindowAsync(window, SW_RESTORE);
   fprintf(stderr,
           "usage: window_probe size <width> <height> | window_probe status | window_probe layout | "
+          "window_probe review | window_probe maximise | window_probe restore | "
           "window_probe file-name <title> <hex>\n");
   return 2;
 }

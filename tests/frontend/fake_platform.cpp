@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "frontend/game_flow.h"
+#include "frontend/flow/game_flow.h"
 
 namespace brantic::core {
 

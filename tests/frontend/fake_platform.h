@@ -16,8 +16,8 @@
 #include "frontend/board/board_grid.h"
 #include "frontend/board/column_marks.h"
 #include "frontend/board/game_review.h"
-#include "frontend/game_state.h"
-#include "frontend/platform.h"
+#include "frontend/flow/game_state.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::core {
 

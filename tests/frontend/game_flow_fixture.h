@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "frontend/command_ids.h"
-#include "frontend/game_flow.h"
-#include "frontend/window_steps.h"
+#include "frontend/flow/game_flow.h"
+#include "frontend/flow/window_steps.h"
+#include "frontend/window/command_ids.h"
 #include "tests/frontend/fake_platform.h"
 #include "tests/frontend/temp_directory.h"
 

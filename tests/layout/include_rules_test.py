@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The program's layers, checked on every include of its sources.
 
-The front end, lowest first: board/, files/ and engine_link/ (beside the engine); the game state,
-the platform interface, the command ids and the toolbar table; actions/; the game flow and the
-window steps, which the shells call. An include may only reach the same or a lower layer, and two
+The front end, lowest first: board/, files/ and engine_link/ (beside the engine); window/ (the
+platform interface and what the window shows: command ids, menus, keys, toolbar) and the game
+state in flow/; actions/; the rest of flow/, the game flow and the window steps that the shells
+call. An include may only reach the same or a lower layer, and two
 files of one layer never include each other (a header and its source count as one file). The core
 includes no shell, no shell includes another shell, and two files of one shell never include each
 other either.
@@ -20,26 +21,21 @@ import re
 import sys
 
 SHELLS = ("win32", "qt", "web")
-STATE = {"game_state.h", "platform.h", "command_ids.h", "toolbar.h", "menus.h", "key_names.h",
-         "document_opening.h", "about_text.h"}
-FLOW = {"game_flow.h", "window_steps.h"}
+LAYERS = {"board": 0, "files": 0, "engine_link": 0, "window": 1, "actions": 2, "flow": 3}
+# The game state lies with the flow, but everything above the leaf folders uses it.
+STATE = "frontend/flow/game_state.h"
 
 
 def layer(path):
-    """The layer of a file under frontend/: 0 the leaf folders, 1 the state, 2 actions/, 3 the
-    flow, or a shell's name."""
-    parts = path.split("/")[1:]
-    if parts[0] in SHELLS:
-        return parts[0]
-    if parts[0] in ("board", "files", "engine_link"):
-        return 0
-    if parts[0] == "actions":
-        return 2
-    header = os.path.splitext(parts[0])[0] + ".h"
-    if header in STATE:
+    """The layer of a file under frontend/: 0 the leaf folders, 1 window/ and the state,
+    2 actions/, 3 the flow, or a shell's name."""
+    folder = path.split("/")[1]
+    if folder in SHELLS:
+        return folder
+    if path == STATE:
         return 1
-    if header in FLOW:
-        return 3
+    if folder in LAYERS and path.count("/") == 2:
+        return LAYERS[folder]
     raise AssertionError(f"{path} lies in no layer: add it to the rules")
 
 

@@ -12,12 +12,12 @@
 #include <QTest>
 #include <memory>
 
-#include "frontend/about_text.h"
-#include "frontend/command_ids.h"
-#include "frontend/menus.h"
 #include "frontend/qt/about_box.h"
 #include "frontend/qt/main_window.h"
 #include "frontend/qt/menu_entries.h"
+#include "frontend/window/about_text.h"
+#include "frontend/window/command_ids.h"
+#include "frontend/window/menus.h"
 #include "tests/qt/recording_window.h"
 #include "tests/qt/test_helpers.h"
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <thread>
 
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
 #include "tests/qt/recording_window.h"
 
 namespace brantic::qt {

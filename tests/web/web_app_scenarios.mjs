@@ -382,7 +382,7 @@ async function phoneWithTouch(env, browser) {
 // The page takes the menus, keys, command ids, pictures and codes from the program: no command
 // id of command_ids.h and no key position ("KeyQ", "Digit1") is written in its scripts.
 async function noCopiedVocabulary() {
-  const ids = readFileSync(path.join(ROOT, "frontend/command_ids.h"), "utf8")
+  const ids = readFileSync(path.join(ROOT, "frontend/window/command_ids.h"), "utf8")
     .replace(/\/\/.*$/gm, "").match(/\b\d{3,}\b/g);
   const copied = new RegExp(`\\b(?:${ids.join("|")})\\b|"Key[A-Z]"|"(?:Digit|Numpad)\\d"`, "g");
   const folder = path.join(ROOT, "frontend/web/page");

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/about_text.h"
-#include "frontend/key_names.h"
-#include "frontend/menus.h"
+#include "frontend/window/about_text.h"
+#include "frontend/window/key_names.h"
+#include "frontend/window/menus.h"
 
 namespace brantic::win32 {
 namespace {

@@ -43,7 +43,7 @@ ScoredLevel derive_level(int stones, const ScoredLevel& below) {
   for (PositionKey key : level.keys) {
     const SolverPosition p = position_from_key(key);
     int best = MIN_SCORE - 1;
-    for (int column = 0; column < WIDTH; ++column) {
+    for (int column = 0; column < brantic::COLUMNS; ++column) {
       const Squares move = column_move(p, column);
       if (!move) continue;
       int score;

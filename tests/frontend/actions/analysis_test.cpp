@@ -15,7 +15,7 @@
 
 #include "engine/learn_file.h"
 #include "engine/search_log.h"
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 #include "frontend/board/mark_label.h"
 #include "frontend/files/settings_file.h"
 #include "tests/frontend/game_flow_fixture.h"
@@ -232,7 +232,7 @@ class ValuesSearchTest : public AnalysisTest {
     platform.join_analysis_worker();
     relay_column_marks(state, platform);
     EXPECT_TRUE(state.thinking);
-    EXPECT_EQ(state.analysis.colour, state.engine_colour);
+    EXPECT_EQ(state.analysis.colour, state.side_to_move);
     EXPECT_EQ(state.analysis.shown, final_marks());
   }
 
@@ -311,7 +311,7 @@ TEST_F(AnalysisTest, OutcomesShowBeforeTheDistancesAndBothAreTheSolvers) {
   clicks({3, 4, 0, 3, 2, 1, 3, 3, 2, 0, 2, 2, 4, 3});
   while (!outcomes_in) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   relay_column_marks(state, platform);
-  const int colour = state.human_colour;
+  const int colour = state.side_to_move;
   const std::atomic<int> never{0};
   solver::Solver alone(std::size_t{8} << 20);
   const ColumnMarks exact = marks_from_values(

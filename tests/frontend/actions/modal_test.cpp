@@ -78,7 +78,7 @@ TEST_F(UnderModal, DropUnderTheEndOfGameBoxIsLoadedOnceTheBoxCloses) {
   EXPECT_EQ(state.record.count, 4);
   EXPECT_EQ(state.record.moves[0], 6);
   EXPECT_EQ(state.record.moves[4], -1);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
   EXPECT_FALSE(state.held_drop);
 }
 
@@ -117,7 +117,7 @@ TEST_F(UnderModal, ReplyUnderTheAboutBoxIsPlayedOnceTheBoxCloses) {
   command(CMD_ABOUT);
   EXPECT_EQ(state.grid.cells, grid_after({5}).cells);
   EXPECT_EQ(state.thinking, 0);
-  EXPECT_EQ(state.human_colour, -1);
+  EXPECT_EQ(state.side_to_move, -1);
 }
 
 TEST_F(UnderModal, ReplyDeliveredTwiceUnderTheEngineWinBoxIsPlayedOnce) {
@@ -136,7 +136,7 @@ TEST_F(UnderModal, ReplyDeliveredTwiceUnderTheEngineWinBoxIsPlayedOnce) {
   EXPECT_EQ(platform.messages, (std::vector<Message>{{"I win", "game over"}}));
   EXPECT_EQ(stones(), 0);
   EXPECT_EQ(state.record.count, 0);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
 }
 
 struct LoadWay {
@@ -153,7 +153,7 @@ TEST_P(LoadedGames, ReplayYellowFirst) {
   start();
   clicks({1});
   command(CMD_BACK);
-  ASSERT_EQ(state.human_colour, -1);
+  ASSERT_EQ(state.side_to_move, -1);
   if (GetParam().dropped) {
     file_dropped(state, platform, "three.vx");
   } else {
@@ -162,7 +162,7 @@ TEST_P(LoadedGames, ReplayYellowFirst) {
   }
   for (int i = 0; i < 3; ++i) command(CMD_FORWARD);
   EXPECT_EQ(state.grid.cells, grid_after({3, 3, 4}).cells);
-  EXPECT_EQ(state.human_colour, -1);
+  EXPECT_EQ(state.side_to_move, -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, LoadedGames,

@@ -56,7 +56,7 @@ TEST_F(RealEngine, OpensTheGameWithTheFirstColour) {
   ASSERT_GE(column, 0);
   ASSERT_LT(column, COLUMNS);
   EXPECT_EQ(cell(column, 0), 1);
-  EXPECT_EQ(state.human_colour, -1);
+  EXPECT_EQ(state.side_to_move, -1);
   EXPECT_EQ(state.thinking, 0);
   EXPECT_TRUE(platform.enabled_items[CMD_NEW_GAME]);
   EXPECT_NE(status_read(state.status), "");
@@ -72,7 +72,7 @@ TEST_F(RealEngine, PlayDuringTheSearchMakesItMoveAtOnce) {
   settle(state, platform);
   EXPECT_EQ(stones(), 2);
   EXPECT_EQ(state.record.count, 2);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
   EXPECT_EQ(platform.workers_started, 1);
 }
 
@@ -80,7 +80,7 @@ struct Interruption {
   const char* name;
   int command;
   int stones_after;
-  int human_colour;  // a loaded game replays yellow first
+  int side_to_move;  // a loaded game replays yellow first
 };
 
 class Interruptions : public RealEngine, public testing::WithParamInterface<Interruption> {};
@@ -95,14 +95,14 @@ TEST_P(Interruptions, StopTheSearchAndDiscardItsMove) {
   EXPECT_EQ(state.abort_flag, 1);
   EXPECT_TRUE(platform.enabled_items[CMD_NEW_GAME]);
   const BoardGrid before = state.grid;
-  const int colour = state.human_colour;
+  const int colour = state.side_to_move;
   const std::optional<EngineResult> result = platform.wait_engine_result();
   ASSERT_TRUE(result);
   handle_engine_result(state, platform, result->column, result->turn);
   EXPECT_EQ(state.grid.cells, before.cells);
-  EXPECT_EQ(state.human_colour, colour);
+  EXPECT_EQ(state.side_to_move, colour);
   EXPECT_EQ(stones(), GetParam().stones_after);
-  EXPECT_EQ(state.human_colour, GetParam().human_colour);
+  EXPECT_EQ(state.side_to_move, GetParam().side_to_move);
 
   // The next turn waits for the stopped worker and then plays normally.
   command(CMD_BEGINNER);
@@ -188,7 +188,7 @@ TEST_F(RealEngine, EngineWinsWithItsForcedMove) {
   EXPECT_EQ(platform.messages, (std::vector<Message>{{"I win", "game over"}}));
   EXPECT_EQ(state.record.moves[6], 0);
   EXPECT_EQ(stones(), 0);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
   EXPECT_EQ(state.thinking, 0);
 }
 
@@ -217,7 +217,7 @@ TEST_F(RealEngine, GameTheoreticValuesAnalysesWithoutMoving) {
   const BoardGrid before = state.grid;
   command(CMD_PLAY);
   EXPECT_EQ(state.grid.cells, before.cells);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
   EXPECT_EQ(state.thinking, 0);
   EXPECT_NE(status_read(state.status), "calling findmove");
 }

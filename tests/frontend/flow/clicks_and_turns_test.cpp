@@ -29,11 +29,11 @@ TEST_F(Analysis, GameTheoreticValuesDropsNothingAndRestoresTheColours) {
   EXPECT_EQ(checked_count(platform, LEVEL_COMMANDS), 1);
   clicks({3});
   EXPECT_EQ(stones(), 1);
-  EXPECT_EQ(state.human_colour, -1);
+  EXPECT_EQ(state.side_to_move, -1);
   clicks({4});
   EXPECT_EQ(cell(4, 0), -1);
   EXPECT_EQ(stones(), 2);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
   ASSERT_EQ(requests->size(), 2u);
   EXPECT_EQ((*requests)[0].colour, -1);
   EXPECT_EQ((*requests)[1].colour, 1);
@@ -53,7 +53,7 @@ TEST_F(Clicks, FullColumnChangesNothingAndIsNotAnswered) {
   clicks({0});
   EXPECT_EQ(state.grid.cells, before.cells);
   EXPECT_EQ(state.record.count, 6);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
   EXPECT_EQ(platform.workers_started, 0);
 }
 
@@ -104,8 +104,7 @@ TEST_F(EngineTurn, WorkerThatCannotStartLeavesColoursAndThinking) {
   platform.refuse_workers = true;
   command(CMD_PLAY);
   EXPECT_EQ(state.thinking, 0);
-  EXPECT_EQ(state.human_colour, 1);
-  EXPECT_EQ(state.engine_colour, -1);
+  EXPECT_EQ(state.side_to_move, 1);
   EXPECT_TRUE(platform.enabled_items[CMD_NEW_GAME]);
   EXPECT_EQ(stones(), 0);
 }
@@ -121,7 +120,8 @@ TEST_F(EngineTurn, NoMoveOrFullColumnDropsNothingAndKeepsTheEnginesColour) {
     command(CMD_PLAY);
     EXPECT_EQ(state.grid.cells, before.cells) << reply;
     EXPECT_EQ(state.thinking, 0);
-    EXPECT_EQ(state.human_colour, 1) << "the colours are not handed back";
+    // Nothing went in: red, the engine's colour, is still to move, and the next click drops red.
+    EXPECT_EQ(state.side_to_move, RED) << reply;
     EXPECT_EQ(state.record.count, 7);
   }
 }

@@ -20,22 +20,20 @@ namespace {
 
 class GameFiles : public GameFlowTest {};
 
-// What a player sees of a game: the board, the record with its position, the colours.
+// What a player sees of a game: the board, the record with its position, the side to move.
 struct GameSnapshot {
   BoardGrid grid;
   MoveList record;
-  int human_colour;
-  int engine_colour;
+  int side_to_move;
   bool operator==(const GameSnapshot& other) const {
     return grid.cells == other.grid.cells && grid.heights == other.grid.heights &&
            record.moves == other.record.moves && record.current == other.record.current &&
-           record.count == other.record.count && human_colour == other.human_colour &&
-           engine_colour == other.engine_colour;
+           record.count == other.record.count && side_to_move == other.side_to_move;
   }
 };
 
 GameSnapshot snapshot(const GameState& state) {
-  return {state.grid, state.record, state.human_colour, state.engine_colour};
+  return {state.grid, state.record, state.side_to_move};
 }
 
 class GameFilesInPlay : public GameFlowTest {
@@ -130,7 +128,7 @@ TEST_F(GameFiles, ThreeMovesAfterNewGame) {
   EXPECT_EQ(cell(3, 0), 1);
   EXPECT_EQ(cell(3, 1), -1);
   EXPECT_EQ(cell(4, 0), 1);
-  EXPECT_EQ(state.human_colour, -1);
+  EXPECT_EQ(state.side_to_move, -1);
 }
 
 TEST_F(GameFiles, SaveDialogNameIsUsedAsTypedAndCancelWritesNothing) {
@@ -304,14 +302,12 @@ TEST_P(RecordStops, HomeAndEndGoAsFarAsBackAndForward) {
   EXPECT_EQ(state.record.current, GetParam().reachable);
   EXPECT_EQ(stones(), GetParam().reachable);
   EXPECT_EQ(status_read(state.status), GetParam().status);
-  EXPECT_EQ(state.human_colour, GetParam().reachable % 2 == 0 ? 1 : -1);
-  EXPECT_EQ(state.engine_colour, -state.human_colour);
+  EXPECT_EQ(state.side_to_move, GetParam().reachable % 2 == 0 ? 1 : -1);
   command(CMD_HOME);
   EXPECT_EQ(state.record.current, 0);
   EXPECT_EQ(stones(), 0);
   EXPECT_EQ(status_read(state.status), "");
-  EXPECT_EQ(state.human_colour, 1);
-  EXPECT_EQ(state.engine_colour, -1);
+  EXPECT_EQ(state.side_to_move, 1);
   command(CMD_HOME);
   EXPECT_EQ(state.record.current, 0);
   command(CMD_FORWARD);

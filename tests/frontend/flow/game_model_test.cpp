@@ -1,5 +1,5 @@
 // Drives the game through long random sessions of clicks, keys, commands, dialogs, message boxes
-// and engine replies, and checks after every step that the board, the record and the colours
+// and engine replies, and checks after every step that the board, the record and the side to move
 // still agree, that the marks above the board describe the board shown (with the book and the
 // solver: that every decided column has its exact value), and that the review given to the panel
 // is the review of the game the record holds, every row known judged on the right values. A failure
@@ -16,13 +16,13 @@
 
 #include "engine/solver/column_values.h"
 #include "engine/solver/move_verdict.h"
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 #include "frontend/board/game_review.h"
-#include "frontend/command_ids.h"
 #include "frontend/engine_link/column_solver.h"
 #include "frontend/files/game_file.h"
-#include "frontend/game_flow.h"
-#include "frontend/window_steps.h"
+#include "frontend/flow/game_flow.h"
+#include "frontend/flow/window_steps.h"
+#include "frontend/window/command_ids.h"
 #include "tests/frontend/exact_values.h"
 #include "tests/frontend/fake_platform.h"
 #include "tests/frontend/temp_directory.h"
@@ -345,7 +345,7 @@ class ModelRun {
     if ((!load && step.kind != Kind::drop) || !step.inside.empty()) return perform(step);
     const BoardGrid grid = state.grid;
     const MoveList record = state.record;
-    const int colour = state.human_colour;
+    const int colour = state.side_to_move;
     perform_input(step);
     if (step.value < GAMES) {
       if (state.record.moves != record_in(GAME_FILES[step.value]).moves) {
@@ -353,7 +353,7 @@ class ModelRun {
       }
     } else if (state.grid.cells != grid.cells || state.record.moves != record.moves ||
                state.record.current != record.current || state.record.count != record.count ||
-               state.human_colour != colour) {
+               state.side_to_move != colour) {
       step_fault_ = "a refused file changed the game";
     }
     after_input();
@@ -471,10 +471,8 @@ class ModelRun {
     if (replay.cells != state.grid.cells || replay.heights != state.grid.heights) {
       return "the board is not the record replayed up to current, yellow first";
     }
-    if (state.engine_colour != -state.human_colour) return "the two colours are equal";
-    const int side_to_move = record.current % 2 == 0 ? 1 : -1;
-    const int moving = state.thinking ? state.engine_colour : state.human_colour;
-    if (moving != side_to_move) return "the side to move has the wrong colour";
+    const int side_to_move = record.current % 2 == 0 ? YELLOW : RED;
+    if (state.side_to_move != side_to_move) return "the side to move has the wrong colour";
     if (state.thinking && check_end(state.grid.cells) != GAME_GOES_ON) {
       return "the engine searches a finished position";
     }
@@ -569,7 +567,7 @@ class ModelRun {
   // hint only where it is the best column.
   std::optional<std::string> check_exact_marks(const ColumnMarks& shown) const {
     const BoardGrid& grid = state.grid;
-    const int mover = state.thinking ? state.engine_colour : state.human_colour;
+    const int mover = state.side_to_move;
     const ColumnMarks exact = marks_from_values(exact_values().of(grid, mover), grid);
     for (int c = 0; c < COLUMNS; ++c) {
       const std::string column = "column " + std::to_string(c + 1);

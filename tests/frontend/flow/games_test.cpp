@@ -40,8 +40,7 @@ TEST_P(OnePlayerGames, EndWithTheMessageAnEmptyBoardAndTheRecordKept) {
   EXPECT_EQ(stones(), 0);
   EXPECT_EQ(state.record.current, 0);
   EXPECT_EQ(state.record.count, 0);
-  EXPECT_EQ(state.human_colour, 1);
-  EXPECT_EQ(state.engine_colour, -1);
+  EXPECT_EQ(state.side_to_move, 1);
   EXPECT_EQ(state.thinking, 0);
   EXPECT_TRUE(platform.enabled_items[CMD_NEW_GAME]);
   // The record alternates between the two sides, whoever began.
@@ -117,19 +116,19 @@ TEST_F(Steps, BackHandsTheEngineColourToTheHumanAndForwardReplays) {
   ASSERT_EQ(cell(4, 0), -1);
   command(CMD_BACK);
   EXPECT_EQ(cell(4, 0), 0);
-  EXPECT_EQ(state.human_colour, -1);
+  EXPECT_EQ(state.side_to_move, -1);
   command(CMD_BACK);
   EXPECT_EQ(stones(), 0);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
   command(CMD_BACK);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
   EXPECT_EQ(state.record.count, 2);
   command(CMD_FORWARD);
   command(CMD_FORWARD);
   command(CMD_FORWARD);
   EXPECT_EQ(cell(3, 0), 1);
   EXPECT_EQ(cell(4, 0), -1);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
   EXPECT_EQ(state.record.current, 2);
   EXPECT_EQ(platform.workers_started, 1);
 }
@@ -183,7 +182,7 @@ TEST_P(FinishedGames, SavedAfterTheEndReplaysWholeWithForwardAndBack) {
   for (int i = 0; i < length + 1; ++i) command(CMD_BACK);
   EXPECT_EQ(stones(), 0);
   EXPECT_EQ(state.record.current, 0);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, FinishedGames,
@@ -203,7 +202,7 @@ TEST_F(Steps, HomeAndEndInAGameBeingPlayed) {
   EXPECT_EQ(state.record.count, 4);
   command(CMD_END);
   EXPECT_EQ(state.grid.cells, grid_after({3, 4, 3, 5}).cells);
-  EXPECT_EQ(state.human_colour, 1);
+  EXPECT_EQ(state.side_to_move, 1);
   EXPECT_EQ(platform.workers_started, 2);
 }
 

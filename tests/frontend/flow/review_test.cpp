@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 #include "frontend/files/settings_file.h"
 #include "tests/frontend/exact_values.h"
 #include "tests/frontend/game_flow_fixture.h"
@@ -153,13 +153,13 @@ TEST_F(ReviewTest, ARowChosenStepsTheBoardAsBackAndForwardDo) {
   EXPECT_EQ(state.record.count, CELLS);
   EXPECT_EQ(state.grid.cells,
             grid_after({DRAW_SEQUENCE.begin(), DRAW_SEQUENCE.begin() + 10}).cells);
-  EXPECT_EQ(state.human_colour, YELLOW);
+  EXPECT_EQ(state.side_to_move, YELLOW);
   EXPECT_EQ(finished_review().shown_move, 10);
   command(CMD_FORWARD);
   EXPECT_EQ(state.record.current, 11);
   handle_review_step(state, platform, 3);
   EXPECT_EQ(state.grid.cells, grid_after({DRAW_SEQUENCE.begin(), DRAW_SEQUENCE.begin() + 3}).cells);
-  EXPECT_EQ(state.human_colour, RED);
+  EXPECT_EQ(state.side_to_move, RED);
   EXPECT_EQ(state.record.count, CELLS);
   // Right after a game has ended, a move of it chosen brings the game back to step through.
   command(CMD_NEW_GAME);

@@ -1,9 +1,9 @@
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 
 #include <climits>
 
-#include "frontend/command_ids.h"
 #include "frontend/engine_link/book_note.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 
@@ -15,24 +15,19 @@ void show_marks(GameState& state, Platform& platform, const ColumnMarks& marks) 
   platform.show_column_marks(marks);
 }
 
-// The side to move on the board: during a values search, the side it searches for.
-int side_to_move(const GameState& state) {
-  return state.thinking ? state.engine_colour : state.human_colour;
-}
-
 bool marks_wanted(const GameState& state) {
-  return analysis_option_on(state.settings) &&
+  return analysis_option_on(state.settings) && !state.engine_turn_due &&
          (!state.thinking || values_search_running(state)) &&
          check_end(state.grid.cells) == GAME_GOES_ON;
 }
 
 bool review_wanted(const GameState& state) {
-  return review_option_on(state.settings) && !state.thinking;
+  return review_option_on(state.settings) && !state.engine_turn_due && !state.thinking;
 }
 
 bool marks_current(const AnalysisState& analysis, const GameState& state) {
   return analysis.active && analysis.marking && analysis.grid.cells == state.grid.cells &&
-         analysis.colour == side_to_move(state);
+         analysis.colour == state.side_to_move;
 }
 
 // The current run does what is wanted now, and nothing else.
@@ -126,6 +121,15 @@ struct RunWork {
   }
 };
 
+// Stops the run, lets none of its results in any more and clears the marks; the review keeps
+// what it knows and follows the record.
+void stop_analysis(GameState& state, Platform& platform) {
+  abort_analysis(state);
+  show_marks(state, platform, {});
+  follow_record(state.analysis.review, state.record);
+  show_review(state, platform);
+}
+
 void start_run(GameState& state, Platform& platform, bool marks, bool review) {
   AnalysisState& analysis = state.analysis;
   // The marks of the same position carry over to the new run, which finds them again at once.
@@ -144,13 +148,13 @@ void start_run(GameState& state, Platform& platform, bool marks, bool review) {
     analysis.mailbox.review_values.clear();
   }
   RunWork work{analysis.finder, std::nullopt, {}, &analysis.abort, &analysis.mailbox, analysis.run};
-  if (marks) work.marks = AnalysisRequest{state.grid.cells, side_to_move(state)};
+  if (marks) work.marks = AnalysisRequest{state.grid.cells, state.side_to_move};
   if (review) work.review = review_tasks(analysis.review);
   if (!platform.start_analysis_worker(work)) return stop_analysis(state, platform);
   analysis.active = true;
   analysis.marking = marks;
   analysis.grid = state.grid;
-  analysis.colour = side_to_move(state);
+  analysis.colour = state.side_to_move;
   analysis.reviewing = review;
   analysis.reviewed = analysis.review.game;
   show_marks(state, platform,
@@ -181,22 +185,14 @@ void update_analysis(GameState& state, Platform& platform) {
   show_review(state, platform);
   const bool marks = marks_wanted(state);
   const bool review = review_wanted(state);
-  if (!marks && !review) return stop_analysis(state, platform);
+  if (!marks && !review) {
+    stop_analysis(state, platform);
+    // The engine's own search runs alone, as fast as with the marks off.
+    if (state.thinking) platform.join_analysis_worker();
+    return;
+  }
   if (run_fits(state.analysis, state, marks, review)) return;
   start_run(state, platform, marks, review);
-}
-
-void stop_analysis(GameState& state, Platform& platform) {
-  abort_analysis(state);
-  show_marks(state, platform, {});
-  follow_record(state.analysis.review, state.record);
-  show_review(state, platform);
-}
-
-void stop_analysis_if_moved(GameState& state, Platform& platform) {
-  if (state.analysis.active && state.analysis.marking &&
-      state.analysis.grid.cells != state.grid.cells)
-    stop_analysis(state, platform);
 }
 
 void abort_analysis(GameState& state) {

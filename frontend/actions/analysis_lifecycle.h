@@ -7,8 +7,8 @@
 // Every function runs on the window thread.
 #pragma once
 
-#include "frontend/game_state.h"
-#include "frontend/platform.h"
+#include "frontend/flow/game_state.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::core {
 
@@ -21,17 +21,12 @@ bool values_search_running(const GameState& state);
 // Starts a run for what is wanted and not current: the marks of the shown position when Show
 // Analysis is on, the engine is not thinking (or runs a values search) and the game there goes
 // on; the review of the record's game when Review Game is on and the engine is not thinking.
-// Stops the run when neither is wanted. Gives the panel the review of the record as it now
-// stands. The first run of the program names a refused opening book on the status line. Called
-// once each event's handler is done.
+// Stops the run when neither is wanted, and waits for it when the engine's own search starts.
+// Gives the panel the review of the record as it now stands. The first run of the program names
+// a refused opening book on the status line. The one place where the analysis is started, kept
+// or stopped: called once each event's handler is done, before a dialog or box runs the
+// window's loop, and as an engine turn starts.
 void update_analysis(GameState& state, Platform& platform);
-
-// Stops the run, lets none of its results in any more and clears the marks; the review keeps
-// what it knows and follows the record.
-void stop_analysis(GameState& state, Platform& platform);
-
-// Stops the run when the board no longer shows its position; called before each redraw.
-void stop_analysis_if_moved(GameState& state, Platform& platform);
 
 // Tells the run to stop and lets none of its results in, touching no window: for the end.
 void abort_analysis(GameState& state);

@@ -1,25 +1,39 @@
-#include "frontend/actions/board_actions.h"
+#include "frontend/actions/board_moves.h"
 
-#include "frontend/actions/board_analysis.h"
 #include "frontend/actions/modal_calls.h"
 
 namespace brantic::core {
 
-void negate_colours(GameState& state) {
-  state.engine_colour = -state.engine_colour;
-  state.human_colour = -state.human_colour;
+namespace {
+
+// Hands the move to the other side: a stone went in or came out.
+void pass_the_move(GameState& state) {
+  state.side_to_move = -state.side_to_move;
+}
+
+}  // namespace
+
+bool replay_next(GameState& state) {
+  if (!step_forward(state.record, state.grid, state.side_to_move)) return false;
+  pass_the_move(state);
+  return true;
+}
+
+bool take_back(GameState& state) {
+  if (!step_back(state.record, state.grid)) return false;
+  pass_the_move(state);
+  return true;
 }
 
 void redraw(GameState& state, Platform& platform) {
-  stop_analysis_if_moved(state, platform);
   platform.draw_board(state.grid);
   platform.invalidate(false);
 }
 
-int drop_and_draw(GameState& state, Platform& platform, int column, int colour) {
-  const int result = drop_stone(state.grid, column, colour);
+int drop_and_draw(GameState& state, Platform& platform, int column) {
+  const int result = drop_stone(state.grid, column, state.side_to_move);
   if (result == DROP_REFUSED) return result;
-  stop_analysis_if_moved(state, platform);
+  pass_the_move(state);
   platform.draw_board(state.grid);
   platform.invalidate(true);
   return result;
@@ -38,8 +52,7 @@ namespace {
 // An empty board, with yellow, the human, to move.
 void reset_for_new_game(GameState& state, Platform& platform) {
   reset_board(state, platform);
-  state.engine_colour = -1;
-  state.human_colour = 1;
+  state.side_to_move = YELLOW;
 }
 
 }  // namespace

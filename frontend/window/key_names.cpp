@@ -1,4 +1,4 @@
-#include "frontend/key_names.h"
+#include "frontend/window/key_names.h"
 
 namespace brantic::core {
 

@@ -3,22 +3,27 @@
 
 #include <string>
 
-#include "frontend/game_state.h"
-#include "frontend/platform.h"
+#include "frontend/flow/game_state.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::core {
 
-// Hands the move to the other side: both colours change together.
-void negate_colours(GameState& state);
+// Every change of the side to move is made here, where a stone goes in or comes out.
+
+// The record's next move replayed for the side to move, or its last one taken back; the move
+// passes when a stone went in or came out. False, and nothing changed, when none did.
+bool replay_next(GameState& state);
+bool take_back(GameState& state);
 
 // Draws the board into the back buffer and invalidates without erasing.
 void redraw(GameState& state, Platform& platform);
 
-// drop_stone with the redraw and an erasing invalidation when a stone went in.
-int drop_and_draw(GameState& state, Platform& platform, int column, int colour);
+// drop_stone for the side to move, with the redraw and an erasing invalidation when a stone went
+// in; the move then passes to the other side.
+int drop_and_draw(GameState& state, Platform& platform, int column);
 
 // Empties the board, sets current to 0, clears thinking, redraws and blanks the status bar;
-// count, moves and the colours stay.
+// count, moves and the side to move stay.
 void reset_board(GameState& state, Platform& platform);
 
 // The start of New Game and of a loaded game, once the caller has cancelled the engine's turn:
@@ -27,7 +32,7 @@ void reset_board(GameState& state, Platform& platform);
 void start_from_empty_board(GameState& state, Platform& platform);
 
 // The end of a game: the message, then an empty board, an empty record position (moves stay)
-// and the colours of a new game.
+// and yellow to move.
 void end_game(GameState& state, Platform& platform, const std::string& text,
               const std::string& title);
 

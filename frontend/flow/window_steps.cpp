@@ -1,14 +1,14 @@
-#include "frontend/window_steps.h"
+#include "frontend/flow/window_steps.h"
 
 #include "engine/data_folder.h"
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/actions/file_commands.h"
 #include "frontend/actions/level_table.h"
 #include "frontend/actions/modal_calls.h"
-#include "frontend/command_ids.h"
 #include "frontend/files/settings_file.h"
-#include "frontend/game_flow.h"
+#include "frontend/flow/game_flow.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 

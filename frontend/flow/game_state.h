@@ -21,9 +21,13 @@ namespace brantic::core {
 struct GameState {
   BoardGrid grid;
   MoveList record;
-  int engine_colour = -1;
-  int human_colour = 1;  // outside an engine turn: the colour of the side to move
+  // The colour of the side to move in the position on the board, the engine's while it thinks.
+  // It changes with every stone that goes in or comes out, and only there (actions/board_moves.h).
+  int side_to_move = YELLOW;
   std::atomic<int> thinking{0};
+  // A human move has posted Play: the engine's turn comes next, not an analysis of the position
+  // it is to move in.
+  bool engine_turn_due = false;
   std::atomic<int> abort_flag{0};
   Settings settings;
   ProgramFolders folders;

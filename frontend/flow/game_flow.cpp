@@ -1,10 +1,10 @@
-#include "frontend/game_flow.h"
+#include "frontend/flow/game_flow.h"
 
 #include <algorithm>
 #include <array>
 
-#include "frontend/actions/board_actions.h"
-#include "frontend/actions/board_analysis.h"
+#include "frontend/actions/analysis_lifecycle.h"
+#include "frontend/actions/board_moves.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/actions/file_commands.h"
 #include "frontend/actions/help_links.h"
@@ -13,7 +13,7 @@
 #include "frontend/board/finished_position.h"
 #include "frontend/board/game_review.h"
 #include "frontend/board/record_replay.h"
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 
@@ -27,14 +27,13 @@ void new_game(GameState& state, Platform& platform) {
 
 // After a step through the record the status line describes the position reached.
 void show_step(GameState& state, Platform& platform) {
-  negate_colours(state);
   redraw(state, platform);
   status_publish(state.status, position_status(state.grid).c_str());
 }
 
 void back(GameState& state, Platform& platform) {
   cancel_engine_turn(state, platform);
-  if (step_back(state.record, state.grid)) show_step(state, platform);
+  if (take_back(state)) show_step(state, platform);
 }
 
 // Forward stops at a finished position and at a move that does not fit, as well as at the end of
@@ -46,7 +45,7 @@ void forward(GameState& state, Platform& platform) {
     if (!why.empty()) status_publish(state.status, why.c_str());
     return;
   }
-  step_forward(state.record, state.grid, state.human_colour);
+  replay_next(state);
   show_step(state, platform);
 }
 
@@ -54,10 +53,7 @@ void forward(GameState& state, Platform& platform) {
 void home(GameState& state, Platform& platform) {
   cancel_engine_turn(state, platform);
   bool moved = false;
-  while (step_back(state.record, state.grid)) {
-    negate_colours(state);
-    moved = true;
-  }
+  while (take_back(state)) moved = true;
   if (!moved) return;
   redraw(state, platform);
   status_publish(state.status, position_status(state.grid).c_str());
@@ -67,11 +63,7 @@ void home(GameState& state, Platform& platform) {
 void end(GameState& state, Platform& platform) {
   cancel_engine_turn(state, platform);
   bool moved = false;
-  while (replay_stop(state.record, state.grid) == ReplayStop::none) {
-    step_forward(state.record, state.grid, state.human_colour);
-    negate_colours(state);
-    moved = true;
-  }
+  while (replay_stop(state.record, state.grid) == ReplayStop::none) moved |= replay_next(state);
   if (moved) redraw(state, platform);
   const std::string why = replay_stop_text(state.record, state.grid);
   if (!why.empty()) {
@@ -90,15 +82,10 @@ void step_to(GameState& state, Platform& platform, int moves) {
   if (state.record.count == 0 && state.record.current == 0)
     state.record.count = static_cast<int>(reviewed_game(state.record).size());
   bool moved = false;
-  while (state.record.current > moves && step_back(state.record, state.grid)) {
-    negate_colours(state);
-    moved = true;
-  }
+  while (state.record.current > moves && take_back(state)) moved = true;
   while (state.record.current < moves &&
          replay_stop(state.record, state.grid) == ReplayStop::none) {
-    step_forward(state.record, state.grid, state.human_colour);
-    negate_colours(state);
-    moved = true;
+    moved |= replay_next(state);
   }
   if (moved) redraw(state, platform);
   const std::string why =
@@ -171,7 +158,11 @@ const char* human_end_text(const GameState& state, int result) {
 void press(GameState& state, Platform& platform, int x, int board_width);
 
 void carry_out(GameState& state, Platform& platform, int command) {
-  if (modal_is_up(state)) return;
+  if (modal_is_up(state)) {
+    // A Play that a box swallows brings no engine turn.
+    if (command == CMD_PLAY) state.engine_turn_due = false;
+    return;
+  }
   const int column = index_of(command, COLUMN_COMMANDS);
   if (column >= 0) return press(state, platform, column, COLUMNS);
   const int level = index_of(command, LEVEL_COMMANDS);
@@ -192,8 +183,7 @@ void press(GameState& state, Platform& platform, int x, int board_width) {
   const int column =
       board_width > 0 && x >= 0 ? static_cast<int>(x * 1LL * COLUMNS / board_width) : -1;
   const bool refused = state.thinking || game_is_over(state.grid);
-  const int result =
-      refused ? DROP_REFUSED : drop_and_draw(state, platform, column, state.human_colour);
+  const int result = refused ? DROP_REFUSED : drop_and_draw(state, platform, column);
   if (result != DROP_REFUSED) {
     record_move(state.record, column);
     if (result != GAME_GOES_ON) {
@@ -202,13 +192,9 @@ void press(GameState& state, Platform& platform, int x, int board_width) {
       end_game(state, platform, human_end_text(state, result), title);
       return update_analysis(state, platform);
     }
-    negate_colours(state);
     if (!state.two_players) {
       platform.post_command(CMD_PLAY);
-      // The engine's turn comes next, not an analysis of the position it is to move in; the
-      // review follows the record at once.
-      stop_analysis(state, platform);
-      return platform.invalidate(true);
+      state.engine_turn_due = true;
     }
   }
   update_analysis(state, platform);

@@ -12,7 +12,7 @@
 
 #include "engine/solver/column_values.h"
 #include "engine/solver/position_enumeration.h"
-#include "test_positions.h"
+#include "tests/engine/test_positions.h"
 
 namespace brantic::solver {
 namespace {
@@ -33,7 +33,7 @@ SolverPosition random_solver_position(int stones, std::mt19937& rng) {
     bool over = false;
     for (int i = 0; i < stones && !over; ++i) {
       std::vector<Squares> moves;
-      for (int c = 0; c < WIDTH; ++c)
+      for (int c = 0; c < COLUMNS; ++c)
         if (Squares m = column_move(p, c)) moves.push_back(m);
       const Squares move =
           moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
@@ -48,7 +48,7 @@ SolverPosition random_solver_position(int stones, std::mt19937& rng) {
 int brute_force_score(const SolverPosition& p) {
   if (p.stones == CELLS) return 0;
   int best = MIN_SCORE - 1;
-  for (int c = 0; c < WIDTH; ++c) {
+  for (int c = 0; c < COLUMNS; ++c) {
     const Squares move = column_move(p, c);
     if (!move) continue;
     if (wins_at_once(p, move)) return immediate_win_score(p.stones);
@@ -124,7 +124,7 @@ TEST(SolverConsistency, ParentIsTheBestOfItsChildren) {
   for (int i = 0; i < 30; ++i) {
     const SolverPosition p = random_solver_position(22 + i % 8, rng);
     int best = MIN_SCORE - 1;
-    for (int c = 0; c < WIDTH; ++c) {
+    for (int c = 0; c < COLUMNS; ++c) {
       const Squares move = column_move(p, c);
       if (!move) continue;
       SolverPosition child = p;
@@ -300,7 +300,7 @@ TEST(SolverOutcome, IsTheSignOfTheScoreWithinBoundsThatHoldIt) {
   std::set<int> outcomes;
   for (std::size_t i = 0; i < entries.size(); i += 7) {
     const SolverPosition p = from_moves(entries[i].moves);
-    for (int c = 0; c < WIDTH; ++c) {
+    for (int c = 0; c < COLUMNS; ++c) {
       const Squares move = column_move(p, c);
       if (!move || wins_at_once(p, move)) continue;
       SolverPosition child = p;
@@ -396,7 +396,7 @@ TEST(SolverTable, EntryIsFiveBytesAndSizeStaysWithinTheBytesGiven) {
 TEST(SolverTable, HitsAreExactAcrossTheWholeKeyRange) {
   SolverTable table(TEST_TABLE_BYTES);
   const auto n = static_cast<PositionKey>(table.entries());
-  const PositionKey largest = (PositionKey{1} << (WIDTH * STRIDE)) - 1;
+  const PositionKey largest = (PositionKey{1} << (COLUMNS * STRIDE)) - 1;
   const PositionKey cases[][2] = {
       {0, n},                  // one slot
       {n + 7, 3 * n + 7},      // one slot, further up
@@ -429,7 +429,7 @@ TEST(SolverEnumeration, CountsOfPositionsAndOfMirrorPairs) {
     std::set<PositionKey> next;
     for (PositionKey key : level) {
       const SolverPosition p = position_from_key(key);
-      for (int c = 0; c < WIDTH; ++c) {
+      for (int c = 0; c < COLUMNS; ++c) {
         const Squares move = column_move(p, c);
         if (!move || wins_at_once(p, move)) continue;
         SolverPosition child = p;

@@ -28,4 +28,10 @@ constexpr DocumentOpening document_opening(DocumentResult result) {
   }
 }
 
+static_assert(document_opening(DocumentResult::opened).result == DocumentResult::opened);
+static_assert(document_opening(DocumentResult::not_found).error_code == 2);
+static_assert(document_opening(DocumentResult::no_viewer).error_code == 31);
+// Any other failure reads as having no viewer, the one the other programs can tell.
+static_assert(document_opening(DocumentResult::failed).result == DocumentResult::no_viewer);
+
 }  // namespace brantic::core

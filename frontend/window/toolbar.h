@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
+#include "frontend/window/menus.h"
 
 namespace brantic::core {
 
@@ -87,5 +89,28 @@ constexpr const char* toolbar_tooltip(int command) {
   }
   return nullptr;
 }
+
+// The table's own checks, made when the program is built: every button has a picture, from the
+// strip or the system's stock, an item in the menu and its own tooltip.
+namespace toolbar_checks {
+
+constexpr bool buttons_have_pictures_and_items() {
+  for (const ToolbarButton& button : TOOLBAR) {
+    if (button.command == 0) continue;
+    const ToolbarPicture picture = toolbar_picture(button.image);
+    if (picture.strip_index < 0 && picture.stock == StockImage::none) return false;
+    if (picture.strip_index >= TOOLBAR_STRIP_IMAGES) return false;
+    if (menu_item(button.command) == nullptr) return false;
+    if (std::string_view(toolbar_tooltip(button.command)) != button.tooltip) return false;
+  }
+  return true;
+}
+
+static_assert(buttons_have_pictures_and_items());
+// The picture for two players, which the core swaps in, and the separator's none.
+static_assert(toolbar_picture(ToolbarImage::two_players).strip_index == 4);
+static_assert(toolbar_picture(ToolbarImage::separator).strip_index == -1);
+
+}  // namespace toolbar_checks
 
 }  // namespace brantic::core

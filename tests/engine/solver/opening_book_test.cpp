@@ -18,8 +18,8 @@
 
 #include "engine/solver/column_values.h"
 #include "engine/solver/position_enumeration.h"
-#include "scratch_folder.h"
-#include "test_positions.h"
+#include "tests/engine/scratch_folder.h"
+#include "tests/engine/test_positions.h"
 
 namespace brantic::solver {
 namespace {
@@ -177,7 +177,7 @@ TEST_F(ShippedBook, IsSmallAndEveryEntryIsTheBestOfItsChildren) {
     const SolverPosition p = position_from_key(key);
     if (p.stones == book.depth) continue;
     int best = MIN_SCORE - 1;
-    for (int c = 0; c < WIDTH; ++c) {
+    for (int c = 0; c < COLUMNS; ++c) {
       const Squares move = column_move(p, c);
       if (!move) continue;
       SolverPosition child = p;

@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-#include "frontend/command_ids.h"
+#include "frontend/window/command_ids.h"
 
 namespace brantic::core {
 
@@ -74,6 +74,57 @@ constexpr const MenuItem* menu_item(int command) {
   return nullptr;
 }
 
+// The table's own checks, made when the program is built.
+namespace menu_checks {
+
+// A popup has no command, and no command has two items.
+constexpr bool each_command_has_one_item() {
+  for (std::size_t i = 0; i < MENU.size(); ++i) {
+    if (MENU[i].kind == MenuKind::popup) {
+      if (MENU[i].command != 0) return false;
+      continue;
+    }
+    if (menu_item(MENU[i].command) != &MENU[i]) return false;
+  }
+  return true;
+}
+
+// The radio items of the popup with this label, in order, are the group's commands.
+template <std::size_t N>
+constexpr bool radio_group_is(std::string_view popup, const std::array<int, N>& group) {
+  std::size_t found = 0;
+  bool inside = false;
+  for (const MenuItem& item : MENU) {
+    if (item.kind == MenuKind::popup) {
+      inside = item.label == popup;
+      continue;
+    }
+    if (!inside || item.kind != MenuKind::radio) continue;
+    if (found == N || group[found] != item.command) return false;
+    ++found;
+  }
+  return found == N;
+}
+
+// Each item lies at most one level below the popup before it, and the table starts with a popup
+// of the menu bar.
+constexpr bool levels_nest() {
+  int level = -1;
+  for (const MenuItem& item : MENU) {
+    if (item.level > level + 1 || (item.level != 0 && level < 0)) return false;
+    level = item.kind == MenuKind::popup ? item.level : item.level - 1;
+  }
+  return MENU.front().level == 0;
+}
+
+static_assert(each_command_has_one_item());
+static_assert(menu_item(CMD_SPARE_OPTION) == nullptr);  // a key without an item
+static_assert(radio_group_is("Levels", LEVEL_COMMANDS));
+static_assert(radio_group_is("Evaluation", EVALUATION_COMMANDS));
+static_assert(levels_nest());
+
+}  // namespace menu_checks
+
 // Modifier bits of a key.
 constexpr int NO_MODIFIERS = 0;
 constexpr int CTRL = 1;
@@ -139,5 +190,45 @@ constexpr std::array<KeyBinding, 32> KEYS = {{
 // Every key of the table is filled in: a count larger than the list leaves empty keys.
 static_assert(std::none_of(KEYS.begin(), KEYS.end(),
                            [](const KeyBinding& key) { return key.key == nullptr; }));
+
+namespace key_checks {
+
+constexpr bool no_key_is_bound_twice() {
+  for (std::size_t i = 0; i < KEYS.size(); ++i) {
+    for (std::size_t j = i + 1; j < KEYS.size(); ++j) {
+      if (std::string_view(KEYS[i].key) == KEYS[j].key && KEYS[i].modifiers == KEYS[j].modifiers)
+        return false;
+    }
+  }
+  return true;
+}
+
+// An accelerator looks at no modifier and carries a command.
+constexpr bool accelerators_are_plain_commands() {
+  return std::none_of(KEYS.begin(), KEYS.end(), [](const KeyBinding& key) {
+    return key.set == KeySet::accelerator && (key.modifiers != NO_MODIFIERS || key.command <= 0);
+  });
+}
+
+// A Linux key that carries a command is shown beside an item of that command; two act on the
+// window itself.
+constexpr bool linux_keys_have_items() {
+  int window_keys = 0;
+  for (const KeyBinding& key : KEYS) {
+    if (key.set != KeySet::linux_extra) continue;
+    if (key.command == KEY_CLOSE_WINDOW || key.command == KEY_OPEN_MENU_BAR) {
+      ++window_keys;
+    } else if (menu_item(key.command) == nullptr) {
+      return false;
+    }
+  }
+  return window_keys == 2;
+}
+
+static_assert(no_key_is_bound_twice());
+static_assert(accelerators_are_plain_commands());
+static_assert(linux_keys_have_items());
+
+}  // namespace key_checks
 
 }  // namespace brantic::core

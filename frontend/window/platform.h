@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "frontend/document_opening.h"
-#include "frontend/toolbar.h"
+#include "frontend/window/document_opening.h"
+#include "frontend/window/toolbar.h"
 
 namespace brantic::core {
 

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "frontend/menus.h"
+#include "frontend/window/menus.h"
 
 namespace brantic::core {
 

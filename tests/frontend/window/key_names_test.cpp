@@ -1,5 +1,5 @@
 // The key names of the core's key table read into the keys every shell maps to its own codes.
-#include "frontend/key_names.h"
+#include "frontend/window/key_names.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "frontend/actions/engine_turn.h"
-#include "frontend/game_state.h"
-#include "frontend/platform.h"
+#include "frontend/flow/game_state.h"
+#include "frontend/window/platform.h"
 
 namespace brantic::core {
 

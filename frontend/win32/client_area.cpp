@@ -1,0 +1,25 @@
+#include "frontend/win32/client_area.h"
+
+#include "frontend/win32/review_graph.h"
+#include "frontend/win32/review_place.h"
+#include "frontend/win32/strip_view.h"
+
+namespace brantic::win32 {
+
+void lay_out_client(Shell& shell, int width, int height) {
+  BoardView& view = shell.view;
+  const ClientSplit split =
+      split_client(width, height, view.strip_height, status_bar_height(view), shell.review.shown);
+  view.board_width = split.board_width;
+  view.board_height = split.board_height;
+  if (shell.review.shown) place_review_controls(shell.review, split.panel, split.panel_below);
+}
+
+void draw_client_area(Shell& shell, const core::BoardGrid& grid) {
+  draw_board(shell.main_window, shell.view, grid);
+  draw_strip(shell.view);
+  draw_review_panel(shell.view, shell.review);
+  InvalidateRect(shell.main_window, nullptr, FALSE);
+}
+
+}  // namespace brantic::win32
