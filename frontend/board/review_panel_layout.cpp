@@ -24,18 +24,18 @@ VerdictMark verdict_mark(solver::Verdict verdict) {
 }
 
 ReviewRowCells review_row_cells(const ReviewRow& row) {
-  ReviewRowCells cells;
-  cells.number = std::to_string(row.number);
-  cells.colour = colour_name(row.colour);
-  cells.column = std::to_string(row.column + 1);
+  // Built whole rather than assigned cell by cell, which GCC 12 warns about wrongly.
   if (row.waiting) {
-    cells.verdict = "waiting";
-    return cells;
+    return {std::to_string(row.number),
+            colour_name(row.colour),
+            std::to_string(row.column + 1),
+            "waiting",
+            "",
+            ""};
   }
-  cells.verdict = solver::verdict_word(row.verdict);
-  cells.symbol = verdict_mark(row.verdict).symbol;
-  cells.value = value_words(row.played);
-  return cells;
+  return {std::to_string(row.number),       colour_name(row.colour),
+          std::to_string(row.column + 1),   solver::verdict_word(row.verdict),
+          verdict_mark(row.verdict).symbol, value_words(row.played)};
 }
 
 std::string review_row_line(const ReviewRow& row) {
