@@ -151,8 +151,9 @@ def check_minimising_the_win_box_keeps_the_window(session):
     if not window_shown:
         # Minimised together, as one: brought back together.
         xdotool(game.env, "windowactivate", game.window)
+        # Mapped again, the window is still drawn growing from its title bar for a moment.
         wait_for("the window and the box back", EXIT_TIMEOUT,
-                 lambda: shown(game, game.window) and shown(game, box))
+                 lambda: shown(game, game.window) and shown(game, box) and game.shown_whole())
     game.key("Return", window=box)
     wait_for("the box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
     game.wait_for_board("the empty board after the game", EMPTY_BOARD, timeout=30)

@@ -132,6 +132,12 @@ class Game:
             raise TestFailure("the screenshot failed: " + result.stderr.decode(errors="replace"))
         return Image(result.stdout)
 
+    def shown_whole(self):
+        """Whether the screen shows the whole window: while a window manager animates a
+        restore, a screenshot holds only the part drawn so far."""
+        image = self.screenshot()
+        return (image.width, image.height) == self.geometry()
+
     def calibrate(self):
         """Finds the cell centres on the empty board. The X window holds the menu bar and the
         client area, in which the board is centred; it starts below the toolbar, at the first
