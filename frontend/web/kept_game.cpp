@@ -60,7 +60,6 @@ MovesRead read_moves(const std::string& digits) {
 
 void open_moves(core::GameState& state, core::Platform& platform, const std::string& digits,
                 int shown, bool quiet) {
-  if (core::modal_is_up(state)) return;
   const MovesRead read = read_moves(digits);
   if (!read.record && quiet) {
     std::fprintf(stderr, "Brantic: the kept game %s is dropped: %s\n", digits.c_str(),

@@ -67,6 +67,20 @@ async function refusedLinkLeavesAddress(env, browser) {
   await game.waitForBoard("the position after a reload", linked);
 }
 
+// A link typed while a box is up waits for the box, as a dropped file does, and then opens.
+async function linkUnderBoxOpensAfterIt(env, browser) {
+  const game = await Game.open(browser.context, `${env.url}#moves=4453`);
+  await game.waitForBoard("the linked position", boardWith({ 3: "YR", 4: "Y", 2: "R" }));
+  await game.page.evaluate(() => { location.hash = "#moves=9"; });
+  await game.waitForDialog("Error !");
+  await game.page.evaluate(() => { location.hash = "#moves=12"; });
+  await sleep(500);
+  expect((await game.dialog())?.caption === "Error !", "the link under the box closed it");
+  await game.pressButton("OK");
+  await game.waitForBoard("the link typed under the box", boardWith({ 0: "Y", 1: "R" }));
+  await waitFor("the address of the link", 5000, async () => (await hash(game)) === "#moves=12");
+}
+
 // "#moves=" is the empty board: with Show Analysis on, its marks come at once.
 async function emptyBoardLinkShowsMarks(env, browser) {
   const game = await Game.open(browser.context, `${env.url}#moves=4453`);
@@ -185,6 +199,7 @@ const PHONE_390 = { viewport: { width: 390, height: 844 }, hasTouch: true, isMob
 export const ROUND_THREE_SCENARIOS = [
   ["a refused link keeps the kept game", refusedLinkKeepsGame],
   ["a refused link gives the address back", refusedLinkLeavesAddress],
+  ["a link typed under a box opens after it", linkUnderBoxOpensAfterIt],
   ["an empty-board link shows its marks", emptyBoardLinkShowsMarks],
   ["a click that closes a menu drops no stone",
     (env, browser) => pressClosingMenuOnlyCloses(env, browser, false)],
