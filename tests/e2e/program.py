@@ -27,6 +27,7 @@ class Game:
         os.makedirs(self.folder, exist_ok=True)
 
     def write(self, name, text):
+        os.makedirs(os.path.dirname(self.file(name)), exist_ok=True)
         with open(self.file(name), "w", encoding="latin-1", newline="") as f:
             f.write(text)
 

@@ -45,14 +45,22 @@ async function refusedLinkKeepsGame(env, browser) {
   expect(await game.checked("2 Players"), "2 Players was lost");
 }
 
-// A refused link typed into a running page gives the address back to the board's position.
+// Whether the open box's text fits in it, a long unbroken link or path included.
+const boxTextFits = (game) => game.page.evaluate(() => {
+  const text = document.querySelector("dialog[open] .text");
+  return text.scrollWidth <= text.clientWidth;
+});
+
+// A refused link typed into a running page gives the address back to the board's position; a
+// very long one is shown in lines that fit in the box.
 async function refusedLinkLeavesAddress(env, browser) {
   const game = await Game.open(browser.context, `${env.url}#moves=4453`);
   const linked = boardWith({ 3: "YR", 4: "Y", 2: "R" });
   await game.waitForBoard("the linked position", linked);
-  for (const bad of ["#moves=77x", "#moves=4444444"]) {
+  for (const bad of ["#moves=77x", "#moves=4444444", `#moves=${"1234567".repeat(40)}`]) {
     await game.page.evaluate((link) => { location.hash = link; }, bad);
     await game.waitForDialog("Error !");
+    expect(await boxTextFits(game), `the box of ${bad.slice(0, 20)}... is too narrow for it`);
     await game.pressButton("OK");
     await waitFor(`the address after ${bad}`, 5000, async () =>
       (await hash(game)) === "#moves=4453");
