@@ -35,7 +35,7 @@ bool load_game(GameState& state, Platform& platform, const std::string& path) {
   start_from_empty_board(state, platform);
   state.record = record;
   // However the file came, the player is told that the game is there to be stepped through.
-  status_publish(state.status, "Game loaded, use the arrow keys to move through it.");
+  status_publish(state.status, GAME_LOADED_STATUS);
   return true;
 }
 
