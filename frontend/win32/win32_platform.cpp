@@ -89,6 +89,25 @@ void Win32Platform::show_analysis_strip(bool shown) {
   const int height = shown ? core::STRIP_HEIGHT : 0;
   if (view.strip_height == height) return;
   view.strip_height = height;
+  HWND window = shell_.main_window;
+  RECT client_before;
+  GetClientRect(window, &client_before);
+  // A maximized window keeps its size, which a resize would end: the board makes room.
+  if (IsZoomed(window)) {
+    shell_.strip_growth = 0;
+  } else {
+    resize_for_strip(shown);
+  }
+  // A client area that kept its size gets no WM_SIZE: the board and the strip are laid out here.
+  RECT client;
+  GetClientRect(window, &client);
+  if (EqualRect(&client, &client_before)) {
+    SendMessageA(window, WM_SIZE, IsZoomed(window) ? SIZE_MAXIMIZED : SIZE_RESTORED,
+                 MAKELPARAM(client.right, client.bottom));
+  }
+}
+
+void Win32Platform::resize_for_strip(bool shown) {
   RECT frame;
   GetWindowRect(shell_.main_window, &frame);
   const core::Span now{frame.top, frame.bottom - frame.top};

@@ -38,6 +38,9 @@ class Win32Platform : public core::Platform {
   void post_engine_result(int column, int turn) override;
 
  private:
+  // Grows the window by the strip where the work area has room, or takes back what it grew.
+  void resize_for_strip(bool shown);
+
   Shell& shell_;
   HANDLE worker_ = nullptr;
   HANDLE analysis_worker_ = nullptr;
