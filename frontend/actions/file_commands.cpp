@@ -3,6 +3,7 @@
 #include "frontend/actions/board_moves.h"
 #include "frontend/actions/engine_turn.h"
 #include "frontend/actions/modal_calls.h"
+#include "frontend/files/box_lines.h"
 #include "frontend/files/game_file.h"
 
 namespace brantic::core {
@@ -10,7 +11,8 @@ namespace brantic::core {
 namespace {
 
 std::string save_failure_message(const std::string& path, ReplaceResult result) {
-  return "Brantic could not save the game to\n" + path + "\n" + replace_failure_reason(result);
+  return "Brantic could not save the game to\n" + in_box_lines(path) + "\n" +
+         replace_failure_reason(result);
 }
 
 }  // namespace
@@ -22,9 +24,10 @@ bool load_game(GameState& state, Platform& platform, const std::string& path) {
   MoveList record = state.record;
   const GameLoad load = load_game_file(path, record);
   if (!load.loaded) {
-    modal_message_box(state, platform,
-                      "Brantic could not load the game from\n" + path + "\n" + load.reason,
-                      "Error !");
+    modal_message_box(
+        state, platform,
+        "Brantic could not load the game from\n" + in_box_lines(path) + "\n" + load.reason,
+        "Error !");
     return false;
   }
   // A loaded game replays from its first move, so yellow is to move as after New Game.
@@ -32,7 +35,7 @@ bool load_game(GameState& state, Platform& platform, const std::string& path) {
   start_from_empty_board(state, platform);
   state.record = record;
   // However the file came, the player is told that the game is there to be stepped through.
-  status_publish(state.status, "Game loaded, use the arrow keys to move through it.");
+  status_publish(state.status, GAME_LOADED_STATUS);
   return true;
 }
 

@@ -8,6 +8,9 @@
 
 namespace brantic::core {
 
+// The status line once a game is loaded.
+constexpr const char* GAME_LOADED_STATUS = "Game loaded, use the arrow keys to move through it.";
+
 // Loads the file chosen in the Open dialog (see load_game); a cancelled dialog changes nothing.
 void load_game_command(GameState& state, Platform& platform);
 

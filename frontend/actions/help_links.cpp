@@ -4,6 +4,7 @@
 
 #include "engine/data_folder.h"
 #include "frontend/actions/modal_calls.h"
+#include "frontend/files/box_lines.h"
 #include "frontend/window/command_ids.h"
 
 namespace brantic::core {
@@ -30,8 +31,8 @@ std::string message_before_code(const std::string& pages_folder, int command) {
     case CMD_TUTORIAL:
       return "Brantic could not open\nthe file vxtutorial.htm\n";
     case CMD_HOMEPAGE:
-      return std::string("Brantic could not open the website \n") + homepage_url(pages_folder) +
-             "\n";
+      return std::string("Brantic could not open the website \n") +
+             in_box_lines(homepage_url(pages_folder)) + "\n";
     default:
       return "";
   }

@@ -47,7 +47,6 @@ RecordRead record_from_moves(const std::string& digits) {
 
 void open_moves(GameState& state, Platform& platform, const std::string& digits, int shown,
                 bool quiet) {
-  if (modal_is_up(state)) return;
   const RecordRead read = record_from_moves(digits);
   if (!read.record && quiet) {
     std::fprintf(stderr, "Brantic: the kept game %s is dropped: %s\n", digits.c_str(),

@@ -33,7 +33,7 @@ RecordRead record_from_moves(const std::string& digits);
 // The record replaces the game, stepped forward to shown (clamped to its length), as a loaded
 // game would be; digits that name no game are refused in the box a refused file gets (quiet: a
 // line on the error output instead, for a kept game that no longer reads), and the game stays
-// as it was. Refused while a dialog or box is up.
+// as it was. Called with no dialog or box up.
 void open_moves(GameState& state, Platform& platform, const std::string& digits, int shown,
                 bool quiet);
 

@@ -6,6 +6,7 @@
 #include "frontend/actions/file_commands.h"
 #include "frontend/actions/level_table.h"
 #include "frontend/actions/modal_calls.h"
+#include "frontend/files/box_lines.h"
 #include "frontend/files/settings_file.h"
 #include "frontend/flow/game_flow.h"
 #include "frontend/window/command_ids.h"
@@ -49,10 +50,10 @@ bool window_closing(GameState& state, Platform& platform) {
   const std::string path = path_in_folder(state.folders.data, SETTINGS_FILE_NAME);
   const ReplaceResult result = save_settings(path, state.settings);
   if (result == ReplaceResult::replaced) return true;
-  modal_message_box(
-      state, platform,
-      "Brantic could not save the settings to\n" + path + "\n" + replace_failure_reason(result),
-      "Error !");
+  modal_message_box(state, platform,
+                    "Brantic could not save the settings to\n" + in_box_lines(path) + "\n" +
+                        replace_failure_reason(result),
+                    "Error !");
   return true;
 }
 

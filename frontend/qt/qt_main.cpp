@@ -7,6 +7,7 @@
 
 #include "engine/data_folder.h"
 #include "frontend/engine_link/column_solver.h"
+#include "frontend/files/box_lines.h"
 #include "frontend/qt/command_line.h"
 #include "frontend/qt/display_start.h"
 #include "frontend/qt/main_window.h"
@@ -28,9 +29,10 @@ int main(int argc, char** argv) {
   QApplication application(qt_argc, argv);
   brantic::qt::display_opened();
   if (!brantic::qt::make_folder(data)) {
-    const QString text =
-        data.empty() ? "Neither XDG_DATA_HOME nor HOME is set."
-                     : "Brantic could not create the folder\n" + QString::fromStdString(data);
+    const QString text = data.empty()
+                             ? "Neither XDG_DATA_HOME nor HOME is set."
+                             : "Brantic could not create the folder\n" +
+                                   QString::fromStdString(brantic::core::in_box_lines(data));
     QMessageBox::critical(nullptr, "Error", text);
     return 1;
   }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "frontend/actions/file_commands.h"
 #include "frontend/board/column_marks.h"
 #include "frontend/board/strip_layout.h"
 #include "frontend/web/page_events.h"
@@ -165,13 +166,19 @@ std::string events() {
          ",\"restoreOptions\":" + kind(EventKind::restore_options) + "}";
 }
 
+// The status lines that name keys, as a page worked with a finger says them instead.
+std::string touch_status() {
+  return "{" + quoted(core::GAME_LOADED_STATUS) + ":" +
+         quoted("Game loaded, tap the toolbar's arrows to move through it.") + "}";
+}
+
 }  // namespace
 
 std::string page_vocabulary() {
   return "{\"menus\":" + menus() + ",\"keys\":" + keys() + ",\"pictures\":" + pictures() +
          ",\"marks\":" + marks() + ",\"strip\":" + strip() + ",\"documents\":" + documents() +
-         ",\"events\":" + events() + ",\"columns\":" + number(COLUMNS) +
-         ",\"rows\":" + number(ROWS) + "}";
+         ",\"events\":" + events() + ",\"touchStatus\":" + touch_status() +
+         ",\"columns\":" + number(COLUMNS) + ",\"rows\":" + number(ROWS) + "}";
 }
 
 }  // namespace brantic::web

@@ -1,8 +1,11 @@
 #include "frontend/web/window_thread.h"
 
+#include <utility>
+
 #include "engine/data_folder.h"
 #include "frontend/actions/analysis_lifecycle.h"
 #include "frontend/actions/engine_turn.h"
+#include "frontend/actions/modal_calls.h"
 #include "frontend/actions/option_commands.h"
 #include "frontend/board/board_geometry.h"
 #include "frontend/board/column_marks.h"
@@ -107,7 +110,13 @@ void WindowThread::dispatch(const PageEvent& event) {
       page::persist_data();
       break;
     case EventKind::open_moves:
-      core::open_moves(state_, platform_, event.text.value_or(""), event.a, event.b != 0);
+      // A link opened while a box is up waits for it, as a file dropped then does: the box's
+      // answer can also reach this thread after a link the person typed once the box had gone.
+      if (core::modal_is_up(state_)) {
+        held_link_ = event;
+      } else {
+        open_link(event);
+      }
       break;
     case EventKind::restore_options:
       core::restore_options(state_, platform_, event.a != 0, event.b != 0);
@@ -115,10 +124,15 @@ void WindowThread::dispatch(const PageEvent& event) {
     case EventKind::reply:
       break;  // an answer nobody waits for any more
   }
+  while (held_link_ && !core::modal_is_up(state_)) open_link(*std::exchange(held_link_, {}));
   // What the event wrote reaches the status line and the strip at once.
   relay_status();
   keep_files();
   keep_game();
+}
+
+void WindowThread::open_link(const PageEvent& event) {
+  core::open_moves(state_, platform_, event.text.value_or(""), event.a, event.b != 0);
 }
 
 void WindowThread::relay_status() {

@@ -32,6 +32,7 @@ class WindowThread : public PageLoop {
   std::optional<PageEvent> next_event();
   bool engine_at_work() const;
   void dispatch(const PageEvent& event);
+  void open_link(const PageEvent& event);
   void relay_status();
   // After each event: the settings go to storage when they changed, a saved game to the page,
   // the game to the page's keeping, and a move just made to the screen reader.
@@ -47,6 +48,8 @@ class WindowThread : public PageLoop {
   core::Settings stored_settings_;
   std::optional<std::string> pending_save_;
   core::KeptGame kept_game_;
+  // The last link opened while a box was up, opened once it has closed.
+  std::optional<PageEvent> held_link_;
   core::BoardGrid announced_grid_;
 };
 

@@ -3,7 +3,7 @@
 import os
 
 from base import (EMPTY_BOARD, EXIT_TIMEOUT, WINDOW_TIMEOUT, TestFailure, game_file_text, read_text,
-                  stays_for, wait_for)
+                  stays_for, wait_for, xdotool)
 from menus import FILE_MENU, SAVE_GAME_ITEM
 from play_test import board_with, search_over
 from program import close_error_box, drop_file
@@ -187,16 +187,30 @@ def check_failed_save_says_so(session):
     game.close()
 
 
+# A binary file at a path of about 200 characters, in two folders: far wider than the screen
+# on one line.
+LONG_BINARY = "d" * 100 + "/" + "e" * 60 + "/binary.vx"
+
+
 def check_refused_files_keep_the_game(session):
-    """A binary file chosen in the Open dialog, a dropped folder and a dropped named pipe are
-    refused in the box "Error !", the window not waiting on the pipe; the game on the board
-    stays as it was and goes on."""
-    game = session.start(files={"binary.vx": "\x7fELF\x02\x01\x00\xff"})
+    """A binary file chosen in the Open dialog, one dropped from a long path, a dropped folder
+    and a dropped named pipe are refused in the box "Error !", the window not waiting on the
+    pipe; the long path's box fits on the screen; the game on the board stays as it was and
+    goes on."""
+    binary = "\x7fELF\x02\x01\x00\xff"
+    game = session.start(files={"binary.vx": binary, LONG_BINARY: binary})
     os.mkdir(game.file("folder.vx"))
     game.calibrate()
     game.play_two_player_moves([0, 0])
     position = board_with({0: "YR"})
     game.load_game("binary.vx")
+    close_error_box(game)
+    drop_file(game, LONG_BINARY)
+    box = game.wait_for_window("^Error !$")
+    screen_width = int(xdotool(game.env, "getdisplaygeometry").split()[0])
+    if game.geometry(box)[0] > screen_width:
+        raise TestFailure(f"the box of the long path is {game.geometry(box)[0]} px wide, "
+                          f"the screen {screen_width}")
     close_error_box(game)
     drop_file(game, "folder.vx")
     close_error_box(game)

@@ -7,12 +7,12 @@ refused under the Open dialog, and Show Analysis in a maximised window."""
 import subprocess
 import time
 
-from base import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, Image, TestFailure, _blue_run,
-                  game_file_text, read_text, stays_for, stones, wait_for, xdotool)
+from base import (EMPTY_BOARD, EXIT_TIMEOUT, ENGINE_TIMEOUT, TestFailure, game_file_text,
+                  read_text, stays_for, stones, wait_for, xdotool)
 from menus import OPTIONS_MENU, TWO_PLAYERS_ITEM
 from end_of_game_test import WIN_AT_ONCE, WIN_POSITION
 from play_test import board_with
-from show_analysis_test import board_edges, seven_marks
+from show_analysis_test import board_band, board_edges, seven_marks
 
 ABOUT_TITLE = "^About Brantic$"
 # A pixel of the status line's text is darker than this in every channel.
@@ -151,8 +151,9 @@ def check_minimising_the_win_box_keeps_the_window(session):
     if not window_shown:
         # Minimised together, as one: brought back together.
         xdotool(game.env, "windowactivate", game.window)
+        # Mapped again, the window is still drawn growing from its title bar for a moment.
         wait_for("the window and the box back", EXIT_TIMEOUT,
-                 lambda: shown(game, game.window) and shown(game, box))
+                 lambda: shown(game, game.window) and shown(game, box) and game.shown_whole())
     game.key("Return", window=box)
     wait_for("the box to close", EXIT_TIMEOUT, lambda: game.window_gone(box))
     game.wait_for_board("the empty board after the game", EMPTY_BOARD, timeout=30)
@@ -226,16 +227,6 @@ def maximise(game):
              lambda: "MAXIMIZED_HORZ" in net_wm_state(game)
              and game.geometry()[0] >= screen_width - 8)
     return game.geometry()
-
-
-def board_band(image):
-    """The screenshot cut to the board's columns: a maximised window has room beside the board,
-    which the strip's reading does not expect."""
-    runs = [_blue_run(image, y) for y in range(0, image.height, 4)]
-    left, right = max((run for run in runs if run), key=lambda run: run[1] - run[0])
-    rows = [image.pixels[3 * (y * image.width + left):3 * (y * image.width + right)]
-            for y in range(image.height)]
-    return Image(b"P6 %d %d 255\n" % (right - left, image.height) + b"".join(rows))
 
 
 def check_show_analysis_in_a_maximised_window(session):

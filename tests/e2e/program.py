@@ -27,6 +27,7 @@ class Game:
         os.makedirs(self.folder, exist_ok=True)
 
     def write(self, name, text):
+        os.makedirs(os.path.dirname(self.file(name)), exist_ok=True)
         with open(self.file(name), "w", encoding="latin-1", newline="") as f:
             f.write(text)
 
@@ -131,6 +132,12 @@ class Game:
         if result.returncode != 0:
             raise TestFailure("the screenshot failed: " + result.stderr.decode(errors="replace"))
         return Image(result.stdout)
+
+    def shown_whole(self):
+        """Whether the screen shows the whole window: while a window manager animates a
+        restore, a screenshot holds only the part drawn so far."""
+        image = self.screenshot()
+        return (image.width, image.height) == self.geometry()
 
     def calibrate(self):
         """Finds the cell centres on the empty board. The X window holds the menu bar and the

@@ -5,13 +5,15 @@ import os
 import sys
 import tempfile
 import time
+import traceback
 
 from base import TestFailure, TestSkipped
 
 
 def run_scenarios(session, scenarios):
-    """Runs each (name, check) in the session, printing PASS or FAIL; stops the session after
-    the last one. Returns the number of scenarios run and the number of failures."""
+    """Runs each (name, check) in the session, printing PASS or FAIL (an exception other than
+    a failure fails its scenario, with its traceback, and the run goes on); stops the session
+    after the last one. Returns the number of scenarios run and the number of failures."""
     ran = failures = 0
     try:
         for name, check in scenarios:
@@ -25,6 +27,11 @@ def run_scenarios(session, scenarios):
                 print(f"FAIL {name}: {failure}", flush=True)
             except TestSkipped as reason:
                 print(f"SKIP {name}: {reason}", flush=True)
+            except Exception as error:
+                # A scenario's own fault fails that scenario only; the next ones still run.
+                failures += 1
+                print(f"FAIL {name}: {type(error).__name__}: {error}\n"
+                      + "".join(traceback.format_exception(error)), end="", flush=True)
             finally:
                 session.end_games()
     finally:

@@ -6,8 +6,8 @@ import os
 import subprocess
 import tempfile
 
-from base import (EMPTY_BOARD, ENGINE_TIMEOUT, Image, TestFailure, TestSkipped, game_file_text,
-                  stones, wait_for)
+from base import (EMPTY_BOARD, ENGINE_TIMEOUT, Image, TestFailure, TestSkipped, _blue_run,
+                  game_file_text, stones, wait_for)
 
 # The strip as the program lays it out (frontend/board/strip_layout.h).
 STRIP_HEIGHT = 48
@@ -98,6 +98,16 @@ def read_marks(image):
         if hint:
             hints.append(c)
     return marks, hints[0] if len(hints) == 1 else (hints or None)
+
+
+def board_band(image):
+    """The screenshot cut to the board's columns: a maximised window has room beside the board,
+    which the strip's reading does not expect."""
+    runs = [_blue_run(image, y) for y in range(0, image.height, 4)]
+    left, right = max((run for run in runs if run), key=lambda run: run[1] - run[0])
+    rows = [image.pixels[3 * (y * image.width + left):3 * (y * image.width + right)]
+            for y in range(image.height)]
+    return Image(b"P6 %d %d 255\n" % (right - left, image.height) + b"".join(rows))
 
 
 def seven_marks(image):

@@ -1,8 +1,11 @@
-"""The main window's size: the least size it keeps, the band under the toolbar, and the board
-drawn at any size."""
+"""The main window's size: the least size it keeps, the band under the toolbar, the board drawn
+at any size, and laid out again for the strip where the window cannot grow."""
 
-from base import (COLUMNS, ROWS, TestFailure, board_box, board_top, game_file_text, stone_at,
-                  stones, wait_for, xdotool)
+import time
+
+from base import (COLUMNS, ROWS, TestFailure, _blue_run, board_box, board_top, game_file_text,
+                  stone_at, stones, wait_for, xdotool)
+from show_analysis_test import board_band, seven_marks
 
 # The start size, and the least size: the board's proportion at the least height, 90 + 6 * 24.
 START_SIZE = (352, 392)
@@ -164,6 +167,69 @@ def check_least_size_with_the_strip(session):
     game.close()
 
 
+def board_rows(image):
+    """The board's left edge, width, first and last row, or None: its first and last rows are
+    blue through the middle of the window, where a column of holes lies between them."""
+    box = board_box(image)
+    if box is None:
+        return None
+    left, width, top = box
+    bottom = next(y for y in range(image.height - 1, top - 1, -1)
+                  if (run := _blue_run(image, y)) and run[1] - run[0] >= width // 2)
+    return left, width, top, bottom
+
+
+def stays_drawn(game):
+    """The board's rows once two screenshots a moment apart agree on them, or None."""
+    first = board_rows(game.screenshot())
+    time.sleep(0.5)
+    return first if first and board_rows(game.screenshot()) == first else None
+
+
+# A window as tall as the screen, wider than its board: the board fills the height.
+TALL_SIZE = (1000, 768)
+
+
+def check_show_analysis_where_the_window_cannot_grow(session):
+    """Show Analysis in a window as tall as the screen, which cannot grow by the strip: the board
+    makes room at once, smaller, under the seven marks, ending where it did above the status
+    bar; turned off, the strip goes at once and the board takes its room back."""
+    game = session.start()
+    game.calibrate()
+    kept = tuple(map(int, session.run_windows_tool("window_probe", "size", *map(str, TALL_SIZE))
+                     .split()))
+    # At the screen's corner, so that the window's shots hold all of it.
+    xdotool(game.env, "windowmove", game.window, "0", "0")
+    wait_for("the tall window in the corner", 30,
+             lambda: "Position: 0,0 " in xdotool(game.env, "getwindowgeometry", game.window))
+    without = wait_for("the board in the tall window", 30, lambda: stays_drawn(game))
+
+    def laid_out_for_the_strip():
+        image = game.screenshot()
+        rows = board_rows(image)
+        if rows is None or not seven_marks(board_band(image)):
+            return None
+        _, width, top, bottom = rows
+        # The strip's room, taken from the board's height and width in its proportion.
+        return (top >= without[2] + STRIP_HEIGHT - 2 and abs(bottom - without[3]) <= 2
+                and without[1] - width >= STRIP_HEIGHT) and rows
+    game.key("v")
+    try:
+        wait_for("the board laid out under the strip", 30, laid_out_for_the_strip)
+    except TestFailure:
+        raise TestFailure(f"with the strip the board is {board_rows(game.screenshot())}, "
+                          f"{without} without it, in a window of {kept}") from None
+    game.key("v")
+    try:
+        wait_for("the board back in its room", 30, lambda: board_rows(game.screenshot()) == without)
+    except TestFailure:
+        raise TestFailure(f"without the strip the board is {board_rows(game.screenshot())}, "
+                          f"{without} before") from None
+    game.close()
+
+
 SCENARIOS = [("size set by programs", check_size_set_by_programs),
              ("board at any size", check_board_at_any_size),
-             ("least size with the strip", check_least_size_with_the_strip)]
+             ("least size with the strip", check_least_size_with_the_strip),
+             ("show analysis where the window cannot grow",
+              check_show_analysis_where_the_window_cannot_grow)]

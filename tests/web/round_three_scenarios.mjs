@@ -45,14 +45,22 @@ async function refusedLinkKeepsGame(env, browser) {
   expect(await game.checked("2 Players"), "2 Players was lost");
 }
 
-// A refused link typed into a running page gives the address back to the board's position.
+// Whether the open box's text fits in it, a long unbroken link or path included.
+const boxTextFits = (game) => game.page.evaluate(() => {
+  const text = document.querySelector("dialog[open] .text");
+  return text.scrollWidth <= text.clientWidth;
+});
+
+// A refused link typed into a running page gives the address back to the board's position; a
+// very long one is shown in lines that fit in the box.
 async function refusedLinkLeavesAddress(env, browser) {
   const game = await Game.open(browser.context, `${env.url}#moves=4453`);
   const linked = boardWith({ 3: "YR", 4: "Y", 2: "R" });
   await game.waitForBoard("the linked position", linked);
-  for (const bad of ["#moves=77x", "#moves=4444444"]) {
+  for (const bad of ["#moves=77x", "#moves=4444444", `#moves=${"1234567".repeat(40)}`]) {
     await game.page.evaluate((link) => { location.hash = link; }, bad);
     await game.waitForDialog("Error !");
+    expect(await boxTextFits(game), `the box of ${bad.slice(0, 20)}... is too narrow for it`);
     await game.pressButton("OK");
     await waitFor(`the address after ${bad}`, 5000, async () =>
       (await hash(game)) === "#moves=4453");
@@ -65,6 +73,20 @@ async function refusedLinkLeavesAddress(env, browser) {
   await game.page.reload();
   await game.waitForStart();
   await game.waitForBoard("the position after a reload", linked);
+}
+
+// A link typed while a box is up waits for the box, as a dropped file does, and then opens.
+async function linkUnderBoxOpensAfterIt(env, browser) {
+  const game = await Game.open(browser.context, `${env.url}#moves=4453`);
+  await game.waitForBoard("the linked position", boardWith({ 3: "YR", 4: "Y", 2: "R" }));
+  await game.page.evaluate(() => { location.hash = "#moves=9"; });
+  await game.waitForDialog("Error !");
+  await game.page.evaluate(() => { location.hash = "#moves=12"; });
+  await sleep(500);
+  expect((await game.dialog())?.caption === "Error !", "the link under the box closed it");
+  await game.pressButton("OK");
+  await game.waitForBoard("the link typed under the box", boardWith({ 0: "Y", 1: "R" }));
+  await waitFor("the address of the link", 5000, async () => (await hash(game)) === "#moves=12");
 }
 
 // "#moves=" is the empty board: with Show Analysis on, its marks come at once.
@@ -185,6 +207,7 @@ const PHONE_390 = { viewport: { width: 390, height: 844 }, hasTouch: true, isMob
 export const ROUND_THREE_SCENARIOS = [
   ["a refused link keeps the kept game", refusedLinkKeepsGame],
   ["a refused link gives the address back", refusedLinkLeavesAddress],
+  ["a link typed under a box opens after it", linkUnderBoxOpensAfterIt],
   ["an empty-board link shows its marks", emptyBoardLinkShowsMarks],
   ["a click that closes a menu drops no stone",
     (env, browser) => pressClosingMenuOnlyCloses(env, browser, false)],

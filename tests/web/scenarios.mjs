@@ -439,6 +439,10 @@ async function phone(env, browser) {
   await game.menu("Options", "Levels");
   const popup = await game.page.locator("#menubar li.open > .popup").boundingBox();
   expect(popup.x >= 0 && popup.x + popup.width <= 390, "the Levels menu leaves the viewport");
+  // A loaded game says what a finger does to step through it, not which keys to press.
+  await game.drop("three.vx", gameFileText([3, 3, 4]));
+  await waitFor("the loaded game's status line", 5000, async () => (await game.status()) ===
+    "Game loaded, tap the toolbar's arrows to move through it.");
 }
 
 export const PHONE = { viewport: { width: 390, height: 844 }, hasTouch: true, isMobile: true };

@@ -22,16 +22,20 @@ export function setAboutText(title, text) {
   box.querySelector(".text").textContent = text;
 }
 
-// Shows the dialog; when it closes, answer(returnValue) tells the window thread.
+// Shows the dialog; when it closes, answer(returnValue) tells the window thread. The answer
+// goes as the dialog closes, before whatever the person does next: the dialog's close event
+// comes later, and Chromium hands a click or a new address to the page before it.
 function showDialog(dialog, answer, escapeCloses) {
   const focusBefore = document.activeElement;
   dialog.returnValue = "";
   dialog.oncancel = (event) => { if (!escapeCloses) event.preventDefault(); };
-  dialog.onclose = () => {
-    dialog.onclose = null;
+  const closing = new MutationObserver(() => {
+    if (dialog.open) return;
+    closing.disconnect();
     if (focusBefore && document.contains(focusBefore)) focusBefore.focus?.();
     answer(dialog.returnValue);
-  };
+  });
+  closing.observe(dialog, { attributes: true, attributeFilter: ["open"] });
   closeMenus();
   dialog.showModal();
 }

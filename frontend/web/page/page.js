@@ -112,7 +112,8 @@ window.BranticPage = {
   drawBoard: (cells) => drawBoard(cells),
   redraw,
   setStatus(text) {
-    $("status").textContent = text;
+    const finger = window.matchMedia("(pointer: coarse)").matches;
+    $("status").textContent = (finger && vocabulary.touchStatus[text]) || text;
     $("notice").textContent = "";
   },
   showStrip,

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/files/box_lines.h"
 #include "frontend/files/game_file.h"
 #include "frontend/files/number_reader.h"
 #include "frontend/files/replace_file.h"
@@ -327,6 +328,55 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                    "It is too large to be a game."}),
     unreadable_name);
+
+struct BoxLines {
+  const char* name;
+  std::string text;
+  std::vector<std::string> lines;
+};
+
+class LongNamesInBoxes : public testing::TestWithParam<BoxLines> {};
+
+// A path is broken into lines no wider than a box should be, after a folder where one
+// ends late enough in the line, never inside a character, and nothing is lost.
+TEST_P(LongNamesInBoxes, AreBrokenIntoShortLines) {
+  std::string joined;
+  std::vector<std::string> lines;
+  std::istringstream text(in_box_lines(GetParam().text));
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  EXPECT_EQ(lines, GetParam().lines);
+  for (const std::string& line : lines) joined += line;
+  EXPECT_EQ(joined, GetParam().text);
+}
+
+const std::string FOLDER_40(40, 'f');
+
+std::string repeated(const std::string& part, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += part;
+  return text;
+}
+const std::string NAME_100(100, 'n');
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LongNamesInBoxes,
+    testing::Values(
+        BoxLines{"short", "games/game.vx", {"games/game.vx"}},
+        BoxLines{"one_full_line",
+                 std::string(BOX_LINE_LENGTH, 'n'),
+                 {std::string(BOX_LINE_LENGTH, 'n')}},
+        BoxLines{"after_each_folder",
+                 "/" + FOLDER_40 + "/" + FOLDER_40 + "\\" + FOLDER_40 + "/game.vx",
+                 {"/" + FOLDER_40 + "/", FOLDER_40 + "\\", FOLDER_40 + "/game.vx"}},
+        BoxLines{"a_name_longer_than_a_line",
+                 "/" + NAME_100,
+                 {"/" + NAME_100.substr(0, 47), NAME_100.substr(47, 48), NAME_100.substr(95)}},
+        BoxLines{
+            "no_separator", std::string(60, 'n'), {std::string(48, 'n'), std::string(12, 'n')}},
+        // 48 two-byte characters on the first line, the rest on the second.
+        BoxLines{
+            "utf8_whole", repeated("\u00e9", 50), {repeated("\u00e9", 48), repeated("\u00e9", 2)}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A name longer than the system takes is said to be too long, not missing.
 TEST(LongPaths, AreRefusedAsTooLong) {

@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "engine/data_folder.h"
 #include "frontend/actions/help_links.h"
+#include "frontend/files/box_lines.h"
 #include "frontend/files/settings_file.h"
 #include "tests/frontend/game_flow_fixture.h"
 #include "tests/frontend/test_games.h"
@@ -116,6 +118,25 @@ INSTANTIATE_TEST_SUITE_P(Files, RefusedLoads,
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) ? "_dropped" : "_loaded");
                          });
+
+// A path far wider than a screen is named in lines that a box keeps narrow, whole.
+TEST_F(GameFilesInPlay, ALongPathIsNamedInShortLines) {
+  const std::string path = std::string(120, 'd') + "/" + std::string(120, 'e') + "/game.vx";
+  file_dropped(state, platform, path);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  std::vector<std::string> lines;
+  std::istringstream text(platform.messages[0].text);
+  for (std::string line; std::getline(text, line);) lines.push_back(line);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines.front(), "Brantic could not load the game from");
+  EXPECT_EQ(lines.back(), "The file does not exist.");
+  std::string named;
+  for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
+    EXPECT_LE(lines[i].size(), static_cast<std::size_t>(BOX_LINE_LENGTH)) << lines[i];
+    named += lines[i];
+  }
+  EXPECT_EQ(named, path);
+}
 
 TEST_F(GameFiles, ThreeMovesAfterNewGame) {
   std::ofstream("three.vx") << "3 3 4";
