@@ -152,7 +152,9 @@ function scrollToShown(list, option) {
   if (bottom > list.scrollTop + list.clientHeight) list.scrollTop = bottom - list.clientHeight;
 }
 
-function updateList() {
+// A row becoming known leaves the list where the person scrolled it; a step brings the row shown
+// back into view, and so does the panel coming up.
+function updateList(stepped) {
   const list = $("review-list");
   const options = [...list.children];
   review.rows.forEach((row, i) => {
@@ -169,7 +171,7 @@ function updateList() {
   const shown = $(`review-move-${review.shown}`);
   if (shown) {
     list.setAttribute("aria-activedescendant", shown.id);
-    if (shownPanel()) scrollToShown(list, shown);
+    if (stepped && shownPanel()) scrollToShown(list, shown);
   } else {
     list.removeAttribute("aria-activedescendant");
   }
@@ -236,12 +238,13 @@ export function showReviewPanel(on) {
   if (!on) $("game").classList.remove("review-below");
   placeReview();
   drawGraph();
-  updateList();
+  updateList(true);
 }
 
 export function showReview(given) {
+  const stepped = given.shown !== review.shown;
   review = given;
-  updateList();
+  updateList(stepped);
   updateSummary();
   drawGraph();
 }
