@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "frontend/board/strip_layout.h"
+#include "frontend/web/review_message.h"
 
 namespace brantic::web::page {
 
@@ -78,6 +79,20 @@ void show_marks(const core::ColumnMarks& marks) {
                               Array.from(HEAP32.slice($3 >> 2, ($3 >> 2) + $1)));
       },
       kinds.data(), COLUMNS, marks.hint, marks.distances.data());
+}
+
+void show_review_panel(bool shown) {
+  MAIN_THREAD_ASYNC_EM_ASM({ BranticPage.showReviewPanel($0); }, shown);
+}
+
+// Whenever a row becomes known: the window thread goes on with the next relay meanwhile.
+void show_review(const core::GameReview& review) {
+  MAIN_THREAD_ASYNC_EM_ASM(
+      {
+        BranticPage.showReview(JSON.parse(UTF8ToString($0)));
+        _free($0);
+      },
+      page_copy(review_message(review)));
 }
 
 void redraw() {

@@ -9,6 +9,7 @@
 
 #include "frontend/board/board_grid.h"
 #include "frontend/board/column_marks.h"
+#include "frontend/board/game_review.h"
 #include "frontend/flow/moves_link.h"
 #include "frontend/window/toolbar.h"
 
@@ -27,6 +28,9 @@ void draw_board(const std::array<int, core::CELLS>& cells);
 // Shows or hides the analysis strip above the board, and the marks on it.
 void show_strip(bool shown);
 void show_marks(const core::ColumnMarks& marks);
+// Shows or hides the review panel beside or below the board, and the review in it.
+void show_review_panel(bool shown);
+void show_review(const core::GameReview& review);
 void redraw();
 void set_status(const std::string& text);
 

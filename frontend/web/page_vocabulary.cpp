@@ -4,8 +4,11 @@
 
 #include "frontend/actions/file_commands.h"
 #include "frontend/board/column_marks.h"
+#include "frontend/board/review_panel_layout.h"
 #include "frontend/board/strip_layout.h"
+#include "frontend/web/json_text.h"
 #include "frontend/web/page_events.h"
+#include "frontend/web/review_row_fields.h"
 #include "frontend/window/document_opening.h"
 #include "frontend/window/menus.h"
 #include "frontend/window/toolbar.h"
@@ -14,26 +17,8 @@ namespace brantic::web {
 
 namespace {
 
-// A JSON string: the tables hold plain text, so quotes, backslashes and tabs are all to escape.
-std::string quoted(std::string_view text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    if (c == '\t') {
-      out += "\\t";
-      continue;
-    }
-    out += c;
-  }
-  return out + "\"";
-}
-
 std::string number(int value) {
   return std::to_string(value);
-}
-
-std::string colour(const core::Rgb& rgb) {
-  return "[" + number(rgb.red) + "," + number(rgb.green) + "," + number(rgb.blue) + "]";
 }
 
 const char* kind_name(core::MenuKind kind) {
@@ -85,7 +70,7 @@ std::string menus() {
   std::string out = "[";
   for (const core::MenuItem& item : core::MENU) {
     if (out.size() > 1) out += ",";
-    out += "{\"level\":" + number(item.level) + ",\"label\":" + quoted(item.label) +
+    out += "{\"level\":" + number(item.level) + ",\"label\":" + json_quoted(item.label) +
            ",\"command\":" + number(item.command) + ",\"kind\":\"" + kind_name(item.kind) + "\"}";
   }
   return out + "]";
@@ -103,7 +88,7 @@ std::string keys() {
   for (const core::KeyBinding& key : core::KEYS) {
     if (!page_key(key)) continue;
     if (out.size() > 1) out += ",";
-    out += "{\"key\":" + quoted(key.key) + ",\"command\":" + number(key.command) + "}";
+    out += "{\"key\":" + json_quoted(key.key) + ",\"command\":" + number(key.command) + "}";
   }
   return out + "]";
 }
@@ -131,9 +116,9 @@ std::string marks() {
     const core::MarkStyle style = core::mark_style(mark);
     if (out.size() > 1) out += ",";
     out += "{\"shape\":\"" + std::string(shape_name(style.shape)) +
-           "\",\"fill\":" + colour(style.fill) + ",\"text\":" + colour(style.text) +
-           ",\"word\":" + quoted(core::mark_text(mark, core::STRIP_WORD_MIN_SIZE)) +
-           ",\"short\":" + quoted(core::mark_text(mark, core::STRIP_WORD_MIN_SIZE - 1)) + "}";
+           "\",\"fill\":" + json_colour(style.fill) + ",\"text\":" + json_colour(style.text) +
+           ",\"word\":" + json_quoted(core::mark_text(mark, core::STRIP_WORD_MIN_SIZE)) +
+           ",\"short\":" + json_quoted(core::mark_text(mark, core::STRIP_WORD_MIN_SIZE - 1)) + "}";
   }
   return out + "]";
 }
@@ -146,9 +131,36 @@ std::string strip() {
          ",\"hintWidth\":" + number(core::STRIP_HINT_WIDTH) +
          ",\"wordMinSize\":" + number(core::STRIP_WORD_MIN_SIZE) +
          ",\"ringWidth\":" + number(core::STRIP_RING_WIDTH) +
-         ",\"background\":" + colour(core::STRIP_BACKGROUND) +
-         ",\"hintFrame\":" + colour(core::STRIP_HINT_FRAME) +
+         ",\"background\":" + json_colour(core::STRIP_BACKGROUND) +
+         ",\"hintFrame\":" + json_colour(core::STRIP_HINT_FRAME) +
          ",\"undecided\":" + number(static_cast<int>(core::Mark::undecided)) + "}";
+}
+
+// The panel's sizes and colours, and by Verdict its symbol and colour.
+std::string review() {
+  std::string verdicts = "[";
+  for (const auto verdict : {solver::Verdict::best, solver::Verdict::inaccuracy,
+                             solver::Verdict::mistake, solver::Verdict::blunder}) {
+    const core::VerdictMark mark = core::verdict_mark(verdict);
+    if (verdicts.size() > 1) verdicts += ",";
+    // The graph marks the moves that changed the outcome for the worse.
+    const bool on_graph =
+        verdict == solver::Verdict::mistake || verdict == solver::Verdict::blunder;
+    verdicts += "{\"symbol\":" + json_quoted(mark.symbol) +
+                ",\"colour\":" + json_colour(mark.colour) +
+                ",\"onGraph\":" + (on_graph ? "true" : "false") + "}";
+  }
+  return "{\"width\":" + number(core::REVIEW_PANEL_WIDTH) +
+         ",\"height\":" + number(core::REVIEW_PANEL_HEIGHT) +
+         ",\"graphHeight\":" + number(core::REVIEW_GRAPH_HEIGHT) +
+         ",\"rowHeight\":" + number(core::REVIEW_ROW_HEIGHT) +
+         ",\"background\":" + json_colour(core::REVIEW_BACKGROUND) +
+         ",\"text\":" + json_colour(core::REVIEW_TEXT) +
+         ",\"middleLine\":" + json_colour(core::REVIEW_MIDDLE_LINE) +
+         ",\"yellowBar\":" + json_colour(core::REVIEW_YELLOW_BAR) +
+         ",\"redBar\":" + json_colour(core::REVIEW_RED_BAR) +
+         ",\"shownRow\":" + json_colour(core::REVIEW_SHOWN_ROW) +
+         ",\"rowFields\":" + number(REVIEW_ROW_FIELDS) + ",\"verdicts\":" + verdicts + "]}";
 }
 
 std::string documents() {
@@ -163,22 +175,24 @@ std::string events() {
   return "{\"command\":" + kind(EventKind::command) + ",\"click\":" + kind(EventKind::click) +
          ",\"drop\":" + kind(EventKind::drop) + ",\"reply\":" + kind(EventKind::reply) +
          ",\"openMoves\":" + kind(EventKind::open_moves) +
-         ",\"restoreOptions\":" + kind(EventKind::restore_options) + "}";
+         ",\"restoreOptions\":" + kind(EventKind::restore_options) +
+         ",\"reviewStep\":" + kind(EventKind::review_step) + "}";
 }
 
 // The status lines that name keys, as a page worked with a finger says them instead.
 std::string touch_status() {
-  return "{" + quoted(core::GAME_LOADED_STATUS) + ":" +
-         quoted("Game loaded, tap the toolbar's arrows to move through it.") + "}";
+  return "{" + json_quoted(core::GAME_LOADED_STATUS) + ":" +
+         json_quoted("Game loaded, tap the toolbar's arrows to move through it.") + "}";
 }
 
 }  // namespace
 
 std::string page_vocabulary() {
   return "{\"menus\":" + menus() + ",\"keys\":" + keys() + ",\"pictures\":" + pictures() +
-         ",\"marks\":" + marks() + ",\"strip\":" + strip() + ",\"documents\":" + documents() +
-         ",\"events\":" + events() + ",\"touchStatus\":" + touch_status() +
-         ",\"columns\":" + number(COLUMNS) + ",\"rows\":" + number(ROWS) + "}";
+         ",\"marks\":" + marks() + ",\"strip\":" + strip() + ",\"review\":" + review() +
+         ",\"documents\":" + documents() + ",\"events\":" + events() +
+         ",\"touchStatus\":" + touch_status() + ",\"columns\":" + number(COLUMNS) +
+         ",\"rows\":" + number(ROWS) + "}";
 }
 
 }  // namespace brantic::web

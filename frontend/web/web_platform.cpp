@@ -49,6 +49,14 @@ void WebPlatform::show_column_marks(const core::ColumnMarks& marks) {
   page::show_marks(marks);
 }
 
+void WebPlatform::show_review_panel(bool shown) {
+  page::show_review_panel(shown);
+}
+
+void WebPlatform::show_review(const core::GameReview& review) {
+  page::show_review(review);
+}
+
 void WebPlatform::quit() {
   window_.end_loop();
 }

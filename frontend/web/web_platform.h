@@ -21,6 +21,8 @@ class WebPlatform : public core::Platform {
   void set_toolbar_image(int command, core::ToolbarImage image) override;
   void show_analysis_strip(bool shown) override;
   void show_column_marks(const core::ColumnMarks& marks) override;
+  void show_review_panel(bool shown) override;
+  void show_review(const core::GameReview& review) override;
   void quit() override;
   std::optional<std::string> open_file_dialog() override;
   std::optional<std::string> save_file_dialog() override;

@@ -1,5 +1,6 @@
 #include "frontend/web/window_thread.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/data_folder.h"
@@ -27,6 +28,13 @@ bool same_settings(const core::Settings& a, const core::Settings& b) {
   return a.Level == b.Level && a.spare_option == b.spare_option && a.Evaluation == b.Evaluation &&
          a.show_analysis == b.show_analysis && a.review_game == b.review_game &&
          a.perfect_opponent == b.perfect_opponent;
+}
+
+// The run reviews the game and some of its moves are still to be judged.
+bool review_pending(const core::AnalysisState& analysis) {
+  const auto& values = analysis.review.values;
+  return analysis.reviewing &&
+         std::any_of(values.begin(), values.end(), [](const auto& known) { return !known; });
 }
 
 void build_page() {
@@ -72,8 +80,9 @@ PageEvent WindowThread::run_until_reply() {
 }
 
 bool WindowThread::engine_at_work() const {
+  const core::AnalysisState& analysis = state_.analysis;
   return state_.thinking != 0 ||
-         (state_.analysis.active && core::marks_pending(state_.analysis.shown));
+         (analysis.active && (core::marks_pending(analysis.shown) || review_pending(analysis)));
 }
 
 std::optional<PageEvent> WindowThread::next_event() {
@@ -120,6 +129,9 @@ void WindowThread::dispatch(const PageEvent& event) {
       break;
     case EventKind::restore_options:
       core::restore_options(state_, platform_, event.a != 0, event.b != 0);
+      break;
+    case EventKind::review_step:
+      core::handle_review_step(state_, platform_, event.a);
       break;
     case EventKind::reply:
       break;  // an answer nobody waits for any more

@@ -27,8 +27,9 @@ class WindowThread : public PageLoop {
   void expect_save(const std::string& name) override { pending_save_ = name; }
 
  private:
-  // The next event, or nothing when the status relay is due first. With no search running the
-  // status and the marks change only through events, and the thread sleeps until the next.
+  // The next event, or nothing when the status relay is due first. With no search running and
+  // no marks or review to come, the status changes only through events, and the thread sleeps
+  // until the next.
   std::optional<PageEvent> next_event();
   bool engine_at_work() const;
   void dispatch(const PageEvent& event);

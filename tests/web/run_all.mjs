@@ -7,6 +7,7 @@ import path from "node:path";
 import { benchSummary, runBenchPage } from "./bench_page.mjs";
 import { TestFailure, TestSkipped, launchBrowser, startServer } from "./harness.mjs";
 import { SCENARIOS } from "./scenarios.mjs";
+import { REVIEW_SCENARIOS } from "./review_scenarios.mjs";
 import { ROUND_THREE_SCENARIOS } from "./round_three_scenarios.mjs";
 import { WEB_APP_SCENARIOS } from "./web_app_scenarios.mjs";
 
@@ -29,7 +30,7 @@ const env = {
   cli: path.resolve(cli),
 };
 console.log(`scratch folder ${env.tmp}`);
-const all = [...SCENARIOS, ...WEB_APP_SCENARIOS, ...ROUND_THREE_SCENARIOS,
+const all = [...SCENARIOS, ...WEB_APP_SCENARIOS, ...ROUND_THREE_SCENARIOS, ...REVIEW_SCENARIOS,
   ["brantic-cli bench gives its signature", benchSignature]];
 const chosen = all.filter(([name]) => !only.length || only.some((word) => name.includes(word)));
 const failed = [];

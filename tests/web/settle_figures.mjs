@@ -7,12 +7,10 @@
 // count 0 to 30 the same 20 random positions (--random N takes the first N of each count). They
 // open through #moves= links, with 2 Players on so that no engine moves and Show Analysis on; a
 // settle that outlasts the cap is counted at the cap. The oracle's values are checked as well.
-import { readFileSync } from "node:fs";
 import path from "node:path";
-import { Game, ROOT, launchBrowser, sleep, startServer, waitFor } from "./harness.mjs";
+import { mersenneTwister, oracleLines, randomGame } from "./bench_games.mjs";
+import { Game, launchBrowser, sleep, startServer, waitFor } from "./harness.mjs";
 
-const COLUMNS = 7;
-const ROWS = 6;
 const RANDOM_PER_COUNT = 20;
 const RANDOM_SEED = 2026;
 const MAX_RANDOM_STONES = 30;
@@ -21,88 +19,12 @@ const MARK = { none: 0, win: 1, draw: 2, loss: 3, undecided: 4, full: 5 };
 const ORACLE_FULL = -1000;
 const BANDS = [[0, 9], [10, 13], [14, 17], [18, 21], [22, 25], [26, 29], [30, 42]];
 
-// std::mt19937 as the C++ library has it.
-function mersenneTwister(seed) {
-  const state = new Uint32Array(624);
-  state[0] = seed >>> 0;
-  for (let i = 1; i < 624; ++i) {
-    const previous = state[i - 1] ^ (state[i - 1] >>> 30);
-    state[i] = (Math.imul(1812433253, previous) + i) >>> 0;
-  }
-  let index = 624;
-  return () => {
-    if (index === 624) {
-      for (let i = 0; i < 624; ++i) {
-        const y = (state[i] & 0x80000000) | (state[(i + 1) % 624] & 0x7fffffff);
-        state[i] = state[(i + 397) % 624] ^ (y >>> 1) ^ (y & 1 ? 0x9908b0df : 0);
-      }
-      index = 0;
-    }
-    let y = state[index++];
-    y ^= y >>> 11;
-    y ^= (y << 7) & 0x9d2c5680;
-    y ^= (y << 15) & 0xefc60000;
-    y ^= y >>> 18;
-    return y >>> 0;
-  };
-}
-
-// std::uniform_int_distribution<int>(0, range - 1) over a 32-bit generator, as libstdc++ draws
-// it (Lemire's method), so that the positions are the native bench's.
-function below(range, next) {
-  let product = next() * range;
-  let low = product % 2 ** 32;
-  if (low < range) {
-    const threshold = (2 ** 32 - range) % range;
-    while (low < threshold) {
-      product = next() * range;
-      low = product % 2 ** 32;
-    }
-  }
-  return Math.floor(product / 2 ** 32);
-}
-
-function makesFour(grid, column, row) {
-  const colour = grid[column][row];
-  const at = (c, r) => (c >= 0 && c < COLUMNS && r >= 0 && r < ROWS ? grid[c][r] : 0);
-  for (const [dc, dr] of [[1, 0], [0, 1], [1, 1], [1, -1]]) {
-    let run = 1;
-    for (const sign of [1, -1]) {
-      for (let k = 1; at(column + sign * k * dc, row + sign * k * dr) === colour; ++k) ++run;
-    }
-    if (run >= 4) return true;
-  }
-  return false;
-}
-
-// Random legal moves with no four made, drawn as the native bench draws them.
-function randomMoves(stones, next) {
-  for (;;) {
-    const grid = Array.from({ length: COLUMNS }, () => []);
-    let moves = "";
-    let over = false;
-    while (moves.length < stones && !over) {
-      const column = below(COLUMNS, next);
-      if (grid[column].length === ROWS) continue;
-      grid[column].push(moves.length % 2 ? 2 : 1);
-      over = makesFour(grid, column, grid[column].length - 1);
-      moves += String(column + 1);
-    }
-    if (!over) return moves;
-  }
-}
-
 function oraclePositions() {
-  const folder = path.join(ROOT, "tests/data/oracle");
-  return ["solved-positions.txt", "solved-quiet-positions.txt"].flatMap((name) =>
-    readFileSync(path.join(folder, name), "utf8").split("\n")
-      .filter((line) => line && !line.startsWith("#"))
-      .map((line) => {
-        const [moves, ...scores] = line.split(" ");
-        const marks = scores.map(Number).map((score) => (score === ORACLE_FULL ? MARK.full
-          : score > 0 ? MARK.win : score < 0 ? MARK.loss : MARK.draw));
-        return { moves, marks, source: "oracle" };
-      }));
+  return oracleLines().map(({ moves, scores }) => {
+    const marks = scores.map((score) => (score === ORACLE_FULL ? MARK.full
+      : score > 0 ? MARK.win : score < 0 ? MARK.loss : MARK.draw));
+    return { moves, marks, source: "oracle" };
+  });
 }
 
 function randomPositions(perCount) {
@@ -110,7 +32,7 @@ function randomPositions(perCount) {
   const positions = [];
   for (let stones = 0; stones <= MAX_RANDOM_STONES; ++stones) {
     for (let i = 0; i < RANDOM_PER_COUNT; ++i) {
-      const moves = randomMoves(stones, next);
+      const moves = randomGame(stones, next, false);
       if (i < perCount) positions.push({ moves, marks: null, source: "random" });
     }
   }

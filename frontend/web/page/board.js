@@ -13,6 +13,8 @@ let cells = [];
 let board = { x: 0, y: 0, width: 0, height: 0 };
 let firstBoardAt = null;
 let layoutMemory = null;
+// An area height no board reaches.
+const UNBOUNDED = 1 << 20;
 
 const $ = (id) => document.getElementById(id);
 export const firstBoard = () => firstBoardAt;
@@ -55,6 +57,13 @@ function layout(width, height) {
     stones.push({ x, y, size, colour });
   }
   return { board: rect(0), picture: rect(4), stones };
+}
+
+// The height a board area this wide needs for the largest board it holds, the background's foot
+// with it: more height only leaves room above and below.
+export function boardHeightFor(width) {
+  const placed = layout(width, UNBOUNDED);
+  return placed ? placed.picture.height : 0;
 }
 
 // The board centred in its area, dark grey around it; the background's foot falls below the

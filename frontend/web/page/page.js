@@ -1,6 +1,7 @@
-// The page around the game: it builds the window (menus, toolbar, strip, board, status line) and
-// hands the program BranticPage, the functions it calls on this thread. The game itself runs in
-// WebAssembly on a worker (the window thread) and hears from the page through bridge.js.
+// The page around the game: it builds the window (menus, toolbar, strip, board, review panel,
+// status line) and hands the program BranticPage, the functions it calls on this thread. The game
+// itself runs in WebAssembly on a worker (the window thread) and hears from the page through
+// bridge.js.
 // Evaluated before this page: the program's files are asked for before the page lets the
 // program run.
 import "./program_files.js";
@@ -20,6 +21,9 @@ import {
 import { startOffline } from "./offline.js";
 import { persistData } from "./storage.js";
 import { whenProgramLoaded } from "./program.js";
+import {
+  placeReview, showReview, showReviewPanel, startReview, takeReviewLook,
+} from "./review.js";
 import { showMarks, showStrip, startStrip } from "./strip.js";
 import { addToolbarButton, loadStrip, setToolbarImage } from "./toolbar.js";
 import { PAGE_ITEMS, setVocabulary, vocabulary } from "./vocabulary.js";
@@ -85,6 +89,7 @@ function takeVocabulary(given) {
   keys = new Map(vocabulary.keys.map(({ key, command }) => [keyName(key), command]));
   buildMenus(vocabulary.menus, PAGE_ITEMS, choose);
   buildBoard();
+  takeReviewLook();
   loadStrip();
 }
 
@@ -92,6 +97,7 @@ function start() {
   startMenus();
   startBoard();
   startStrip();
+  startReview();
   startDialogs();
   startAddress();
   startOffline();
@@ -116,8 +122,14 @@ window.BranticPage = {
     $("status").textContent = (finger && vocabulary.touchStatus[text]) || text;
     $("notice").textContent = "";
   },
-  showStrip,
+  // The strip takes height from the board's side, which the panel below it makes room for.
+  showStrip(on) {
+    showStrip(on);
+    placeReview();
+  },
   showMarks,
+  showReviewPanel,
+  showReview,
   showMessage,
   showAbout,
   pickFileToOpen,

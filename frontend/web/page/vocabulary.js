@@ -1,9 +1,9 @@
 // The window's vocabulary, as the program gives it at start (page_vocabulary.h): the menu tree,
-// the keys, the toolbar's pictures, the strip's look, the codes of a help page's opening and the
-// events the page posts. The page keeps none of these numbers itself.
+// the keys, the toolbar's pictures, the look of the strip and of the review panel, the codes of a
+// help page's opening and the events the page posts. The page keeps none of these numbers itself.
 export const vocabulary = {
   menus: [], keys: [], pictures: [], stripBackdrop: [0, 0, 0], marks: [], strip: null,
-  documents: null, events: null, columns: 0, rows: 0,
+  review: null, documents: null, events: null, columns: 0, rows: 0,
 };
 
 export function setVocabulary(given) {
