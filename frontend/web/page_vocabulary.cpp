@@ -1,6 +1,5 @@
 #include "frontend/web/page_vocabulary.h"
 
-
 #include "frontend/actions/file_commands.h"
 #include "frontend/board/column_marks.h"
 #include "frontend/board/review_panel_layout.h"
