@@ -39,6 +39,9 @@ class EngineReply : public ::testing::Test {
         core::ProgramFolders{data_.path().toStdString(), "", ""}, true);
     QCoreApplication::processEvents();
   }
+  // The window ends as the program ends it, closed first: its engine and analysis workers are
+  // joined before any part of it goes, so that a late reply never meets a half-destroyed window.
+  void TearDown() override { window_->close(); }
 
   QTemporaryDir data_;
   std::unique_ptr<RecordingWindow> window_;
