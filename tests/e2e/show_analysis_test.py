@@ -1,13 +1,14 @@
 """Show Analysis: the marks above the board, read back from screenshots and compared with the
 command-line program's exact values for the same position; the empty board's marks decided at
-once; a move played with the keyboard."""
+once; a move played with the keyboard; past the book, the outcomes shown before the distances,
+watched picture by picture."""
 
 import os
 import subprocess
 import tempfile
 
 from base import (EMPTY_BOARD, ENGINE_TIMEOUT, Image, TestFailure, TestSkipped, _blue_run,
-                  game_file_text, stones, wait_for)
+                  game_file_text, stone_at, stones, wait_for)
 
 # The strip as the program lays it out (frontend/board/strip_layout.h).
 STRIP_HEIGHT = 48
@@ -81,8 +82,8 @@ def marks_top(image, board_top):
     return board_top - STRIP_HEIGHT + MARK_TOP
 
 
-def read_marks(image):
-    """The seven marks ('win', 'draw', 'loss', '?', 'none') and the hint's column (or None)."""
+def mark_boxes(image):
+    """The seven marks' boxes as (left, top, size), or None without a board."""
     edges = board_edges(image)
     if edges is None:
         return None
@@ -90,10 +91,19 @@ def read_marks(image):
     column_width = (right - left) // 7
     size = min(column_width - 4, MARK_MAX)
     mark_top = marks_top(image, top)
+    return [(left + c * column_width + (column_width - size) // 2, mark_top, size)
+            for c in range(7)]
+
+
+def read_marks(image, boxes=None):
+    """The seven marks ('win', 'draw', 'loss', '?', 'none') and the hint's column (or None);
+    in the boxes given, else in those this picture's board has."""
+    boxes = boxes or mark_boxes(image)
+    if boxes is None:
+        return None
     marks, hints = [], []
-    for c in range(7):
-        x = left + c * column_width + (column_width - size) // 2
-        kind, hint = read_mark(image, x, mark_top, size)
+    for c, box in enumerate(boxes):
+        kind, hint = read_mark(image, *box)
         marks.append(kind)
         if hint:
             hints.append(c)
@@ -323,5 +333,181 @@ def check_empty_board_decided_at_once(session):
     game.close()
 
 
+# Ten stones, one past the book: yellow to move draws in columns 1 and 6, wins in 3 and 4 in 25
+# moves each, loses in 2, 5 and 7 in 30, 28 and 32: all three outcomes, equal and different
+# distances. Chosen among the ten-stone positions tried as the one of all three outcomes whose
+# distances come longest after its outcomes: the wins' and then the three long losses'
+# distances take about 0.2 s natively and 0.3 s under Wine after the last outcome, many of the
+# watch's pictures. In positions whose last outcome was a draw, long to prove, the distances
+# came within a picture or two of it.
+PAST_THE_BOOK = "1713466116"
+# The distance's line in a win (white on blue) or a loss (black on orange): where it is drawn.
+TEXT_PIXEL = {"win": lambda colour: min(colour) > 150, "loss": lambda colour: max(colour) < 100}
+# "..." sits on the line's foot, at most this many rows high; a number stands at least
+# NUMBER_ROWS, even in the smallest font a label takes.
+DOTS_ROWS = 3
+NUMBER_ROWS = 5
+
+
+def distance_line(image, kind, box):
+    """The line under a win's or a loss's word: 'dots', 'number' or None (no text there), told
+    by the height of the lowest band of rows holding text in the box's lower half ("..." sits
+    on the line's foot, a number stands as high as the font); and the band's pixels, which are
+    the same for the same number."""
+    x, y, size = box
+    # Inside the diamond a loss fills, and so inside a win's disc too, clear of the edge.
+    half = size // 2
+    rows = {}
+    for dy in range(half, size):
+        reach = half - 3 - (dy - half)
+        drawn = frozenset(dx for dx in range(half - reach, half + reach + 1)
+                          if TEXT_PIXEL[kind](image.pixel(x + dx, y + dy)))
+        if drawn:
+            rows[dy] = drawn
+    if not rows:
+        return None, None
+    bottom = top = max(rows)
+    while top - 1 in rows:
+        top -= 1
+    band = tuple(rows[dy] for dy in range(top, bottom + 1))
+    height = len(band)
+    return ("dots" if height <= DOTS_ROWS else "number" if height >= NUMBER_ROWS else
+            f"text {height} rows high"), band
+
+
+class Frame:
+    """What one picture of the strip shows: the marks, the hint, and under each win and loss
+    the distance's line."""
+
+    def __init__(self, image, boxes, expected):
+        self.marks, self.hint = read_marks(image, boxes)
+        self.lines = [distance_line(image, kind, box) if shown == kind and kind in TEXT_PIXEL
+                      else (None, None)
+                      for shown, kind, box in zip(self.marks, expected.marks, boxes)]
+
+    def outcomes_right(self, expected):
+        return self.marks == expected.marks
+
+    def complete(self, expected):
+        return self.outcomes_right(expected) and all(
+            state == "number" for state in self.states(expected))
+
+    def states(self, expected):
+        return [state for (state, _), kind in zip(self.lines, expected.marks)
+                if kind in TEXT_PIXEL]
+
+
+def watched_frames(folder, boxes, expected, moved_at):
+    """The pictures a watch took, in the order taken, from the first that shows the move (a
+    stone at moved_at) on; the newest, which the watch may be writing, is left out."""
+    frames = []
+    for name in sorted(os.listdir(folder))[:-1]:
+        with open(os.path.join(folder, name), "rb") as f:
+            image = Image(f.read())
+        if frames or stone_at(image.average(*moved_at)) != ".":
+            frames.append((name, Frame(image, boxes, expected)))
+    return frames
+
+
+def newest_frame_complete(folder, boxes, expected):
+    """True when the newest whole picture the watch has taken shows every distance."""
+    names = sorted(os.listdir(folder))
+    if len(names) < 2:
+        return False
+    with open(os.path.join(folder, names[-2]), "rb") as f:
+        return Frame(Image(f.read()), boxes, expected).complete(expected)
+
+
+def check_frames(frames, expected):
+    """Every outcome shown is brantic-cli's, and no distance shows while an outcome is still
+    undecided; the first picture with every outcome still shows "..." under a win or a loss,
+    and a number once shown under a mark stays; the last picture shows every distance and the
+    hint on the best column, each number drawn alike where brantic-cli gives the same distance
+    in marks of the same kind, and differently where it gives another. Returns the number of
+    pictures that show every outcome with a distance still searched."""
+    shown_numbers = {}
+    for name, frame in frames:
+        for c, (shown, kind) in enumerate(zip(frame.marks, expected.marks)):
+            if shown not in ("?", kind):
+                raise TestFailure(f"column {c + 1} shows {shown} at {name}, brantic-cli gives "
+                                  f"{kind}")
+        states = frame.states(expected)
+        if any(state not in (None, "dots", "number") for state in states):
+            raise TestFailure(f"a distance's line at {name} is neither '...' nor a number: "
+                              f"{states}")
+        if "?" in frame.marks and "number" in states:
+            raise TestFailure(f"a distance shows at {name} before every outcome: {frame.marks}")
+        for c, (state, band) in enumerate(frame.lines):
+            if c in shown_numbers and band != shown_numbers[c]:
+                raise TestFailure(f"column {c + 1}'s distance changes at {name}")
+            if state == "number":
+                shown_numbers[c] = band
+    decided = [(name, frame) for name, frame in frames if frame.outcomes_right(expected)]
+    if not decided:
+        raise TestFailure("no picture shows every outcome")
+    name, first = decided[0]
+    if first.complete(expected):
+        raise TestFailure(f"the outcomes came with every distance at {name}")
+    last = decided[-1][1]
+    if not last.complete(expected) or last.hint != expected.hint:
+        raise TestFailure(f"the last picture shows {last.states(expected)} under the wins and "
+                          f"losses, the hint on column {last.hint}, expected {expected.hint}")
+    columns = [c for c, kind in enumerate(expected.marks) if kind in TEXT_PIXEL]
+    for a in columns:
+        for b in columns[columns.index(a) + 1:]:
+            same = (expected.marks[a], expected.distances[a]) == (expected.marks[b],
+                                                                   expected.distances[b])
+            if same != (last.lines[a][1] == last.lines[b][1]):
+                raise TestFailure(
+                    f"columns {a + 1} and {b + 1} draw their distances "
+                    f"{'differently' if same else 'alike'}; brantic-cli gives "
+                    f"{expected.marks[a]} {expected.distances[a]} and "
+                    f"{expected.marks[b]} {expected.distances[b]}")
+    return sum(not frame.complete(expected) for _, frame in decided)
+
+
+def check_outcomes_before_distances(session):
+    """Past the book the strip shows every column's outcome first, with "..." under a win or a
+    loss whose distance is still searched, and only then the distances, all as brantic-cli
+    gives them. The window is watched from the move on, a picture every 20 ms."""
+    moves = [int(m) - 1 for m in PAST_THE_BOOK]
+    expected = oracle_marks(session, PAST_THE_BOOK)
+    game = session.start(files={"past.vx": game_file_text(moves)})
+    game.calibrate()
+    width, height = game.geometry()
+    game.key("v")
+    wait_for("the window to grow by the strip", 30,
+             lambda: game.geometry() == (width, height + STRIP_HEIGHT))
+    game.calibrate()
+    game.load_game("past.vx")
+    game.wait_for_board("the empty board after loading", EMPTY_BOARD, timeout=30)
+    game.key(*(["Right"] * (len(moves) - 1)))
+    game.wait_for_board("the last position in the book",
+                        lambda b: stones(b) == len(moves) - 1, timeout=60)
+    wait_for_marks(game, "the book's marks", oracle_marks(session, PAST_THE_BOOK[:-1]))
+    boxes = mark_boxes(game.screenshot())
+    moved_at = game.cells[moves[-1]][moves[:-1].count(moves[-1])]
+
+    frames = game.file("frames")
+    os.makedirs(frames)
+    watch = subprocess.Popen([session.tool("window_watch"), game.window,
+                              str(ENGINE_TIMEOUT * 1000), frames], env=game.env)
+    try:
+        game.key("Right")
+        wait_for_marks(game, "every distance", expected)
+        # The watch lags behind the screen on a busy machine.
+        wait_for("a picture of every distance", ENGINE_TIMEOUT,
+                 lambda: newest_frame_complete(frames, boxes, expected))
+    finally:
+        watch.terminate()
+        watch.wait(timeout=30)
+    keep_screenshot(game, f"{session.NAME}-past-the-book")
+    frames_seen = watched_frames(frames, boxes, expected, moved_at)
+    waiting = check_frames(frames_seen, expected)
+    print(f"  {waiting} pictures showed every outcome with a distance to come", flush=True)
+    game.close()
+
+
 SCENARIOS = [("show analysis", check_show_analysis),
-             ("empty board decided at once", check_empty_board_decided_at_once)]
+             ("empty board decided at once", check_empty_board_decided_at_once),
+             ("outcomes before distances past the book", check_outcomes_before_distances)]
