@@ -4,8 +4,9 @@
 # from the menu and with Ctrl+S and Ctrl+O, Alt+O, an XDND drop, a game named on the command
 # line, closing writes vx.ini in the data folder, the About box closes with Escape and its close
 # button, the start size shows the whole status line of a search, the analysis marks above the
-# board and the review panel's rows and graph, both checked against brantic-cli. Two runs, each
-# with its own X server, share the scenarios side by side.
+# board (past the book, every outcome before the distances) and the review panel's rows and graph,
+# both checked against brantic-cli. Two runs, each with its own X server, share the scenarios side
+# by side.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 needs "$root/build/release/brantic/brantic" "$root/build/release/cli/brantic-cli"
