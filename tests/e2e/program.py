@@ -135,8 +135,12 @@ class Game:
 
     def shown_whole(self):
         """Whether the screen shows the whole window: while a window manager animates a
-        restore, a screenshot holds only the part drawn so far."""
-        image = self.screenshot()
+        restore, a screenshot holds only the part drawn so far, and one taken while the window is
+        mapped again may fail outright."""
+        try:
+            image = self.screenshot()
+        except TestFailure:
+            return False
         return (image.width, image.height) == self.geometry()
 
     def calibrate(self):
