@@ -308,6 +308,7 @@ class MainWindowTest : public QObject {
     window.run_command(CMD_SHOW_ANALYSIS);
     QTRY_VERIFY(window.strip()->isVisible());
     QCOMPARE(window.strip()->height(), core::STRIP_HEIGHT);
+    const QSize start_size = window.size();
     const int narrow_text = undecided_text_height(window);
     window.run_command(CMD_SHOW_ANALYSIS);
     QTRY_VERIFY(window.strip()->isHidden());
@@ -333,6 +334,13 @@ class MainWindowTest : public QObject {
     window.run_command(CMD_SHOW_ANALYSIS);
     QTRY_COMPARE(window.size(), window_size);
     QCOMPARE(window.board()->size(), board_size);
+
+    // Made small again with the strip shown, the strip is laid out again for the narrow board.
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_VERIFY(window.strip()->isVisible());
+    window.resize(start_size);
+    QTRY_COMPARE(window.strip()->height(), core::STRIP_HEIGHT);
+    QCOMPARE(undecided_text_height(window), narrow_text);
   }
 
   // However small the window is made with the strip shown, the strip, the whole board and the
