@@ -12,7 +12,7 @@
 
 namespace brantic::core {
 
-constexpr int LABEL_FONT_MAX = 14;  // pixels; larger reads no better in the strip
+constexpr int LABEL_FONT_MAX = 28;  // pixels, in the largest mark
 constexpr int LABEL_FONT_MIN = 8;
 // Boxes this large or larger show a win's or a loss's distance under the word.
 constexpr int LABEL_DISTANCE_MIN_SIZE = 32;

@@ -112,6 +112,7 @@ QWidget* board_and_strip(StripWidget* strip, BoardWidget* board) {
   layout->setSpacing(0);
   layout->addWidget(strip);
   layout->addWidget(board);
+  strip->follow_area(area);
   strip->hide();
   return area;
 }
@@ -273,8 +274,13 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
   const QWidget* area = centralWidget();
   const bool panel_shown = !review_panel_->isHidden();
   const bool panel_below = panel_shown && review_panel_->below();
-  const int board_height = area->height() - (strip_->isHidden() ? 0 : core::STRIP_HEIGHT) -
-                           (panel_below ? core::REVIEW_PANEL_HEIGHT : 0);
+  const int strip_and_board = area->height() - (panel_below ? core::REVIEW_PANEL_HEIGHT : 0);
+  // The strip for the board this height allows, as the strip will take it from its area.
+  const int strip = strip_->isHidden()
+                        ? 0
+                        : core::strip_height_in_area(core::board_width_for_height(strip_and_board),
+                                                     strip_and_board);
+  const int board_height = strip_and_board - strip;
   const int panel_width = panel_shown && !panel_below ? core::REVIEW_PANEL_WIDTH : 0;
   const int width_for_height =
       core::board_width_for_height(board_height) + panel_width + (width() - area->width());
@@ -291,6 +297,8 @@ bool MainWindow::place_review_panel(QSize window) {
 
 void MainWindow::show_strip(bool shown) {
   if (strip_->isHidden() != shown) return;
+  // Taken first: the strip's layout may take its room from the board at once.
+  const int strip = core::strip_height(core::board_rect(board_->width(), board_->height()).width);
   strip_->setVisible(shown);
   // Before the window is first shown, its start size includes the strip already. A maximised or
   // full-screen window keeps its size (a resize would end that state): the board makes room.
@@ -303,12 +311,12 @@ void MainWindow::show_strip(bool shown) {
     resize(width(), height() - strip_growth_);
     return;
   }
-  // The window grows by the strip as far as the screen's free area allows; the board gives up
-  // the rest.
+  // The window grows by the strip its board wants as far as the screen's free area allows; the
+  // board gives up the rest.
   const QRect frame = frameGeometry();
   const QRect area = screen()->availableGeometry();
-  const core::Span grown = core::grown_span({frame.top(), frame.height()},
-                                            {area.top(), area.height()}, core::STRIP_HEIGHT);
+  const core::Span grown =
+      core::grown_span({frame.top(), frame.height()}, {area.top(), area.height()}, strip);
   strip_growth_ = grown.length - frame.height();
   move(frame.left(), grown.start);
   resize(width(), height() + strip_growth_);

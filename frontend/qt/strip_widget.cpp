@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
+#include <QResizeEvent>
 
 #include "frontend/board/board_geometry.h"
 #include "frontend/board/mark_label.h"
@@ -84,6 +85,21 @@ StripWidget::StripWidget(const BoardWidget* board, QWidget* parent)
     : QWidget(parent), board_(board) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFixedHeight(core::STRIP_HEIGHT);
+}
+
+void StripWidget::follow_area(QWidget* area) {
+  area->installEventFilter(this);
+}
+
+// Set as the area takes its new size, before its layout places the strip and the board.
+bool StripWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Resize) {
+    const QSize area = static_cast<QResizeEvent*>(event)->size();
+    setFixedHeight(core::strip_height_in_area(area.width(), area.height()));
+    // The board under it changes with the area: every mark moves, not only what is uncovered.
+    update();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void StripWidget::show_marks(const core::ColumnMarks& marks) {

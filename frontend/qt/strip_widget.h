@@ -17,12 +17,16 @@ class StripWidget : public QWidget {
   // The marks line up with the board area of board, which lies right below at the same width.
   StripWidget(const BoardWidget* board, QWidget* parent = nullptr);
 
+  // The strip takes its height from the area it shares with the board: area's.
+  void follow_area(QWidget* area);
+
   void show_marks(const core::ColumnMarks& marks);
   const core::ColumnMarks& marks() const { return marks_; }
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   const BoardWidget* board_;

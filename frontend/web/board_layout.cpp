@@ -44,6 +44,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void web_mark_box(int column, int board_x, int b
   out[2] = box.size;
 }
 
+// The strip's height in the area it shares with the board under it (strip_height_in_area).
+extern "C" EMSCRIPTEN_KEEPALIVE int web_strip_height_in_area(int width, int height) {
+  return brantic::core::strip_height_in_area(width, height);
+}
+
 // The mark's text in a box of this size: the font size in pixels, then each line after a
 // newline, fitted inside the mark's shape; valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* web_mark_label(int mark, int distance, int box_size) {

@@ -122,8 +122,7 @@ std::string marks() {
 }
 
 std::string strip() {
-  return "{\"height\":" + number(core::STRIP_HEIGHT) +
-         ",\"markTop\":" + number(core::STRIP_MARK_TOP) +
+  return "{\"markTop\":" + number(core::STRIP_MARK_TOP) +
          ",\"markMax\":" + number(core::STRIP_MARK_MAX) +
          ",\"hintGap\":" + number(core::STRIP_HINT_GAP) +
          ",\"hintWidth\":" + number(core::STRIP_HINT_WIDTH) +

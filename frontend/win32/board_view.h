@@ -29,7 +29,10 @@ struct BoardView {
   // the client height below the toolbar band and the strip, above a review panel below it.
   int board_width = 0;
   int board_height = 0;
-  int strip_height = 0;     // the analysis strip's between the band and the board, 0 when hidden
+  bool strip_shown = false;  // Show Analysis
+  // The analysis strip's between the band and the board from the last WM_SIZE, as high as the
+  // board under it wants (strip_height_in_area); 0 when hidden.
+  int strip_height = 0;
   int status_height = 0;    // the status bar's over the foot of the board area, 0 before it exists
   core::ColumnMarks marks;  // what the strip shows
   BoardImages images;

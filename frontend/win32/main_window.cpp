@@ -9,6 +9,8 @@
 
 #include "engine/data_folder.h"
 #include "frontend/actions/analysis_lifecycle.h"
+#include "frontend/board/board_geometry.h"
+#include "frontend/board/strip_layout.h"
 #include "frontend/flow/game_flow.h"
 #include "frontend/flow/window_steps.h"
 #include "frontend/win32/client_area.h"
@@ -29,7 +31,9 @@ App* app_of(HWND window) {
 }
 
 LeastSize least_size(const App& app, HWND window) {
-  return least_window_size(window, app.shell.status_bar, app.shell.view.strip_height,
+  // The least board has narrow columns: the strip over it is as low as it goes.
+  return least_window_size(window, app.shell.status_bar,
+                           app.shell.view.strip_shown ? core::STRIP_HEIGHT : 0,
                            app.shell.review.shown);
 }
 
@@ -148,7 +152,7 @@ LRESULT on_timer(App& app) {
 // The width follows the height, keeping the board's proportions beside or above the review panel
 // where it is now; the window keeps its least size, so that the menu bar stays on one line and
 // the board, the panel and the status bar fit.
-LRESULT on_sizing(WPARAM edge, RECT& rect, LeastSize least, int strip_height, Room panel) {
+LRESULT on_sizing(WPARAM edge, RECT& rect, LeastSize least, bool strip_shown, Room panel) {
   if (rect.bottom - rect.top < least.height) {
     bool top_edge = edge == WMSZ_TOP || edge == WMSZ_TOPLEFT || edge == WMSZ_TOPRIGHT;
     if (top_edge) {
@@ -157,6 +161,12 @@ LRESULT on_sizing(WPARAM edge, RECT& rect, LeastSize least, int strip_height, Ro
       rect.bottom = rect.top + least.height;
     }
   }
+  // The strip over the board this height gives, as the layout will give it.
+  const int strip_and_board = rect.bottom - rect.top - WINDOW_CHROME_HEIGHT - panel.height;
+  const int strip_height = strip_shown
+                               ? core::strip_height_in_area(
+                                     core::board_width_for_height(strip_and_board), strip_and_board)
+                               : 0;
   rect.right =
       std::max<LONG>(proportional_right(rect.left, rect.top, rect.bottom, strip_height, panel),
                      rect.left + least.width);
@@ -214,7 +224,7 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
       return on_left_button_down(app, window, lparam);
     case WM_SIZING:
       return on_sizing(wparam, *reinterpret_cast<RECT*>(lparam), least_size(app, window),
-                       app.shell.view.strip_height, review_panel_room(app.shell.review));
+                       app.shell.view.strip_shown, review_panel_room(app.shell.review));
     case WM_GETMINMAXINFO:
       return on_get_min_max_info(*reinterpret_cast<MINMAXINFO*>(lparam), least_size(app, window));
     case WM_DROPFILES:

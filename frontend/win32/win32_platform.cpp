@@ -89,13 +89,14 @@ void Win32Platform::set_toolbar_image(int command, core::ToolbarImage image) {
 
 void Win32Platform::show_analysis_strip(bool shown) {
   BoardView& view = shell_.view;
-  const int height = shown ? core::STRIP_HEIGHT : 0;
-  if (view.strip_height == height) return;
-  view.strip_height = height;
-  // The window grows by the strip, so that the board keeps its size, as far as the monitor's work
-  // area allows; the board gives up the rest.
+  if (view.strip_shown == shown) return;
+  view.strip_shown = shown;
+  // The window grows by the strip the board wants, so that the board keeps its size, as far as
+  // the monitor's work area allows; the board gives up the rest, and the strip is laid out for
+  // the board it then has.
+  const int strip = core::strip_height(board_on_screen(view).width);
   shrink_window(shell_.main_window, {0, shell_.strip_growth});
-  shell_.strip_growth = shown ? grow_window(shell_.main_window, {0, core::STRIP_HEIGHT}).height : 0;
+  shell_.strip_growth = shown ? grow_window(shell_.main_window, {0, strip}).height : 0;
   lay_out_again(shell_.main_window);
 }
 

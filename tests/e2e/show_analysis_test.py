@@ -14,6 +14,8 @@ from base import (EMPTY_BOARD, ENGINE_TIMEOUT, Image, TestFailure, TestSkipped, 
 STRIP_HEIGHT = 48
 MARK_TOP = 4
 MARK_MAX = 40
+MARK_LARGEST = 96
+MARK_SHARE = 50
 HINT_GAP = 2
 
 BACKGROUND = (64, 64, 64)
@@ -70,7 +72,15 @@ def read_mark(image, box_x, box_y, size):
     return f"unknown{low}", hint
 
 
-def marks_top(image, board_top):
+def mark_size(column_width):
+    """The side of a column's mark: the column less a margin over narrow columns, a share of it
+    over wide ones."""
+    if column_width - 4 < MARK_MAX:
+        return max(1, column_width - 4)
+    return max(MARK_MAX, min(column_width * MARK_SHARE // 100, MARK_LARGEST))
+
+
+def marks_top(image, board_top, size):
     """The marks' top row. The strip lies under the toolbar, and the board is centred in the area
     below it, so a band of background may lie between strip and board: the strip's first row is
     the first from the top that is mostly background (the hint's frame takes at most a column
@@ -79,7 +89,7 @@ def marks_top(image, board_top):
         row = [image.pixel(x, y) for x in range(image.width)]
         if sum(near(colour, BACKGROUND) for colour in row) >= len(row) * 3 // 4:
             return y + MARK_TOP
-    return board_top - STRIP_HEIGHT + MARK_TOP
+    return board_top - max(STRIP_HEIGHT, size + 2 * MARK_TOP) + MARK_TOP
 
 
 def mark_boxes(image):
@@ -89,8 +99,8 @@ def mark_boxes(image):
         return None
     top, left, right = edges
     column_width = (right - left) // 7
-    size = min(column_width - 4, MARK_MAX)
-    mark_top = marks_top(image, top)
+    size = mark_size(column_width)
+    mark_top = marks_top(image, top, size)
     return [(left + c * column_width + (column_width - size) // 2, mark_top, size)
             for c in range(7)]
 

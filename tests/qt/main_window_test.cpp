@@ -127,6 +127,23 @@ bool near(QColor seen, core::Rgb wanted) {
          std::abs(seen.blue() - wanted.blue) <= 2;
 }
 
+// How many rows of the first column's mark, undecided at the start, hold its white text.
+int undecided_text_height(RecordingWindow& window) {
+  const QImage strip = window.strip()->grab().toImage();
+  const QWidget* board = window.board();
+  const core::MarkBox box = core::mark_box(0, core::board_rect(board->width(), board->height()).x,
+                                           core::board_rect(board->width(), board->height()).width);
+  const int inside = core::STRIP_RING_WIDTH + 1;  // clear of the ring, which is grey
+  int rows = 0;
+  for (int y = box.y + inside; y < box.y + box.size - inside; ++y) {
+    bool text = false;
+    for (int x = box.x + inside; x < box.x + box.size - inside; ++x)
+      text = text || near(strip.pixelColor(x, y), core::mark_style(core::Mark::undecided).text);
+    rows += text;
+  }
+  return rows;
+}
+
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -269,13 +286,61 @@ class MainWindowTest : public QObject {
     QTRY_VERIFY(window.strip()->isVisible());
     QTRY_COMPARE(window.frameGeometry().height(), area.height());
     QVERIFY(within());
-    QCOMPARE(window.board()->height(), board_height - core::STRIP_HEIGHT + room);
+    // The board is wide here: the strip is as high as the rule gives its area.
+    const int strip = window.strip()->height();
+    QCOMPARE(strip,
+             core::strip_height_in_area(window.strip()->width(), strip + window.board()->height()));
+    QCOMPARE(window.board()->height(), board_height - strip + room);
     const QWidget* status = window.statusBar();
     QVERIFY(window.board()->mapTo(&window, QPoint(0, window.board()->height())).y() <=
             status->mapTo(&window, QPoint(0, 0)).y());
     window.run_command(CMD_SHOW_ANALYSIS);
     QTRY_COMPARE(window.size(), window_size);
     QCOMPARE(window.board()->height(), board_height);
+  }
+
+  // A tall window has a wide board: the strip comes taller than over narrow columns, its marks'
+  // text larger, and the board's cells stay as they were while it comes and goes.
+  void aWideBoardHasATallerStripWithLargerText() {
+    RecordingWindow& window = start(true);
+    window.state().analysis.finder = [](const core::AnalysisRequest&, const std::atomic<int>&,
+                                        const core::ColumnReport&) {};
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_VERIFY(window.strip()->isVisible());
+    QCOMPARE(window.strip()->height(), core::STRIP_HEIGHT);
+    const QSize start_size = window.size();
+    const int narrow_text = undecided_text_height(window);
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_VERIFY(window.strip()->isHidden());
+
+    // Room left on the screen for the largest strip.
+    const QRect area = window.screen()->availableGeometry();
+    window.move(area.left(), area.top());
+    window.resize(window.width(), area.height() - (core::STRIP_MARK_LARGEST + 40));
+    QTRY_VERIFY(window.board()->width() > window.width() / 2);
+    QTest::qWait(50);
+    const QSize window_size = window.size();
+    const QSize board_size = window.board()->size();
+    const int board_width = core::board_rect(board_size.width(), board_size.height()).width;
+    const int strip = core::strip_height(board_width);
+    QVERIFY2(strip > core::STRIP_HEIGHT, qPrintable(QString::number(board_width)));
+
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_COMPARE(window.height(), window_size.height() + strip);
+    QTRY_COMPARE(window.strip()->height(), strip);
+    QTRY_COMPARE(window.board()->size(), board_size);
+    QCOMPARE(window.width(), window_size.width());
+    QVERIFY(undecided_text_height(window) > narrow_text);
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_COMPARE(window.size(), window_size);
+    QCOMPARE(window.board()->size(), board_size);
+
+    // Made small again with the strip shown, the strip is laid out again for the narrow board.
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_VERIFY(window.strip()->isVisible());
+    window.resize(start_size);
+    QTRY_COMPARE(window.strip()->height(), core::STRIP_HEIGHT);
+    QCOMPARE(undecided_text_height(window), narrow_text);
   }
 
   // However small the window is made with the strip shown, the strip, the whole board and the

@@ -193,7 +193,7 @@ export function placeReview() {
   game.classList.toggle("review-below", below);
   const panel = $("review").style;
   panel.width = below ? "" : `${style.width}px`;
-  const strip = $("strip").hidden ? 0 : vocabulary.strip.height;
+  const strip = $("strip").hidden ? 0 : $("strip").offsetHeight;
   const spare = game.clientHeight - strip - boardHeightFor(game.clientWidth);
   panel.height = below ? `${Math.max(style.height, spare)}px` : "";
 }

@@ -63,20 +63,33 @@ function drawShape(context, { x, y, size }, style) {
   }
 }
 
+// The strip's height grows with the board's columns: the core gives it for the area the strip
+// shares with the board, the same however often it is asked.
+function stripHeight() {
+  const play = $("play");
+  return Module._web_strip_height_in_area(play.clientWidth, play.clientHeight);
+}
+
 function draw() {
   const { strip, marks } = vocabulary;
   const canvas = $("strip-canvas");
   if (!strip || $("strip").hidden) return;
   const width = $("strip").clientWidth;
+  const height = stripHeight();
   const scale = window.devicePixelRatio || 1;
   canvas.style.width = `${width}px`;
-  canvas.style.height = `${strip.height}px`;
+  if (canvas.style.height !== `${height}px`) {
+    // The board area under it changes with it: the board is drawn again, and with it the strip.
+    canvas.style.height = `${height}px`;
+    redraw();
+    return;
+  }
   canvas.width = Math.round(width * scale);
-  canvas.height = Math.round(strip.height * scale);
+  canvas.height = Math.round(height * scale);
   const context = canvas.getContext("2d");
   context.setTransform(scale, 0, 0, scale, 0, 0);
   context.fillStyle = rgb(strip.background);
-  context.fillRect(0, 0, width, strip.height);
+  context.fillRect(0, 0, width, height);
   // The board lies at the same x in the board area as the strip spans the same width; the strip
   // sits on the board however far down the board is centred in its area.
   const board = boardRect();

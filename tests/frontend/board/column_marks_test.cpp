@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/board/board_geometry.h"
 #include "frontend/board/mark_label.h"
 #include "frontend/board/strip_layout.h"
 
@@ -165,7 +166,7 @@ TEST(StripLayout, MarksAreCentredOnTheirColumns) {
       EXPECT_LE(std::abs(2 * box.x + box.size - (2 * 10 + (2 * c + 1) * column_width)), 1);
       EXPECT_LE(box.size, column_width - 4);
       EXPECT_GE(box.y - STRIP_HINT_GAP - STRIP_HINT_WIDTH, 0);
-      EXPECT_LE(box.y + box.size + STRIP_HINT_GAP + STRIP_HINT_WIDTH, STRIP_HEIGHT);
+      EXPECT_LE(box.y + box.size + STRIP_HINT_GAP + STRIP_HINT_WIDTH, strip_height(width));
     }
   }
 }
@@ -200,7 +201,7 @@ int bold_width(const std::string& line, int pixels) {
 // reach past its shape at any size, unless it is a lone word already at the least font.
 TEST(MarkLabel, EveryLineStaysInsideItsShape) {
   const Mark kinds[] = {Mark::win, Mark::draw, Mark::loss, Mark::undecided};
-  for (int size = 1; size <= STRIP_MARK_MAX; ++size)
+  for (int size = 1; size <= STRIP_MARK_LARGEST; ++size)
     for (const Mark mark : kinds)
       for (const int distance : {0, 7, 42}) {
         const MarkShape shape = mark_style(mark).shape;
@@ -247,7 +248,66 @@ TEST(MarkLabel, TheDistanceUnderTheWordWhereThereIsRoom) {
 TEST(MarkLabel, MarksGrowWithTheColumnUpToTheStrip) {
   EXPECT_LT(mark_box(0, 0, 7 * 24).size, mark_box(0, 0, 7 * 40).size);
   EXPECT_LT(mark_box(0, 0, 7 * 40).size, mark_box(0, 0, 7 * 145).size);
-  EXPECT_EQ(mark_box(0, 0, 7 * 145).size, STRIP_MARK_MAX);
+  EXPECT_EQ(mark_box(0, 0, 7 * 60).size, STRIP_MARK_MAX);
+  EXPECT_LT(mark_box(0, 0, 7 * 60).size, mark_box(0, 0, 7 * 145).size);
+}
+
+struct StripCase {
+  std::string name;
+  int board_width;
+  int mark;
+  int strip;
+};
+
+// Narrow columns keep the strip and marks they always had; wide ones grow both, without a jump
+// where the growth begins.
+TEST(StripLayout, TheStripGrowsWithWideColumns) {
+  const std::vector<StripCase> cases = {
+      {"a narrow column: the mark shrinks with it", 7 * 24, 20, STRIP_HEIGHT},
+      {"the column the largest narrow mark fills", 7 * 44, STRIP_MARK_MAX, STRIP_HEIGHT},
+      {"a column whose share is still under that mark", 7 * 80, STRIP_MARK_MAX, STRIP_HEIGHT},
+      {"where the share passes it", 7 * 84, 42, 50},
+      {"a board of 1036 pixels", 7 * 148, 74, 82},
+      {"the largest mark", 7 * 192, STRIP_MARK_LARGEST, STRIP_MARK_LARGEST + 8},
+      {"a wider column: no larger", 7 * 300, STRIP_MARK_LARGEST, STRIP_MARK_LARGEST + 8},
+  };
+  for (const StripCase& test : cases) {
+    EXPECT_EQ(mark_box(0, 0, test.board_width).size, test.mark) << test.name;
+    EXPECT_EQ(strip_height(test.board_width), test.strip) << test.name;
+  }
+  for (int width = 7; width < 7 * 200; width += 7)
+    EXPECT_LE(strip_height(width), strip_height(width + 7)) << width;
+}
+
+struct AreaCase {
+  std::string name;
+  int width, height;
+};
+
+// In an area the board and its strip share, the strip holds the marks of the board under it,
+// and a board one cell larger would leave no room for its own strip.
+TEST(StripLayout, TheStripInAnAreaFitsTheBoardUnderIt) {
+  const std::vector<AreaCase> cases = {
+      {"the start size", START_BOARD_WIDTH, START_BOARD_HEIGHT + STRIP_HEIGHT},
+      {"a wide short area", 1900, 500},
+      {"a tall narrow area", 500, 1400},
+      {"a large square area", 1036, 1036},
+      {"an area too small for a board", 20, 30},
+  };
+  for (const AreaCase& test : cases) {
+    const int strip = strip_height_in_area(test.width, test.height);
+    const BoardRect board = board_rect(test.width, test.height - strip);
+    EXPECT_LE(strip_height(board.width), strip) << test.name;
+    const int larger = board.width / COLUMNS + 1;
+    EXPECT_FALSE(larger * COLUMNS <= test.width &&
+                 larger * ROWS + strip_height(larger * COLUMNS) <= test.height)
+        << test.name;
+  }
+  // A window grown by the strip its board wants keeps that board.
+  for (const int cell : {30, 70, 148, 200}) {
+    const int height = cell * ROWS + strip_height(cell * COLUMNS);
+    EXPECT_EQ(strip_height_in_area(cell * COLUMNS, height), strip_height(cell * COLUMNS)) << cell;
+  }
 }
 
 }  // namespace
