@@ -123,7 +123,6 @@ std::string marks() {
 
 std::string strip() {
   return "{\"markTop\":" + number(core::STRIP_MARK_TOP) +
-         ",\"markMax\":" + number(core::STRIP_MARK_MAX) +
          ",\"hintGap\":" + number(core::STRIP_HINT_GAP) +
          ",\"hintWidth\":" + number(core::STRIP_HINT_WIDTH) +
          ",\"wordMinSize\":" + number(core::STRIP_WORD_MIN_SIZE) +

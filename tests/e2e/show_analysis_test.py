@@ -232,6 +232,19 @@ def keep_screenshot(game, name):
                    env=game.env, timeout=60, check=False)
 
 
+def start_with_strip(session, files):
+    """The program started with these files and Show Analysis turned on with its key: the window
+    grows by the strip. The game, and the window's width and height before the strip."""
+    game = session.start(files=files)
+    game.calibrate()
+    width, height = game.geometry()
+    game.key("v")
+    wait_for("the window to grow by the strip", 30,
+             lambda: game.geometry() == (width, height + STRIP_HEIGHT))
+    game.calibrate()
+    return game, width, height
+
+
 def engine_column(before, after, own):
     """The column of the engine's stone: the one that grew other than by the own move."""
     grown = [c for c in range(7)
@@ -246,13 +259,8 @@ def check_show_analysis(session):
     the marks of a loaded position as brantic-cli gives them; a move with key 4 and the
     engine's reply, and the marks of the new position; Back, and the move with the keypad's 4;
     the marks at the least and at a large size."""
-    game = session.start(files={"known.vx": game_file_text([int(m) - 1 for m in KNOWN_POSITION])})
-    game.calibrate()
-    width, height = game.geometry()
-    game.key("v")
-    wait_for("the window to grow by the strip", 30,
-             lambda: game.geometry() == (width, height + STRIP_HEIGHT))
-    game.calibrate()
+    game, width, height = start_with_strip(
+        session, {"known.vx": game_file_text([int(m) - 1 for m in KNOWN_POSITION])})
     # The empty board's values are the scenario below's; here its seven marks must show.
     wait_for("the empty board's marks", 30, lambda: seven_marks(game.screenshot()))
 
@@ -482,13 +490,7 @@ def check_outcomes_before_distances(session):
     gives them. The window is watched from the move on, a picture every 20 ms."""
     moves = [int(m) - 1 for m in PAST_THE_BOOK]
     expected = oracle_marks(session, PAST_THE_BOOK)
-    game = session.start(files={"past.vx": game_file_text(moves)})
-    game.calibrate()
-    width, height = game.geometry()
-    game.key("v")
-    wait_for("the window to grow by the strip", 30,
-             lambda: game.geometry() == (width, height + STRIP_HEIGHT))
-    game.calibrate()
+    game, _, _ = start_with_strip(session, {"past.vx": game_file_text(moves)})
     game.load_game("past.vx")
     game.wait_for_board("the empty board after loading", EMPTY_BOARD, timeout=30)
     game.key(*(["Right"] * (len(moves) - 1)))
