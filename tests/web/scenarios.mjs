@@ -7,6 +7,7 @@ import {
   EMPTY_BOARD, ENGINE_TIMEOUT, Game, ROOT, TestFailure, TestSkipped, gameFileText, sleep, stones,
   waitFor,
 } from "./harness.mjs";
+import { readPng } from "./png.mjs";
 
 const boardWith = (byColumn) =>
   Array.from({ length: 7 }, (_, c) => (byColumn[c] || "").padEnd(6, "."));
@@ -285,6 +286,125 @@ async function outcomesBeforeDistances(env, browser) {
   }
 }
 
+// Column 1 full with yellow to move: from the book a win, draws and losses with their
+// distances, and a stone in the top row that a strip over the board would hide.
+const FULL_FIRST_COLUMN = "111111";
+const FULL_FIRST_COLUMN_BOARD = boardWith({ 0: "YRYRYR" });
+// The strip's height over narrow columns (strip_layout.h).
+const NARROW_STRIP_HEIGHT = 48;
+
+// The strip's shape and text colours per mark (strip_layout.cpp): a win's white text on blue,
+// a draw's and a loss's black on grey and orange.
+const MARK_COLOURS = {
+  win: { shape: ([r, g, b]) => r < 40 && Math.abs(g - 114) < 30 && Math.abs(b - 178) < 30,
+         text: ([r, g, b]) => r > 200 && g > 200 && b > 200 },
+  draw: { shape: ([r, g, b]) => r > 200 && g > 200 && b > 200,
+          text: ([r, g, b]) => r < 50 && g < 50 && b < 50 },
+  loss: { shape: ([r, g, b]) => r > 200 && Math.abs(g - 159) < 30 && b < 40,
+          text: ([r, g, b]) => r < 50 && g < 50 && b < 50 },
+};
+
+// The strip and the board at this viewport once laid out: the strip's height and the board's
+// column width in CSS pixels, how far above the board's top the strip's foot lies, whether the
+// board lies whole in the page, and, read from a screenshot of the strip, the height of each
+// marked column's shape and of its text.
+async function stripAt(game, viewport, shot) {
+  await game.page.setViewportSize(viewport);
+  const layout = () => game.page.evaluate(() => {
+    const strip = document.getElementById("strip-canvas").getBoundingClientRect();
+    const area = document.getElementById("board-area").getBoundingClientRect();
+    const board = BranticPage.boardRect;
+    const root = document.documentElement;
+    return {
+      stripHeight: strip.height, board,
+      whole: board.x >= 0 && board.y >= 0 && board.x + board.width <= area.width &&
+        board.y + board.height <= area.height && area.bottom <= root.clientHeight &&
+        root.scrollWidth <= root.clientWidth && root.scrollHeight <= root.clientHeight,
+    };
+  });
+  // Laid out once two looks a moment apart agree.
+  let last = null;
+  const seen = await waitFor(`the layout at ${viewport.width}x${viewport.height}`, 5000,
+                             async () => {
+    await sleep(200);
+    const now = await layout();
+    const same = last && JSON.stringify(now) === JSON.stringify(last);
+    last = now;
+    return same && now;
+  });
+  await game.page.screenshot({ path: shot });
+  const canvas = game.page.locator("#strip-canvas");
+  const box = await canvas.boundingBox();
+  const picture = readPng(await canvas.screenshot());
+  const scale = picture.width / box.width;
+  const columnWidth = Math.floor(seen.board.width / 7);
+  const { kinds } = await game.marks();
+  const heights = kinds.map((kind, column) => {
+    const colours = MARK_COLOURS[kind];
+    if (!colours) return null;
+    const rows = { shape: [], text: [] };
+    const left = Math.floor((seen.board.x + column * columnWidth) * scale);
+    for (let y = 0; y < picture.height; ++y) {
+      for (let x = left; x < left + Math.floor(columnWidth * scale); ++x) {
+        const pixel = picture.pixel(x, y);
+        for (const part of ["shape", "text"]) {
+          if (colours[part](pixel) && rows[part].at(-1) !== y) rows[part].push(y);
+        }
+      }
+    }
+    const span = (list) => (list.length ? (list.at(-1) - list[0] + 1) / scale : 0);
+    return { shape: span(rows.shape), text: span(rows.text) };
+  });
+  return { ...seen, columnWidth, gap: await game.stripGap(), heights,
+           board: await game.board() };
+}
+
+// The strip grows with the board: over columns wider than narrow ones it is taller than its
+// narrow height, and so are its marks and their text, with the board whole under it; at a
+// narrow window and on a phone it is back to its narrow height.
+async function stripGrowsWithBoard(env, browser) {
+  const game = await Game.open(browser.context, `${env.url}#moves=${FULL_FIRST_COLUMN}`);
+  await game.waitForBoard("column 1 full", FULL_FIRST_COLUMN_BOARD);
+  if (!(await game.checked("Show Analysis"))) await game.key("v");
+  await waitFor("every mark with its distance", ENGINE_TIMEOUT, async () => {
+    const labels = await game.page.locator("#strip-labels li").allTextContents();
+    return labels.length === 6 && labels.every((label) => /: (draw|(win|loss) in \d+)/.test(label));
+  });
+  const seen = {};
+  for (const [name, viewport] of [["wide", { width: 1600, height: 1200 }],
+    ["narrow", { width: 800, height: 600 }], ["phone", { width: 390, height: 844 }]]) {
+    const shot = path.join(env.tmp, `strip-${viewport.width}x${viewport.height}.png`);
+    const at = await stripAt(game, viewport, shot);
+    const where = `at ${viewport.width}x${viewport.height} (${shot})`;
+    expect(at.board.join() === FULL_FIRST_COLUMN_BOARD.join(),
+           `${where} the board reads ${JSON.stringify(at.board)}`);
+    expect(at.whole, `${where} the board is not whole: ${JSON.stringify(at)}`);
+    expect(Math.abs(at.gap) <= 2, `${where} the strip lies ${at.gap} px above the board`);
+    at.heights.forEach((height, column) => {
+      if (!height) return;
+      expect(height.shape > 0 && height.shape <= at.stripHeight && height.text > 0 &&
+             height.text < height.shape, `${where} column ${column + 1}'s mark: ` +
+             `${JSON.stringify(height)} in a strip ${at.stripHeight} px high`);
+    });
+    seen[name] = at;
+  }
+  const { wide, narrow, phone } = seen;
+  expect(wide.columnWidth > 82, `the wide window's columns are ${wide.columnWidth} px`);
+  expect(wide.stripHeight > NARROW_STRIP_HEIGHT, `over ${wide.columnWidth} px columns the ` +
+         `strip is ${wide.stripHeight} px high`);
+  for (const small of [narrow, phone]) {
+    expect(small.stripHeight === NARROW_STRIP_HEIGHT, `over ${small.columnWidth} px columns ` +
+           `the strip is ${small.stripHeight} px high`);
+  }
+  wide.heights.forEach((height, column) => {
+    if (!height) return;
+    const before = narrow.heights[column];
+    expect(height.shape > before.shape && height.text > before.text,
+           `column ${column + 1}'s mark is ${JSON.stringify(height)} over wide columns, ` +
+           `${JSON.stringify(before)} over narrow ones`);
+  });
+}
+
 async function reloadKeepsSettings(env, browser) {
   const game = await Game.open(browser.context, env.url);
   await game.menu("Options", "Levels", "Expert");
@@ -458,6 +578,7 @@ export const SCENARIOS = [
   ["a reload keeps the settings", reloadKeepsSettings],
   ["the empty board's marks decided at once", emptyBoardDecidedAtOnce],
   ["outcomes before distances past the book", outcomesBeforeDistances],
+  ["the strip grows with the board", stripGrowsWithBoard],
   ["the game runs without storage", withoutStorage],
   ["the engine's move waits for a box", replyHeldUnderBox],
   ["a bad file dropped", badDrop],

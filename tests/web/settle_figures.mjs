@@ -6,7 +6,8 @@
 // (bench/solver_settle_bench.cpp) takes: every line of tests/data/oracle, then for each stone
 // count 0 to 30 the same 20 random positions (--random N takes the first N of each count). They
 // open through #moves= links, with 2 Players on so that no engine moves and Show Analysis on; a
-// settle that outlasts the cap is counted at the cap. The oracle's values are checked as well.
+// settle that outlasts the cap is counted at the cap, and the positions capped are listed. The
+// oracle's values are checked as well.
 import path from "node:path";
 import { mersenneTwister, oracleLines, randomGame } from "./bench_games.mjs";
 import { Game, launchBrowser, sleep, startServer, waitFor } from "./harness.mjs";
@@ -77,15 +78,21 @@ async function open(game, moves) {
   await game.page.evaluate((hash) => { location.hash = hash; }, `#moves=${moves}`);
 }
 
+// The position the page shows: the empty board at start.
+let shownMoves = "";
+
 // Seconds from the position's board to its decided marks and to its settled ones (the cap if
 // they never come), and the marks then.
 async function settleTime(game, moves, cap) {
-  // The same link again would not be followed: the empty board comes between.
-  if ((await game.page.evaluate(() => location.hash)) === `#moves=${moves}`) {
+  // The position shown, opened again, keeps the marks it has, so that none are shown anew to
+  // time: another board comes between. The address cannot tell, as the empty board leaves it
+  // bare.
+  if (moves === shownMoves) {
     await open(game, moves ? "" : "4");
     await waitFor("the board between", 15000, () => game.page.evaluate(() =>
       window.settle.drawnAt !== null));
   }
+  shownMoves = moves;
   await open(game, moves);
   await waitFor(`the board of ${moves || "the empty board"}`, 15000, () =>
     game.page.evaluate(() => window.settle.drawnAt !== null)).catch(async (error) => {
@@ -160,7 +167,7 @@ try {
       ++wrong;
       console.log(`${moves}: the page's marks ${result.marks.join()}, the oracle's ${marks.join()}`);
     }
-    results.push({ ...result, stones: moves.length, source });
+    results.push({ ...result, moves, stones: moves.length, source });
     if (results.length % 100 === 0) console.error(`${results.length} of ${positions.length} positions`);
   }
   if (game.errors.length) console.log(`page errors: ${game.errors.join("; ")}`);
@@ -174,3 +181,5 @@ report("oracle positions", results.filter((r) => r.source === "oracle"));
 report(`random positions (${perCount} per stone count 0-${MAX_RANDOM_STONES})`,
        results.filter((r) => r.source === "random"));
 report("all positions", results);
+const capped = results.filter((r) => r.capped).map((r) => r.moves || "(the empty board)");
+console.log(`capped: ${capped.join(" ") || "none"}`);
