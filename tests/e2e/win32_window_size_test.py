@@ -32,8 +32,9 @@ class Place:
         self.toolbar = bool(fields[5])
 
     def __repr__(self):
+        toolbar = "shown" if self.toolbar else "hidden"
         return (f"window {self.window[0]}x{self.window[1]}, client area "
-                f"{self.client[0]}x{self.client[1]}, toolbar {'shown' if self.toolbar else 'hidden'}")
+                f"{self.client[0]}x{self.client[1]}, toolbar {toolbar}")
 
 
 def place(session, *command):
@@ -273,7 +274,8 @@ def check_strip_over_a_large_board(session):
     if (strip <= STRIP_HEIGHT + 2 or square <= MARK_MAX + 1 or square + 8 > strip or shape[0]
             or problems):
         raise TestFailure(f"in the large window the strip is {strip} high with marks {square} "
-                          f"wide; the board {shape[0] or 'whole'}; {problems or 'status bar shown'}")
+                          f"wide; the board {shape[0] or 'whole'}; "
+                          f"{problems or 'the status bar shown'}")
     large = game.geometry()
     keep_screenshot(game, "windows-strip-large")
 
