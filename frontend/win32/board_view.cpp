@@ -7,7 +7,6 @@
 #include "engine/data_folder.h"
 #include "frontend/board/stone_layout.h"
 #include "frontend/win32/bmp_check.h"
-#include "frontend/win32/window_frame.h"
 
 namespace brantic::win32 {
 
@@ -97,7 +96,7 @@ int status_bar_height(const BoardView& view) {
 core::BoardRect board_on_screen(const BoardView& view) {
   core::BoardRect board =
       core::board_rect(view.board_width, view.board_height - status_bar_height(view));
-  board.y += TOOLBAR_HEIGHT + view.strip_height;
+  board.y += view.band_height + view.strip_height;
   return board;
 }
 
@@ -105,15 +104,15 @@ void draw_board(HWND window, BoardView& view, const core::BoardGrid& grid) {
   if (!view.back_dc) return;
   // The band is repainted (with the dark grey brush of creation) every time: the toolbar may not
   // cover all of it, and nothing drawn for an earlier size may stay there.
-  PatBlt(view.back_dc, 0, 0, view.screen_width, TOOLBAR_HEIGHT, PATCOPY);
-  // A client area no higher than the band (minimized, or set so by a program) has no board;
-  // drawing with a negative height would mirror it up into the band.
+  PatBlt(view.back_dc, 0, 0, view.screen_width, view.band_height, PATCOPY);
+  // A client area no higher than the bands above the board (minimized, or set so by a program)
+  // has no board; drawing with a negative height would mirror it up into the band.
   if (view.board_width <= 0 || view.board_height <= 0) {
     InvalidateRect(window, nullptr, FALSE);
     return;
   }
   // Dark grey around the board, wherever the area is not of the board's proportion.
-  const int area_top = TOOLBAR_HEIGHT + view.strip_height;
+  const int area_top = view.band_height + view.strip_height;
   PatBlt(view.back_dc, 0, area_top, view.screen_width, view.screen_height - area_top, PATCOPY);
   SetStretchBltMode(view.back_dc, HALFTONE);
   SetStretchBltMode(view.image_dc, HALFTONE);

@@ -8,6 +8,7 @@
 #include "frontend/board/board_geometry.h"
 #include "frontend/board/board_grid.h"
 #include "frontend/board/column_marks.h"
+#include "frontend/win32/window_frame.h"
 
 namespace brantic::win32 {
 
@@ -29,9 +30,12 @@ struct BoardView {
   // the client height below the toolbar band and the strip, above a review panel below it.
   int board_width = 0;
   int board_height = 0;
+  // The toolbar's band at the top of the client area from the last WM_SIZE; 0 while the toolbar
+  // gives way to the board in a client area below the least size.
+  int band_height = TOOLBAR_HEIGHT;
   bool strip_shown = false;  // Show Analysis
   // The analysis strip's between the band and the board from the last WM_SIZE, as high as the
-  // board under it wants (strip_height_in_area); 0 when hidden.
+  // board under it wants (strip_height_in_area); 0 when hidden or giving way to the board.
   int strip_height = 0;
   int status_height = 0;    // the status bar's over the foot of the board area, 0 before it exists
   core::ColumnMarks marks;  // what the strip shows
@@ -59,7 +63,7 @@ int status_bar_height(const BoardView& view);
 // centred there.
 core::BoardRect board_on_screen(const BoardView& view);
 
-// Paints the toolbar band dark grey, and the background and the stones below the strip into the
+// Paints the toolbar's band dark grey, and the background and the stones below the strip into the
 // back buffer, then invalidates the window. The strip is drawn by draw_strip.
 void draw_board(HWND window, BoardView& view, const core::BoardGrid& grid);
 

@@ -173,8 +173,9 @@ LRESULT on_sizing(WPARAM edge, RECT& rect, LeastSize least, bool strip_shown, Ro
   return 0;
 }
 
-// The least size for every change of size, dragged, set by a program or by the window manager
-// under Wine: the system applies it to all of them through this message.
+// The least size for Windows' own sizing loop and for a size set by a program, which
+// DefWindowProc holds to it on WM_WINDOWPOSCHANGING. A size that passes it by (SWP_NOSENDCHANGING)
+// gets the board drawn smaller, the parts around it giving way (client_parts.h).
 LRESULT on_get_min_max_info(MINMAXINFO& limits, LeastSize least) {
   limits.ptMinTrackSize.x = least.width;
   limits.ptMinTrackSize.y = least.height;

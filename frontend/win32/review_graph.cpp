@@ -80,7 +80,8 @@ void draw_graph(HDC dc, const Box& graph, const core::GameReview& review) {
 }  // namespace
 
 void draw_review_panel(BoardView& board, const ReviewView& review) {
-  if (!board.back_dc || !review.shown) return;
+  // A panel giving way to the board has no place.
+  if (!board.back_dc || !review.shown || review.place.panel == Box{}) return;
   const ReviewPlace& place = review.place;
   fill(board.back_dc, rect_of(place.panel), core::REVIEW_BACKGROUND);
   draw_graph(board.back_dc, place.graph, review.review);

@@ -6,17 +6,17 @@
 
 namespace brantic::win32 {
 
-ClientSplit split_client(int width, int height, int strip_height, int status_height,
-                         bool review_shown) {
-  const int below_band = height - TOOLBAR_HEIGHT - strip_height;
-  if (!review_shown) return {width, below_band, false, {}};
+ClientSplit split_client(int width, int height, Bands bands, int status_height,
+                         bool review_placed) {
+  const int below_bands = height - bands.toolbar - bands.strip;
+  if (!review_placed) return {width, below_bands, false, {}};
   const bool below = core::review_panel_below(width, height);
   const Room room = review_room(below);
   const int foot = height - status_height;
-  const Box panel = below ? Box{0, foot - room.height, width, room.height}
-                          : Box{width - room.width, TOOLBAR_HEIGHT, room.width,
-                                std::max(0, foot - TOOLBAR_HEIGHT)};
-  return {width - room.width, below_band - room.height, below, panel};
+  const Box panel =
+      below ? Box{0, foot - room.height, width, room.height}
+            : Box{width - room.width, bands.toolbar, room.width, std::max(0, foot - bands.toolbar)};
+  return {width - room.width, below_bands - room.height, below, panel};
 }
 
 int review_inner_width(int panel_width) {

@@ -31,17 +31,23 @@ struct ReviewPlace {
 
 struct ClientSplit {
   int board_width;   // the board area's, as BoardView keeps it: the client width left of the panel
-  int board_height;  // below the band and the strip, down to the panel or the client's foot
+  int board_height;  // below the bands, down to the panel or the client's foot
   bool panel_below;
   Box panel;  // empty while the panel is hidden
+};
+
+// What lies above the board area: the toolbar's band, below which a panel beside the board starts
+// too, and the strip over the board; each 0 where it is not laid out.
+struct Bands {
+  int toolbar = TOOLBAR_HEIGHT;
+  int strip = 0;
 };
 
 // The margin inside the panel around and between its parts.
 constexpr int REVIEW_PANEL_PADDING = 4;
 
-// The client area of this size split between the board and, when shown, the review panel.
-ClientSplit split_client(int width, int height, int strip_height, int status_height,
-                         bool review_shown);
+// The client area of this size split between the board and, when placed, the review panel.
+ClientSplit split_client(int width, int height, Bands bands, int status_height, bool review_placed);
 
 // The width of the panel's parts inside a panel this wide.
 int review_inner_width(int panel_width);

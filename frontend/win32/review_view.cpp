@@ -94,6 +94,13 @@ void show_review_controls(HWND main_window, ReviewView& view, bool shown) {
 }
 
 void place_review_controls(ReviewView& view, const Box& panel, bool below) {
+  if (panel.width <= 0 || panel.height <= 0) {
+    // Giving way to the board: hidden, the review kept for when the panel has room again.
+    if (GetFocus() == view.list) SetFocus(GetParent(view.list));
+    for (HWND control : {view.list, view.summary}) ShowWindow(control, SW_HIDE);
+    view.place = {};
+    return;
+  }
   const ReviewPlace place =
       review_parts(panel, below, summary_height(view, review_inner_width(panel.width)));
   view.place = place;

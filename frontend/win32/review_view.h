@@ -31,7 +31,8 @@ void delete_review_tools(ReviewView& view);
 void show_review_controls(HWND main_window, ReviewView& view, bool shown);
 
 // Lays the panel's parts out in the panel, the summary as high as its texts need, and moves the
-// controls there and shows them.
+// controls there and shows them; an empty panel (one giving way to the board) hides them and
+// places nothing, keeping the review.
 void place_review_controls(ReviewView& view, const Box& panel, bool below);
 
 // The review's rows into the list, the row of the position shown selected and scrolled into

@@ -19,8 +19,10 @@ struct Shell {
   BoardView view;
   core::StatusRelay status_relay;
   ReviewView review;
-  int strip_growth = 0;  // how much the window grew when the analysis strip appeared
-  Room review_growth;    // and when the review panel appeared
+  // How much of the analysis strip's height the board gave up when the strip appeared, where the
+  // window could not grow by all of it.
+  int strip_from_board = 0;
+  Room review_growth;  // how much the window grew when the review panel appeared
 };
 
 }  // namespace brantic::win32

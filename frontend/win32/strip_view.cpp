@@ -5,7 +5,6 @@
 #include "frontend/board/mark_label.h"
 #include "frontend/board/strip_layout.h"
 #include "frontend/win32/gdi_colour.h"
-#include "frontend/win32/window_frame.h"
 
 namespace brantic::win32 {
 
@@ -123,9 +122,10 @@ void draw_label(HDC dc, const RECT& box, const core::MarkStyle& style,
   DeleteObject(font);
 }
 
-void draw_mark(HDC dc, const core::MarkBox& at, core::Mark mark, int distance, bool hint) {
+void draw_mark(HDC dc, int strip_top, const core::MarkBox& at, core::Mark mark, int distance,
+               bool hint) {
   const core::MarkStyle style = core::mark_style(mark);
-  const int top = TOOLBAR_HEIGHT + at.y;
+  const int top = strip_top + at.y;
   // Right and bottom are the last pixels of the box.
   const RECT box{at.x, top, at.x + at.size - 1, top + at.size - 1};
   draw_shape(dc, box, style);
@@ -139,12 +139,12 @@ void draw_strip(BoardView& view) {
   if (!view.back_dc || view.strip_height <= 0) return;
   HBRUSH background = CreateSolidBrush(colour_ref(core::STRIP_BACKGROUND));
   // Over the board area only: a panel beside it keeps its own drawing.
-  const RECT strip{0, TOOLBAR_HEIGHT, view.board_width, TOOLBAR_HEIGHT + view.strip_height};
+  const RECT strip{0, view.band_height, view.board_width, view.band_height + view.strip_height};
   FillRect(view.back_dc, &strip, background);
   DeleteObject(background);
   const core::BoardRect board = board_on_screen(view);
   for (int c = 0; c < COLUMNS; ++c) {
-    draw_mark(view.back_dc, core::mark_box(c, board.x, board.width), view.marks.marks[c],
+    draw_mark(view.back_dc, strip.top, core::mark_box(c, board.x, board.width), view.marks.marks[c],
               view.marks.distances[c], c == view.marks.hint);
   }
 }

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "frontend/board/review_panel_layout.h"
@@ -91,13 +92,21 @@ void Win32Platform::show_analysis_strip(bool shown) {
   BoardView& view = shell_.view;
   if (view.strip_shown == shown) return;
   view.strip_shown = shown;
-  // The window grows by the strip the board wants, so that the board keeps its size, as far as
-  // the monitor's work area allows; the board gives up the rest, and the strip is laid out for
-  // the board it then has.
-  const int strip = core::strip_height(board_on_screen(view).width);
-  shrink_window(shell_.main_window, {0, shell_.strip_growth});
-  shell_.strip_growth = shown ? grow_window(shell_.main_window, {0, strip}).height : 0;
-  lay_out_again(shell_.main_window);
+  HWND window = shell_.main_window;
+  if (shown) {
+    // The window grows by the strip the board wants, so that the board keeps its size, as far
+    // as the monitor's work area allows; the board gives up the rest, and the strip is laid out
+    // for the board it then has.
+    const int strip = core::strip_height(board_on_screen(view).width);
+    shell_.strip_from_board = strip - grow_window(window, {0, strip}).height;
+  } else {
+    // The window gives back the strip as high as it is now, which the window's size may have
+    // changed since it appeared, less what the board gave up for it: the board keeps its size,
+    // or takes back what it gave.
+    shrink_window(window, {0, std::max(0, view.strip_height - shell_.strip_from_board)});
+    shell_.strip_from_board = 0;
+  }
+  lay_out_again(window);
 }
 
 void Win32Platform::show_column_marks(const core::ColumnMarks& marks) {

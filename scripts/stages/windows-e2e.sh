@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program end to end under Xvfb and Wine: settings, play, the end of a game, analysis,
 # the analysis marks (past the book, every outcome before the distances; checked against
-# brantic-cli.exe), game files, help, the release zip and the review panel (checked against the
-# native brantic-cli of the Release build).
+# brantic-cli.exe), game files, help, the release zip, the review panel (checked against the
+# native brantic-cli of the Release build), and the window below its least size, resized by a
+# window manager and large.
 # Two runs, each with its own X server and Wine prefix, share the scenarios side by side.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"

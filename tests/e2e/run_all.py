@@ -21,12 +21,13 @@ import runner
 import settings_test
 import show_analysis_test
 import win32_review_test
+import win32_window_size_test
 import window_test
 from wine_runner import WineSession
 
 MODULES = [settings_test, play_test, end_of_game_test, analysis_test, files_test,
            show_analysis_test, modal_test, program_folder_test, window_test, images_test,
-           help_test, release_test, win32_review_test]
+           help_test, release_test, win32_review_test, win32_window_size_test]
 
 # The scenarios both programs run, and those of the Windows program only.
 SCENARIOS = [s for m in MODULES for s in m.SCENARIOS + getattr(m, "WINDOWS_ONLY", [])]

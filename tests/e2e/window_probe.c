@@ -1,6 +1,12 @@
 /* Looks at the program's main window from another program, as the tests need it:
      window_probe size <width> <height>  sets the window's size (SetWindowPos) and prints the
                                          size it has afterwards as "width height";
+     window_probe force-size <width> <height>  sets the size with SWP_NOSENDCHANGING: without
+                                         WM_WINDOWPOSCHANGING the window's least size is not
+                                         applied; then prints as "place" does;
+     window_probe place                  prints the window's width and height, its client area's,
+                                         the top of the status bar in the client area and
+                                         whether the toolbar is shown (1 or 0);
      window_probe status                 prints the text of the status bar;
      window_probe layout                 prints the height of the frame around the client area,
                                          that height with a menu bar of one line, and the
@@ -34,6 +40,29 @@ static int set_size(HWND window, int width, int height) {
   GetWindowRect(window, &rect);
   printf("%ld %ld\n", rect.right - rect.left, rect.bottom - rect.top);
   return 0;
+}
+
+static int print_place(HWND window) {
+  RECT frame, client, bar = {0, 0, 0, 0};
+  GetWindowRect(window, &frame);
+  GetClientRect(window, &client);
+  HWND status = FindWindowExA(window, NULL, "msctls_statusbar32", NULL);
+  if (status) GetWindowRect(status, &bar);
+  POINT bar_top = {bar.left, bar.top};
+  ScreenToClient(window, &bar_top);
+  HWND toolbar = FindWindowExA(window, NULL, "ToolbarWindow32", NULL);
+  printf("%ld %ld %ld %ld %ld %d\n", frame.right - frame.left, frame.bottom - frame.top,
+         client.right, client.bottom, bar_top.y, toolbar && IsWindowVisible(toolbar) ? 1 : 0);
+  return 0;
+}
+
+static int force_size(HWND window, int width, int height) {
+  if (!SetWindowPos(window, NULL, 0, 0, width, height,
+                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING)) {
+    fprintf(stderr, "SetWindowPos failed: %lu\n", GetLastError());
+    return 1;
+  }
+  return print_place(window);
 }
 
 static int print_status(HWND window) {
@@ -133,13 +162,18 @@ int main(int argc, char** argv) {
   if (argc == 4 && strcmp(argv[1], "size") == 0) {
     return set_size(window, atoi(argv[2]), atoi(argv[3]));
   }
+  if (argc == 4 && strcmp(argv[1], "force-size") == 0) {
+    return force_size(window, atoi(argv[2]), atoi(argv[3]));
+  }
+  if (argc == 2 && strcmp(argv[1], "place") == 0) return print_place(window);
   if (argc == 2 && strcmp(argv[1], "status") == 0) return print_status(window);
   if (argc == 2 && strcmp(argv[1], "layout") == 0) return print_layout(window);
   if (argc == 2 && strcmp(argv[1], "review") == 0) return print_review(window);
   if (argc == 2 && strcmp(argv[1], "maximise") == 0) return !ShowWindowAsync(window, SW_MAXIMIZE);
   if (argc == 2 && strcmp(argv[1], "restore") == 0) return !ShowWindowAsync(window, SW_RESTORE);
   fprintf(stderr,
-          "usage: window_probe size <width> <height> | window_probe status | window_probe layout | "
+          "usage: window_probe size <width> <height> | window_probe force-size <width> <height> | "
+          "window_probe place | window_probe status | window_probe layout | "
           "window_probe review | window_probe maximise | window_probe restore | "
           "window_probe file-name <title> <hex>\n");
   return 2;

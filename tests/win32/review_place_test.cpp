@@ -21,7 +21,8 @@ class PanelSplit : public testing::TestWithParam<SplitCase> {};
 
 TEST_P(PanelSplit, ThePanelTakesItsRoomBesideOrBelowAndTheBoardKeepsTheRest) {
   const SplitCase c = GetParam();
-  const ClientSplit split = split_client(c.width, c.height, c.strip, STATUS, true);
+  const ClientSplit split =
+      split_client(c.width, c.height, {TOOLBAR_HEIGHT, c.strip}, STATUS, true);
   EXPECT_EQ(split.panel_below, c.below);
   const Box& panel = split.panel;
   // The board area as BoardView takes it: its foot under the status bar, or under the panel.
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, PanelSplit,
                                          SplitCase{1024, 680, 48, false}));  // maximised
 
 TEST(PanelSplit, AHiddenPanelLeavesTheWholeClientAreaToTheBoard) {
-  const ClientSplit split = split_client(352, 362, 48, STATUS, false);
+  const ClientSplit split = split_client(352, 362, {TOOLBAR_HEIGHT, 48}, STATUS, false);
   EXPECT_EQ(split.board_width, 352);
   EXPECT_EQ(split.board_height, 362 - TOOLBAR_HEIGHT - 48);
   EXPECT_EQ(split.panel, Box{});
