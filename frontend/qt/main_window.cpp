@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "frontend/actions/analysis_lifecycle.h"
@@ -299,16 +300,20 @@ void MainWindow::show_strip(bool shown) {
   if (strip_->isHidden() != shown) return;
   // Taken first: the strip's layout may take its room from the board at once.
   const int strip = core::strip_height(core::board_rect(board_->width(), board_->height()).width);
+  const int strip_now = strip_->height();
+  const QWidget* strip_area = strip_->parentWidget();
   strip_->setVisible(shown);
   // Before the window is first shown, its start size includes the strip already. A maximised or
   // full-screen window keeps its size (a resize would end that state): the board makes room.
   if (!isVisible()) return;
   if (isMaximized() || isFullScreen()) {
-    strip_growth_ = 0;
+    strip_from_board_ = core::strip_height_in_area(strip_area->width(), strip_area->height());
     return;
   }
+  // The window gives back the strip's height as it is now, less what the board gave up for it:
+  // the board keeps its size even where the strip has grown with the window since.
   if (!shown) {
-    resize(width(), height() - strip_growth_);
+    resize(width(), height() - std::max(0, strip_now - strip_from_board_));
     return;
   }
   // The window grows by the strip its board wants as far as the screen's free area allows; the
@@ -317,9 +322,11 @@ void MainWindow::show_strip(bool shown) {
   const QRect area = screen()->availableGeometry();
   const core::Span grown =
       core::grown_span({frame.top(), frame.height()}, {area.top(), area.height()}, strip);
-  strip_growth_ = grown.length - frame.height();
+  const int growth = grown.length - frame.height();
+  strip_from_board_ =
+      core::strip_height_in_area(strip_area->width(), strip_area->height() + growth) - growth;
   move(frame.left(), grown.start);
-  resize(width(), height() + strip_growth_);
+  resize(width(), height() + growth);
 }
 
 void MainWindow::show_review_panel(bool shown) {

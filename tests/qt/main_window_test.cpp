@@ -343,6 +343,31 @@ class MainWindowTest : public QObject {
     QCOMPARE(undecided_text_height(window), narrow_text);
   }
 
+  // A strip shown over a narrow board grows with the window made tall since; hidden, it gives
+  // back the height it has now, so the board keeps its size.
+  void hidingAStripThatGrewGivesBackItsHeight() {
+    RecordingWindow& window = start(true);
+    window.state().analysis.finder = [](const core::AnalysisRequest&, const std::atomic<int>&,
+                                        const core::ColumnReport&) {};
+    const QRect area = window.screen()->availableGeometry();
+    window.move(area.left(), area.top());
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_VERIFY(window.strip()->isVisible());
+    QTRY_COMPARE(window.strip()->height(), core::STRIP_HEIGHT);
+
+    window.resize(window.width(), area.height() - 40);
+    QTRY_VERIFY(window.strip()->height() > core::STRIP_HEIGHT);
+    QTest::qWait(50);
+    const int strip = window.strip()->height();
+    const QSize window_size = window.size();
+    const QSize board_size = window.board()->size();
+    window.run_command(CMD_SHOW_ANALYSIS);
+    QTRY_VERIFY(window.strip()->isHidden());
+    QTRY_COMPARE(window.height(), window_size.height() - strip);
+    QTRY_COMPARE(window.board()->size(), board_size);
+    QCOMPARE(window.width(), window_size.width());
+  }
+
   // However small the window is made with the strip shown, the strip, the whole board and the
   // status bar stay in it.
   void theLeastWindowWithTheStripHoldsTheBoardAndTheStatusBar() {
