@@ -32,6 +32,12 @@ int follow_up_lower_bound(const SolverPosition& p, Squares moves) {
   return -follow_up_bound(child);
 }
 
+// A side with no four left among its stones and the empty squares cannot win any more. Late in
+// a drawn game this ends the search of lines that are all blocked.
+bool can_still_make_four(const SolverPosition& p, Squares stones) {
+  return has_four(stones | (BOARD & ~p.occupied));
+}
+
 struct OrderedMoves {
   std::array<int, COLUMNS> columns;
   int count = 0;
@@ -103,6 +109,8 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
   if (stored.kind == TableBound::Upper && stored.score < upper) upper = stored.score;
   if (stored.kind == TableBound::Lower && stored.score > lower) lower = stored.score;
   upper = std::min(upper, follow_up_bound(p));
+  if (!can_still_make_four(p, p.mover)) upper = std::min(upper, 0);
+  if (!can_still_make_four(p, opponent_stones(p))) lower = std::max(lower, 0);
   lower = std::max(lower, follow_up_lower_bound(p, moves));
   if (alpha < lower) {
     alpha = lower;

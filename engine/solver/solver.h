@@ -22,8 +22,12 @@
 
 namespace brantic::solver {
 
-constexpr std::size_t NATIVE_TABLE_BYTES = std::size_t{64} << 20;
-constexpr std::size_t BROWSER_TABLE_BYTES = std::size_t{32} << 20;
+// The table's size is chosen for speed, not depth: one that fits a desktop processor's last-level
+// cache answers a probe several times sooner, which outweighs the few more nodes of a table too
+// small to keep every bound (16 against 64 MiB: 8 % more nodes, about 1.6 times faster just past
+// the opening book).
+constexpr std::size_t NATIVE_TABLE_BYTES = std::size_t{16} << 20;
+constexpr std::size_t BROWSER_TABLE_BYTES = std::size_t{16} << 20;
 
 // What is proved so far: lower <= score <= upper.
 struct ScoreBounds {

@@ -386,8 +386,8 @@ TEST(SolverThreads, TwoSolversAtOnceAgree) {
 TEST(SolverTable, EntryIsFiveBytesAndSizeStaysWithinTheBytesGiven) {
   EXPECT_EQ(sizeof(TableEntry), 5u);
   Solver native(NATIVE_TABLE_BYTES);
-  EXPECT_LE(native.table_bytes(), std::size_t{64} << 20);
-  EXPECT_GT(native.table_bytes(), std::size_t{60} << 20);
+  EXPECT_LE(native.table_bytes(), NATIVE_TABLE_BYTES);
+  EXPECT_GT(native.table_bytes(), NATIVE_TABLE_BYTES - NATIVE_TABLE_BYTES / 16);
   EXPECT_LE(BROWSER_TABLE_BYTES, std::size_t{32} << 20);
 }
 
