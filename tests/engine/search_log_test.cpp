@@ -28,7 +28,7 @@ class SearchLogTest : public testing::ScratchFolderTest {
   }
 };
 
-TEST_F(SearchLogTest, PositionBlockOfTheSpecificationExample) {
+TEST_F(SearchLogTest, PositionBlockOfTwoStonesInColumnThree) {
   // Yellow on column 3 row 0, red on column 3 row 1, yellow to move.
   log_position({square_bit(3, 0), square_bit(3, 1), YELLOW});
   EXPECT_EQ(log_text(),

@@ -9,7 +9,7 @@ files of one layer never include each other (a header and its source count as on
 includes no shell, no shell includes another shell, and two files of one shell never include each
 other either.
 
-The engine includes nothing of the front end. The exact solver stands beside the specified search
+The engine includes nothing of the front end. The exact solver stands beside the search
 and shares only the bitboard layout and the large-page call with it; the engine's library does not
 hand the solver on to its users, who link it themselves.
 
