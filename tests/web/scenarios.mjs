@@ -403,6 +403,32 @@ async function stripGrowsWithBoard(env, browser) {
            `column ${column + 1}'s mark is ${JSON.stringify(height)} over wide columns, ` +
            `${JSON.stringify(before)} over narrow ones`);
   });
+
+  // Turned off and on again over the wide board, the strip goes and comes at once and the board
+  // is laid out again each time: nothing of the old strip stays on the board's top row.
+  await game.page.setViewportSize({ width: 1600, height: 1200 });
+  const boardTop = () => game.page.evaluate(() =>
+    document.getElementById("board-area").getBoundingClientRect().top + BranticPage.boardRect.y);
+  let top = null;
+  await waitFor("the wide layout again", 5000, async () => {
+    await sleep(200);
+    const now = await boardTop();
+    const same = now === top;
+    top = now;
+    return same && (await game.stripGap()) <= 2;
+  });
+  await game.key("v");
+  await waitFor("the strip gone and the board laid out without it", 5000, async () =>
+    (await game.page.evaluate(() => document.getElementById("strip").hidden)) &&
+    (await boardTop()) < top);
+  expect((await game.board()).join() === FULL_FIRST_COLUMN_BOARD.join(),
+         "the board without the strip reads otherwise");
+  await game.key("v");
+  await waitFor("the strip back over the wide board", ENGINE_TIMEOUT, async () => {
+    const labels = await game.page.locator("#strip-labels li").allTextContents();
+    return (await boardTop()) === top && (await game.stripGap()) <= 2 &&
+      labels.length === 6 && labels.every((label) => /: (draw|(win|loss) in \d+)/.test(label));
+  });
 }
 
 async function reloadKeepsSettings(env, browser) {
