@@ -75,10 +75,13 @@ int next_probe(int lower, int upper) {
 
 }  // namespace
 
-Solver::Solver(std::size_t table_bytes) : table_(table_bytes) {}
+Solver::Solver(std::size_t table_bytes)
+    : table_(table_bytes > 2 * END_TABLE_BYTES ? table_bytes - END_TABLE_BYTES : table_bytes),
+      end_table_(END_TABLE_BYTES) {}
 
 void Solver::clear() {
   table_.clear();
+  end_table_.clear();
   nodes_ = 0;
 }
 
@@ -99,13 +102,14 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
     SolverPosition child = p;
     play_square(child, move);
     child_keys[column] = canonical_key(child);
-    table_.prefetch(child_keys[column]);
+    table_for(p.stones + 1).prefetch(child_keys[column]);
   }
   // Neither side makes a four on the next move.
   int lower = -score_of_four(p.stones + 4);
   int upper = score_of_four(p.stones + 3);
   const PositionKey key = canonical_key(p);
-  const TableBound stored = table_.get(key);
+  SolverTable& table = table_for(p.stones);
+  const TableBound stored = table.get(key);
   if (stored.kind == TableBound::Upper && stored.score < upper) upper = stored.score;
   if (stored.kind == TableBound::Lower && stored.score > lower) lower = stored.score;
   upper = std::min(upper, follow_up_bound(p));
@@ -124,10 +128,11 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
   // A child whose stored upper bound already refutes the window ends the node without a search.
   const OrderedMoves ordered = order_by_threats(p, moves);
   std::array<bool, COLUMNS> fails_low{};
+  const SolverTable& child_table = table_for(p.stones + 1);
   for (int i = 0; i < ordered.count; ++i) {
-    const TableBound bound = table_.get(child_keys[ordered.columns[i]]);
+    const TableBound bound = child_table.get(child_keys[ordered.columns[i]]);
     if (bound.kind == TableBound::Upper && -bound.score >= beta) {
-      table_.put(key, {TableBound::Lower, -bound.score});
+      table.put(key, {TableBound::Lower, -bound.score});
       return -bound.score;
     }
     fails_low[i] = bound.kind == TableBound::Lower && -bound.score <= alpha;
@@ -139,12 +144,12 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
     const int score = -negamax(child, -beta, -alpha);
     if (stopped_) return alpha;
     if (score >= beta) {
-      table_.put(key, {TableBound::Lower, score});
+      table.put(key, {TableBound::Lower, score});
       return score;
     }
     if (score > alpha) alpha = score;
   }
-  table_.put(key, {TableBound::Upper, alpha});
+  table.put(key, {TableBound::Upper, alpha});
   return alpha;
 }
 

@@ -8,7 +8,7 @@
 // every column holds an even number of stones, the opponent's answer directly above each move
 // bounds the score without a search. The table keys a position and its mirror image alike.
 //
-// Each solver owns its table and counters: solvers on different threads never share anything.
+// Each solver owns its tables and counters: solvers on different threads never share anything.
 #pragma once
 
 #include <atomic>
@@ -28,6 +28,11 @@ namespace brantic::solver {
 // the opening book).
 constexpr std::size_t NATIVE_TABLE_BYTES = std::size_t{16} << 20;
 constexpr std::size_t BROWSER_TABLE_BYTES = std::size_t{16} << 20;
+// Positions late in the game, which make most of a search's nodes and each stand for a small
+// subtree, have a table of their own, small enough for the processor core's own cache (part of the
+// bytes given; about a tenth faster just past the opening book).
+constexpr int END_TABLE_STONES = 32;
+constexpr std::size_t END_TABLE_BYTES = std::size_t{1} << 20;
 
 // What is proved so far: lower <= score <= upper.
 struct ScoreBounds {
@@ -62,7 +67,7 @@ struct Solver {
                             int at_least = MIN_SCORE, int at_most = MAX_SCORE);
 
   std::uint64_t nodes() const { return nodes_; }
-  std::size_t table_bytes() const { return table_.bytes(); }
+  std::size_t table_bytes() const { return table_.bytes() + end_table_.bytes(); }
   // Forgets every bound, so that the next solve counts nodes as a fresh solver would.
   void clear();
 
@@ -71,7 +76,10 @@ struct Solver {
   // One null-window search at probe, narrowing bounds; false when stopped.
   bool narrow(const SolverPosition& position, int probe, ScoreBounds& bounds);
 
+  SolverTable& table_for(int stones) { return stones >= END_TABLE_STONES ? end_table_ : table_; }
+
   SolverTable table_;
+  SolverTable end_table_;
   std::uint64_t nodes_ = 0;
   const std::atomic<int>* abort_ = nullptr;
   bool stopped_ = false;

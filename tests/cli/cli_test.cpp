@@ -428,8 +428,8 @@ TEST(CliRun, AReadErrorOnTheInputIsReportedNotTakenForItsEnd) {
 
 TEST(CliSolve, BenchSolverSignature) {
   std::ostringstream out;
-  EXPECT_EQ(run_solver_bench(out), 112511u);
-  EXPECT_NE(out.str().find("bench solver: 112511 nodes, "), std::string::npos) << out.str();
+  EXPECT_EQ(run_solver_bench(out), 112536u);
+  EXPECT_NE(out.str().find("bench solver: 112536 nodes, "), std::string::npos) << out.str();
 }
 
 // The killers the first line leaves make the second line's search pick another of its equally
