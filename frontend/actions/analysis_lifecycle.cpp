@@ -1,6 +1,7 @@
 #include "frontend/actions/analysis_lifecycle.h"
 
 #include <climits>
+#include <utility>
 
 #include "frontend/engine_link/book_note.h"
 #include "frontend/window/command_ids.h"
@@ -86,6 +87,7 @@ struct RunWork {
   std::vector<ReviewTask> review;
   const std::atomic<int>* abort;
   AnalysisMailbox* mailbox;
+  Platform* platform;
   int run;
 
   void operator()() const {
@@ -94,10 +96,11 @@ struct RunWork {
     for (std::size_t i = 0; i < review.size() && !*abort; ++i) done[i] = judge(review[i], at_once);
     if (marks)
       finder(*marks, *abort, [this](int column, const solver::ColumnValue& v) {
-        const std::lock_guard lock(mailbox->mutex);
-        if (mailbox->current_run != run || column < 0 || column >= COLUMNS) return;
-        mailbox->values[column] = v;
-        mailbox->changed = true;
+        hand_over([&] {
+          if (mailbox->current_run != run || column < 0 || column >= COLUMNS) return false;
+          mailbox->values[column] = v;
+          return true;
+        });
       });
     for (std::size_t i = 0; i < review.size() && !*abort; ++i) {
       if (!done[i]) judge(review[i], *abort);
@@ -113,11 +116,25 @@ struct RunWork {
     for (const solver::ColumnValue& value : values) {
       if (!solver::column_settled(value)) return false;
     }
-    const std::lock_guard lock(mailbox->mutex);
-    if (mailbox->current_run != run) return true;
-    mailbox->review_values.emplace_back(task.index, values);
-    mailbox->changed = true;
+    hand_over([&] {
+      if (mailbox->current_run != run) return false;
+      mailbox->review_values.emplace_back(task.index, values);
+      return true;
+    });
     return true;
+  }
+
+  // Puts news in the mailbox (put says whether it did) and wakes the window thread for the first
+  // news it has not taken yet: a burst of columns costs one wake.
+  template <typename Put>
+  void hand_over(const Put& put) const {
+    bool news_waiting;
+    {
+      const std::lock_guard lock(mailbox->mutex);
+      if (!put()) return;
+      news_waiting = std::exchange(mailbox->changed, true);
+    }
+    if (!news_waiting) platform->post_analysis_news();
   }
 };
 
@@ -147,7 +164,8 @@ void start_run(GameState& state, Platform& platform, bool marks, bool review) {
     analysis.mailbox.changed = false;
     analysis.mailbox.review_values.clear();
   }
-  RunWork work{analysis.finder, std::nullopt, {}, &analysis.abort, &analysis.mailbox, analysis.run};
+  RunWork work{analysis.finder,   std::nullopt, {},          &analysis.abort,
+               &analysis.mailbox, &platform,    analysis.run};
   if (marks) work.marks = AnalysisRequest{state.grid.cells, state.side_to_move};
   if (review) work.review = review_tasks(analysis.review);
   if (!platform.start_analysis_worker(work)) return stop_analysis(state, platform);

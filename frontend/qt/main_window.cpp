@@ -196,6 +196,14 @@ void MainWindow::post_engine_result(int column, int turn) {
   QMetaObject::invokeMethod(this, "deliver_engine_results", Qt::QueuedConnection);
 }
 
+void MainWindow::post_analysis_news() {
+  QMetaObject::invokeMethod(this, "relay_analysis", Qt::QueuedConnection);
+}
+
+void MainWindow::relay_analysis() {
+  core::relay_column_marks(state_, platform_);
+}
+
 void MainWindow::deliver_engine_results() {
   std::vector<core::HeldReply> results;
   {

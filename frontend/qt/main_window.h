@@ -49,6 +49,7 @@ class MainWindow : public PlatformWindow {
   // Worker thread: leaves the engine's column for the window thread and wakes it with a queued
   // call; no widget is touched here.
   void post_engine_result(int column, int turn) override;
+  void post_analysis_news() override;
   // Loads the game file once the start-up commands have run, as a dropped file is loaded.
   void load_at_start(const std::string& path);
 
@@ -68,6 +69,7 @@ class MainWindow : public PlatformWindow {
   // Window thread: applies the engine results left by the worker.
   void deliver_engine_results();
   void relay_status();
+  void relay_analysis();
   void board_pressed(int x, int board_width);
   // A bar or row chosen in the review panel.
   void step_to_review_row(int moves);

@@ -31,6 +31,8 @@ class PlatformWindow : public QMainWindow {
   virtual void show_review_panel(bool shown) = 0;
   // Worker thread: hands the engine's column to the window thread.
   virtual void post_engine_result(int column, int turn) = 0;
+  // Analysis worker: news waits for the strip or the review panel.
+  virtual void post_analysis_news() = 0;
   // Window thread: runs a menu, key, toolbar or posted command.
   virtual void run_command(int command) = 0;
 };

@@ -179,4 +179,8 @@ void QtPlatform::post_engine_result(int column, int turn) {
   window_.post_engine_result(column, turn);
 }
 
+void QtPlatform::post_analysis_news() {
+  window_.post_analysis_news();
+}
+
 }  // namespace brantic::qt

@@ -21,6 +21,7 @@ enum class EventKind {
   open_moves = 6,       // text: a record's digits 1..7, a: how many to show, b: refuse quietly
   restore_options = 7,  // a: two players, b: Randomize, as the page kept them
   review_step = 8,      // a: the moves to show, a row of the review panel chosen
+  analysis_news = 9,    // news in the analysis mailbox (posted by the analysis worker)
 };
 
 struct PageEvent {

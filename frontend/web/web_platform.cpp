@@ -109,4 +109,8 @@ void WebPlatform::post_engine_result(int column, int turn) {
   page_events().push({EventKind::engine_result, column, turn, std::nullopt});
 }
 
+void WebPlatform::post_analysis_news() {
+  page_events().push({EventKind::analysis_news, 0, 0, std::nullopt});
+}
+
 }  // namespace brantic::web

@@ -33,6 +33,7 @@ class WebPlatform : public core::Platform {
   bool start_analysis_worker(std::function<void()> work) override;
   void join_analysis_worker() override;
   void post_engine_result(int column, int turn) override;
+  void post_analysis_news() override;
 
  private:
   PageLoop& window_;

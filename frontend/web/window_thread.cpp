@@ -135,6 +135,8 @@ void WindowThread::dispatch(const PageEvent& event) {
       break;
     case EventKind::reply:
       break;  // an answer nobody waits for any more
+    case EventKind::analysis_news:
+      break;  // relayed below, as every event's outcome is
   }
   while (held_link_ && !core::modal_is_up(state_)) open_link(*std::exchange(held_link_, {}));
   // What the event wrote reaches the status line and the strip at once.

@@ -234,6 +234,9 @@ LRESULT dispatch(App& app, HWND window, UINT message, WPARAM wparam, LPARAM lpar
       core::handle_engine_result(app.state, app.platform, static_cast<int>(wparam),
                                  static_cast<int>(lparam));
       return 0;
+    case WM_ANALYSIS_NEWS:
+      core::relay_column_marks(app.state, app.platform);
+      return 0;
     default:
       return DefWindowProcA(window, message, wparam, lparam);
   }

@@ -184,4 +184,8 @@ void Win32Platform::post_engine_result(int column, int turn) {
   PostMessageA(shell_.main_window, WM_ENGINE_RESULT, static_cast<WPARAM>(column), turn);
 }
 
+void Win32Platform::post_analysis_news() {
+  PostMessageA(shell_.main_window, WM_ANALYSIS_NEWS, 0, 0);
+}
+
 }  // namespace brantic::win32

@@ -10,6 +10,7 @@ namespace brantic::win32 {
 
 // Posted by the engine worker to the main window: wparam the column, lparam the turn.
 constexpr UINT WM_ENGINE_RESULT = WM_APP + 1;
+constexpr UINT WM_ANALYSIS_NEWS = WM_APP + 2;
 
 class Win32Platform : public core::Platform {
  public:
@@ -38,6 +39,7 @@ class Win32Platform : public core::Platform {
   bool start_analysis_worker(std::function<void()> work) override;
   void join_analysis_worker() override;
   void post_engine_result(int column, int turn) override;
+  void post_analysis_news() override;
 
  private:
   Shell& shell_;

@@ -3,7 +3,8 @@
 // program (frontend/web/) with the page; tests use a recording fake. A shell plugs into the core
 // in three places: this interface, the window steps (window_steps.h: created, closing, a file
 // dropped) and the game flow (game_flow.h: commands as plain ids, clicks, engine results). Every
-// call is made on the window thread, except post_engine_result, which the engine worker calls.
+// call is made on the window thread, except post_engine_result, which the engine worker calls,
+// and post_analysis_news, which the analysis worker calls.
 #pragma once
 
 #include <functional>
@@ -72,6 +73,9 @@ class Platform {
   // Worker thread: hands the engine's column back without waiting; the window thread then
   // calls handle_engine_result(state, platform, column, turn).
   virtual void post_engine_result(int column, int turn) = 0;
+  // Analysis worker: the mailbox holds news for the strip or the review panel; the window thread
+  // then calls relay_column_marks(state, platform) at once rather than at its next timer tick.
+  virtual void post_analysis_news() = 0;
 };
 
 }  // namespace brantic::core

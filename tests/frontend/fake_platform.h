@@ -2,6 +2,7 @@
 // real thread and queues posted commands and engine results like a message queue.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -60,6 +61,7 @@ class FakePlatform : public Platform {
   bool start_analysis_worker(std::function<void()> work) override;
   void join_analysis_worker() override;
   void post_engine_result(int column, int turn) override;
+  void post_analysis_news() override { ++analysis_news; }
 
   // Waits for the next engine result (at most a minute); nothing if none came.
   std::optional<EngineResult> wait_engine_result();
@@ -71,6 +73,7 @@ class FakePlatform : public Platform {
   std::map<int, bool> checks;
   std::map<int, bool> enabled_items;
   std::vector<Message> messages;
+  std::atomic<int> analysis_news{0};  // wakes from the analysis worker
   std::deque<int> posted;
   int invalidations = 0;
   int erasing_invalidations = 0;

@@ -137,6 +137,8 @@ TEST_F(AnalysisTest, MarksFollowThePositionThroughMovesBackForwardLoadAndNewGame
   EXPECT_EQ(state.record.current, 0);
 }
 
+// The worker wakes the window thread for its first news, not for every column: the window takes
+// all the news there is when it wakes.
 TEST_F(AnalysisTest, MarksStartUndecidedAndAreFilledInColumnByColumn) {
   // Three columns, then the rest once the test lets it go on.
   std::atomic<int> go_on{0};
@@ -153,6 +155,7 @@ TEST_F(AnalysisTest, MarksStartUndecidedAndAreFilledInColumnByColumn) {
   ASSERT_FALSE(platform.marks_shown.empty());
   EXPECT_EQ(platform.marks_shown.back(), undecided_marks(state.grid));
   while (!reported) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(platform.analysis_news, 1);
   relay_column_marks(state, platform);
   ColumnValues partial = unknown_values();
   for (const int c : {4, 0, 2}) partial[c] = values_of(state.grid.cells)[c];
@@ -162,6 +165,7 @@ TEST_F(AnalysisTest, MarksStartUndecidedAndAreFilledInColumnByColumn) {
   EXPECT_EQ(some.hint, -1);  // not before every column is known
   go_on = 1;
   relay();
+  EXPECT_EQ(platform.analysis_news, 2);
   EXPECT_EQ(platform.marks_shown.back(), final_marks());
   EXPECT_NE(final_marks().hint, -1);
 }
