@@ -113,7 +113,7 @@ QWidget* board_and_strip(StripWidget* strip, BoardWidget* board) {
   layout->setSpacing(0);
   layout->addWidget(strip);
   layout->addWidget(board);
-  strip->follow_area(area);
+  strip->follow(area, board);
   strip->hide();
   return area;
 }

@@ -87,16 +87,20 @@ StripWidget::StripWidget(const BoardWidget* board, QWidget* parent)
   setFixedHeight(core::STRIP_HEIGHT);
 }
 
-void StripWidget::follow_area(QWidget* area) {
+void StripWidget::follow(QWidget* area, BoardWidget* board) {
   area->installEventFilter(this);
+  board->installEventFilter(this);
 }
 
-// Set as the area takes its new size, before its layout places the strip and the board.
+// The height is set as the area takes its new size, before its layout places the strip and the
+// board; the board's own new size comes later, and a drawing made in between would leave marks
+// of the old columns where only part of the strip is drawn again.
 bool StripWidget::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize) {
-    const QSize area = static_cast<QResizeEvent*>(event)->size();
-    setFixedHeight(core::strip_height_in_area(area.width(), area.height()));
-    // The board under it changes with the area: every mark moves, not only what is uncovered.
+    if (watched != board_) {
+      const QSize area = static_cast<QResizeEvent*>(event)->size();
+      setFixedHeight(core::strip_height_in_area(area.width(), area.height()));
+    }
     update();
   }
   return QWidget::eventFilter(watched, event);

@@ -17,8 +17,9 @@ class StripWidget : public QWidget {
   // The marks line up with the board area of board, which lies right below at the same width.
   StripWidget(const BoardWidget* board, QWidget* parent = nullptr);
 
-  // The strip takes its height from the area it shares with the board: area's.
-  void follow_area(QWidget* area);
+  // The strip takes its height from the area it shares with the board, and is drawn again whole
+  // whenever the board under it changes size, since every mark follows its column.
+  void follow(QWidget* area, BoardWidget* board);
 
   void show_marks(const core::ColumnMarks& marks);
   const core::ColumnMarks& marks() const { return marks_; }

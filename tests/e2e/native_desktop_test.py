@@ -257,6 +257,45 @@ def check_show_analysis_in_a_maximised_window(session):
     game.close()
 
 
+def strip_picture(game):
+    """The rows above the board, within its columns, once two looks a moment apart agree."""
+    last = None
+
+    def settled():
+        nonlocal last
+        image = board_band(game.screenshot())
+        edges = board_edges(image)
+        if edges is None or not seven_marks(image):
+            return None
+        rows = image.pixels[:3 * image.width * edges[0]]
+        same = rows == last
+        last = rows
+        return rows if same else None
+    return wait_for("the strip at rest", EXIT_TIMEOUT, settled)
+
+
+def check_strip_drawn_whole_after_growing(session):
+    """The strip of a window made larger is the strip drawn afresh: every mark whole over its
+    column, nothing left of the smaller window's marks."""
+    game = session.start()
+    game.calibrate()
+    game.key("4")
+    game.wait_for_board("the stone and the reply", lambda b: stones(b) == 2,
+                        timeout=ENGINE_TIMEOUT)
+    game.key("v")
+    strip_picture(game)
+    maximise(game)
+    grown = strip_picture(game)
+    # Back and Forward draw the same marks afresh; the board is not read, since the reading of
+    # the cells is calibrated at the start size.
+    game.key("Left")
+    wait_for("the marks of one stone back", EXIT_TIMEOUT, lambda: strip_picture(game) != grown)
+    game.key("Right")
+    if stays_for(3, lambda: strip_picture(game) != grown):
+        raise TestFailure("the strip after the window grew differs from the strip drawn afresh")
+    game.close()
+
+
 def rightmost_text(image):
     """The rightmost column of the status bar holding a dark text pixel, or None."""
     top, bottom = image.height - STATUS_BAND[1], image.height - STATUS_BAND[0]
@@ -294,4 +333,5 @@ SCENARIOS = [("keys save and load", check_keys_save_and_load),
               check_drop_under_the_open_dialog_is_refused),
              ("show analysis in a maximised window",
               check_show_analysis_in_a_maximised_window),
+             ("strip drawn whole after growing", check_strip_drawn_whole_after_growing),
              ("status line at start size", check_status_line_whole_at_start_size)]
