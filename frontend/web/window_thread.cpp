@@ -71,6 +71,8 @@ void WindowThread::run() {
 }
 
 PageEvent WindowThread::run_until_reply() {
+  // What the event did before its box is kept now: a reload under the box gives it back.
+  keep_game();
   for (;;) {
     std::optional<PageEvent> event = next_event();
     if (!event) continue;

@@ -45,6 +45,22 @@ async function refusedLinkKeepsGame(env, browser) {
   expect(await game.checked("2 Players"), "2 Players was lost");
 }
 
+// The move that ends the game is kept, and in the address, while the box that says so is up: a
+// reload then gives the finished game back, not the position before its last move.
+async function winningMoveKeptUnderItsBox(env, browser) {
+  const game = await Game.open(browser.context, `${env.url}#moves=414141`);
+  await game.waitForBoard("three and three", boardWith({ 3: "YYY", 0: "RRR" }));
+  await game.clickColumn(3);
+  await game.waitForDialog("game over");
+  const four = boardWith({ 3: "YYYY", 0: "RRR" });
+  await waitFor("the winning move kept", 5000, async () =>
+    (await keptGame(game))?.includes("\"4141414\"") &&
+    (await game.page.evaluate(() => location.hash)) === "#moves=4141414");
+  await game.page.reload();
+  await game.waitForStart();
+  await game.waitForBoard("the finished game", four);
+}
+
 // Whether the open box's text fits in it, a long unbroken link or path included.
 const boxTextFits = (game) => game.page.evaluate(() => {
   const text = document.querySelector("dialog[open] .text");
@@ -206,6 +222,7 @@ const PHONE_390 = { viewport: { width: 390, height: 844 }, hasTouch: true, isMob
 
 export const ROUND_THREE_SCENARIOS = [
   ["a refused link keeps the kept game", refusedLinkKeepsGame],
+  ["the winning move is kept under its box", winningMoveKeptUnderItsBox],
   ["a refused link gives the address back", refusedLinkLeavesAddress],
   ["a link typed under a box opens after it", linkUnderBoxOpensAfterIt],
   ["an empty-board link shows its marks", emptyBoardLinkShowsMarks],
