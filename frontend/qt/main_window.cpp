@@ -260,8 +260,7 @@ void MainWindow::fit_to_screen() {
   // window is then as much larger as it would have grown, and gives that back when it goes.
   if (!review_panel_->isHidden()) {
     if (place_review_panel(size)) size = fitted();
-    panel_growth_ = review_panel_->below() ? QSize(0, core::REVIEW_PANEL_HEIGHT)
-                                           : QSize(core::REVIEW_PANEL_WIDTH, 0);
+    panel_from_board_ = QSize(0, 0);
   }
   // The start width stands even where it is wider than the board's proportions.
   proportioned_height_ = size.height();
@@ -347,8 +346,11 @@ void MainWindow::show_review_panel(bool shown) {
   // As for the strip: the start size includes a panel shown before the window is, and a
   // maximised or full-screen window keeps its size.
   if (!isVisible()) return;
+  // The panel's room where it stands now: below the board, or beside it.
+  const QSize room = review_panel_->below() ? QSize(0, core::REVIEW_PANEL_HEIGHT)
+                                            : QSize(core::REVIEW_PANEL_WIDTH, 0);
   if (isMaximized() || isFullScreen()) {
-    panel_growth_ = {};
+    panel_from_board_ = room;
     return;
   }
   if (!shown) {
@@ -356,23 +358,27 @@ void MainWindow::show_review_panel(bool shown) {
     // and hold the window at the least size it had with it.
     centralWidget()->layout()->activate();
     layout()->activate();
-    resize(before - panel_growth_);
-    panel_growth_ = {};
+    // The room the panel takes where it stands now, less what the board gave up for it there:
+    // the board keeps its size, even where the panel has moved since it came.
+    resize(before - (room - panel_from_board_).expandedTo({0, 0}));
+    panel_from_board_ = QSize(0, 0);
     return;
   }
   const QRect area = screen()->availableGeometry();
+  QSize growth;
   if (review_panel_->below()) {
     const core::Span grown = core::grown_span(
         {frame.top(), frame.height()}, {area.top(), area.height()}, core::REVIEW_PANEL_HEIGHT);
-    panel_growth_ = QSize(0, grown.length - frame.height());
+    growth = QSize(0, grown.length - frame.height());
     move(frame.left(), grown.start);
   } else {
     const core::Span grown = core::grown_span(
         {frame.left(), frame.width()}, {area.left(), area.width()}, core::REVIEW_PANEL_WIDTH);
-    panel_growth_ = QSize(grown.length - frame.width(), 0);
+    growth = QSize(grown.length - frame.width(), 0);
     move(grown.start, frame.top());
   }
-  resize(before + panel_growth_);
+  panel_from_board_ = room - growth;
+  resize(before + growth);
 }
 
 void MainWindow::relay_status() {

@@ -100,8 +100,8 @@ class MainWindow : public PlatformWindow {
   std::mutex mailbox_mutex_;
   std::vector<core::HeldReply> mailbox_;
   int proportioned_height_ = 0;
-  int strip_from_board_ = 0;  // how much of the strip's height the board gave up for it
-  QSize panel_growth_;        // how much the window grew when the review panel appeared
+  int strip_from_board_ = 0;      // how much of the strip's height the board gave up for it
+  QSize panel_from_board_{0, 0};  // and of the review panel's room, where it stood when it came
   bool destroyed_ = false;
 };
 

@@ -451,6 +451,31 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // A panel that came below a narrow window and stands beside it once the window is made wide
+  // gives back its room beside the board when it goes: the board keeps its size.
+  void hidingAPanelThatMovedGivesBackItsRoomWhereItStands() {
+    RecordingWindow& window = start(true);
+    leave_values_unknown(window);
+    const QRect area = window.screen()->availableGeometry();
+    window.move(area.topLeft());
+    window.resize(window.width(), 300);
+    QTRY_COMPARE(window.height(), 300);
+    window.run_command(CMD_REVIEW_GAME);
+    ReviewPanel* panel = window.review_panel();
+    QTRY_VERIFY(panel->isVisible());
+    QVERIFY(panel->below());
+    window.resize(900, 560);
+    QTRY_COMPARE(window.size(), QSize(900, 560));
+    QTRY_VERIFY(!panel->below());
+    QTRY_VERIFY(panel_after_board(window, false));
+    QTest::qWait(50);
+    const QSize board_size = board_picture(window);
+    window.run_command(CMD_REVIEW_GAME);
+    QTRY_VERIFY(panel->isHidden());
+    QTRY_COMPARE(window.size(), QSize(900 - core::REVIEW_PANEL_WIDTH, 560));
+    QTRY_COMPARE(board_picture(window), board_size);
+  }
+
   // A maximised window stays maximised at its size, and the board makes room for the panel at
   // once; hidden again, the board takes its room back.
   void aMaximisedWindowKeepsItsSizeWithThePanel() {
