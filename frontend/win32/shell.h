@@ -22,7 +22,7 @@ struct Shell {
   // How much of the analysis strip's height the board gave up when the strip appeared, where the
   // window could not grow by all of it.
   int strip_from_board = 0;
-  Room review_growth;  // how much the window grew when the review panel appeared
+  Room review_from_board;  // and of the review panel's room, where it stood when it came
 };
 
 }  // namespace brantic::win32

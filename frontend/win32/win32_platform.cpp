@@ -119,15 +119,23 @@ void Win32Platform::show_review_panel(bool shown) {
   ReviewView& review = shell_.review;
   if (review.shown == shown) return;
   HWND window = shell_.main_window;
-  // The panel goes where the client area as it is now puts it; the window grows that way.
+  // The panel goes, or stands, where the client area as it is now puts it; the window grows or
+  // shrinks that way.
   RECT client;
   GetClientRect(window, &client);
+  const Room room = review_room(core::review_panel_below(client.right, client.bottom));
   show_review_controls(window, review, shown);
-  shrink_window(window, shell_.review_growth);
-  shell_.review_growth =
-      shown
-          ? grow_window(window, review_room(core::review_panel_below(client.right, client.bottom)))
-          : Room{};
+  Room& from_board = shell_.review_from_board;
+  if (shown) {
+    const Room growth = grow_window(window, room);
+    from_board = {room.width - growth.width, room.height - growth.height};
+  } else {
+    // The room the panel takes where it stands now, less what the board gave up for it there:
+    // the board keeps its size, even where the panel has moved since it came.
+    shrink_window(window, {std::max(0, room.width - from_board.width),
+                           std::max(0, room.height - from_board.height)});
+    from_board = {};
+  }
   lay_out_again(window);
 }
 

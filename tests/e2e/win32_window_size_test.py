@@ -11,6 +11,7 @@ from base import COLUMNS, ROWS, TestFailure, _blue_run, stone_at, wait_for, xdot
 from native_runner import WindowManager
 from show_analysis_test import (FILLS, STRIP_HEIGHT, board_band, keep_screenshot, near,
                                 seven_marks, start_with_strip)
+from win32_review_test import PANEL_WIDTH
 from window_test import LEAST_BOARD_HEIGHT, board_shape, check_least_layout
 
 TOOLBAR_BAND = 30
@@ -300,7 +301,36 @@ def check_strip_over_a_large_board(session):
     game.close()
 
 
+def check_review_panel_given_back_where_it_stands(session):
+    """Review Game turned on in the start window puts the panel below the board; the window made
+    large, the panel stands beside it; turned off, the window gives back the panel's width, where
+    it stands now, and the board keeps its size."""
+    game = session.start()
+    game.calibrate()
+    before = game.geometry()
+    game.key("r")
+    wait_for("the window to grow by the panel below", 30,
+             lambda: game.geometry()[0] == before[0] and game.geometry()[1] > before[1])
+    session.run_windows_tool("window_probe", "size", *map(str, LARGE_SIZE))
+    xdotool(game.env, "windowmove", game.window, "0", "0")
+    wait_for("the large window in the corner", 30,
+             lambda: "Position: 0,0 " in xdotool(game.env, "getwindowgeometry", game.window))
+    large = game.geometry()
+    outline = wait_for("the board in the large window", 30,
+                       lambda: board_outline(game.screenshot()))
+    game.key("r")
+    wait_for("the window to give back the panel's width", 30,
+             lambda: game.geometry() == (large[0] - PANEL_WIDTH, large[1]))
+    without = wait_for("the board without the panel", 30,
+                       lambda: board_outline(game.screenshot()))
+    if without[1] != outline[1] or without[3] - without[2] != outline[3] - outline[2]:
+        raise TestFailure(f"the board was {outline} beside the panel, {without} without it")
+    game.close()
+
+
 WINDOWS_ONLY = [("below the least size", check_below_the_least_size),
                 ("window manager resize", check_window_manager_resize),
-                ("strip over a large board", check_strip_over_a_large_board)]
+                ("strip over a large board", check_strip_over_a_large_board),
+                ("review panel given back where it stands",
+                 check_review_panel_given_back_where_it_stands)]
 SCENARIOS = []
