@@ -49,7 +49,7 @@ void draw_verdict_chip(HDC dc, const RECT& row, const std::string& word) {
   HBRUSH brush = CreateSolidBrush(colour_ref(core::REVIEW_BACKGROUND));
   HGDIOBJ old_brush = SelectObject(dc, brush);
   HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
-  // A null pen leaves the right and bottom edges out: the box is one pixel larger there.
+  // With a null pen the fill stops a pixel short of the right and bottom edges given.
   RoundRect(dc, row.left + SYMBOL_LEFT - core::REVIEW_CHIP_PADDING,
             row.top + core::REVIEW_CHIP_INSET, right + core::REVIEW_CHIP_PADDING + 1,
             row.bottom - core::REVIEW_CHIP_INSET + 1, 2 * core::REVIEW_CHIP_RADIUS,
