@@ -22,13 +22,19 @@ constexpr Rgb REVIEW_YELLOW_BAR{196, 160, 0};
 constexpr Rgb REVIEW_RED_BAR{200, 40, 40};
 constexpr Rgb REVIEW_SHOWN_ROW{200, 220, 255};
 
+// A row's verdict, its symbol and word, lies on a chip of the panel's background, so that the
+// verdict's colour reads as well on the shown row's highlight as on the other rows.
+constexpr int REVIEW_CHIP_PADDING = 4;  // left of the symbol and right of the word
+constexpr int REVIEW_CHIP_INSET = 2;    // from the row's top and bottom edges
+constexpr int REVIEW_CHIP_RADIUS = 3;
+
 // Below the board on a portrait or narrow window, where a panel beside it would leave the board
 // less room than the panel's own width; beside it otherwise.
 bool review_panel_below(int window_width, int window_height);
 
 struct VerdictMark {
   const char* symbol;  // read at a glance without the colour: "!", "?!", "?", "??"
-  Rgb colour;          // dark enough to read on the panel's light background
+  Rgb colour;          // dark enough to read on the panel's background, which its chip gives it
 };
 
 VerdictMark verdict_mark(solver::Verdict verdict);

@@ -38,6 +38,11 @@ QImage sprite(const QImage& stone, const QImage& mask) {
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  // The window's own stop in the keyboard's Tab order beside the review panel's list, so that Tab
+  // leaves the list again; a click on the board takes the keyboard back from the list too. The
+  // game's keys are the window's wherever the keyboard is.
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName("Board");
   // Below this the board would be too small to play on.
   setMinimumSize(BOARD_MIN_WIDTH, BOARD_MIN_HEIGHT);
 }

@@ -35,6 +35,17 @@ QStringList row_cells(const core::ReviewRow& row) {
           text(cells.value)};
 }
 
+// The chip of the panel's background under a verdict's symbol and word, which run from left to
+// right within the row.
+void draw_verdict_chip(QPainter& painter, const QRect& row, int left, int right) {
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(qt_colour(core::REVIEW_BACKGROUND));
+  const QRect chip(
+      QPoint(left - core::REVIEW_CHIP_PADDING, row.top() + core::REVIEW_CHIP_INSET),
+      QPoint(right + core::REVIEW_CHIP_PADDING - 1, row.bottom() - core::REVIEW_CHIP_INSET));
+  painter.drawRoundedRect(chip, core::REVIEW_CHIP_RADIUS, core::REVIEW_CHIP_RADIUS);
+}
+
 class RowDelegate : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
@@ -87,6 +98,10 @@ class RowDelegate : public QStyledItemDelegate {
     cell(COLUMN, width_of(COLUMN), Qt::AlignRight, text);
     QFont bold = painter.font();
     bold.setBold(true);
+    if (!cells[SYMBOL].isEmpty()) {
+      const int word_left = x + width_of(SYMBOL) + 2 + CELL_GAP;
+      draw_verdict_chip(painter, rect, x, word_left + metrics.horizontalAdvance(cells[VERDICT]));
+    }
     painter.setFont(bold);
     cell(SYMBOL, width_of(SYMBOL) + 2, Qt::AlignLeft, verdict);
     painter.setFont(option.font);

@@ -1,5 +1,6 @@
 // The moves of the game in the review panel, one row per move: number, the mover's colour, the
-// column, the verdict as a word with its symbol in its colour, and the value of the move played.
+// column, the verdict as a word with its symbol in its colour on a chip of the panel's background,
+// and the value of the move played.
 // The row of the position shown is current; choosing another row, with a click or with Up, Down,
 // Page Up, Page Down, Home or End, asks for that position. Every other key is left to the main
 // window's accelerators.

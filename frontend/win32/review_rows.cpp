@@ -1,5 +1,6 @@
 #include "frontend/win32/review_rows.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frontend/board/review_panel_layout.h"
@@ -39,6 +40,25 @@ void draw_disc(HDC dc, const RECT& row, int colour) {
   DeleteObject(brush);
 }
 
+// The chip of the panel's background under the verdict's symbol and word, which start at
+// SYMBOL_LEFT and VERDICT_LEFT; a word too long for its cell is cut there.
+void draw_verdict_chip(HDC dc, const RECT& row, const std::string& word) {
+  SIZE extent{};
+  GetTextExtentPoint32A(dc, word.c_str(), static_cast<int>(word.size()), &extent);
+  const int right = row.left + std::min<int>(VERDICT_LEFT + extent.cx, VALUE_LEFT);
+  HBRUSH brush = CreateSolidBrush(colour_ref(core::REVIEW_BACKGROUND));
+  HGDIOBJ old_brush = SelectObject(dc, brush);
+  HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
+  // With a null pen the fill stops a pixel short of the right and bottom edges given.
+  RoundRect(dc, row.left + SYMBOL_LEFT - core::REVIEW_CHIP_PADDING,
+            row.top + core::REVIEW_CHIP_INSET, right + core::REVIEW_CHIP_PADDING + 1,
+            row.bottom - core::REVIEW_CHIP_INSET + 1, 2 * core::REVIEW_CHIP_RADIUS,
+            2 * core::REVIEW_CHIP_RADIUS);
+  SelectObject(dc, old_pen);
+  SelectObject(dc, old_brush);
+  DeleteObject(brush);
+}
+
 }  // namespace
 
 void measure_review_row(MEASUREITEMSTRUCT& item) {
@@ -67,6 +87,7 @@ void draw_review_row(const ReviewView& review, const DRAWITEMSTRUCT& item) {
     draw_cell(dc, box, SYMBOL_LEFT, -1, cells.verdict + "...", core::REVIEW_TEXT);
   } else {
     const core::Rgb verdict = core::verdict_mark(row.verdict).colour;
+    draw_verdict_chip(dc, box, cells.verdict);
     draw_cell(dc, box, SYMBOL_LEFT, VERDICT_LEFT, cells.symbol, verdict);
     draw_cell(dc, box, VERDICT_LEFT, VALUE_LEFT, cells.verdict, verdict);
     draw_cell(dc, box, VALUE_LEFT, -1, cells.value, core::REVIEW_TEXT);

@@ -1,6 +1,7 @@
 // The rows of the review panel's list, drawn by the program: the number, a disc and the name of
-// the mover's colour, the column, the verdict's symbol and word in the verdict's colour, and the
-// value of the move played; the row of the position shown on its highlight.
+// the mover's colour, the column, the verdict's symbol and word in the verdict's colour on a chip
+// of the panel's background, and the value of the move played; the row of the position shown on
+// its highlight.
 #pragma once
 
 #include <windows.h>

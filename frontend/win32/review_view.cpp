@@ -128,7 +128,9 @@ void set_review(ReviewView& view, const core::GameReview& review) {
 }
 
 void select_shown_row(const ReviewView& view) {
-  // Row 0 holds the first move; -1 selects none.
+  // Row 0 holds the first move; -1 selects none, leaving the caret, from which the list's keys
+  // move, where it was: at the start it goes to the first row, scrolled into view.
+  if (view.review.shown_move == 0) SendMessageA(view.list, LB_SETCURSEL, 0, 0);
   SendMessageA(view.list, LB_SETCURSEL, view.review.shown_move - 1, 0);
 }
 
@@ -142,6 +144,18 @@ HBRUSH review_control_colours(const ReviewView& view, HWND control, HDC dc) {
   SetTextColor(dc, colour_ref(core::REVIEW_TEXT));
   SetBkColor(dc, colour_ref(core::REVIEW_BACKGROUND));
   return view.background;
+}
+
+HWND keyboard_stop_after(HWND main_window, const ReviewView& view, const MSG& message) {
+  if (message.message != WM_KEYDOWN) return nullptr;
+  if (message.hwnd == view.list) {
+    return message.wParam == VK_TAB || message.wParam == VK_ESCAPE ? main_window : nullptr;
+  }
+  // The main window and the list are the only stops: Shift+Tab goes where Tab goes.
+  if (message.hwnd == main_window && message.wParam == VK_TAB && IsWindowVisible(view.list)) {
+    return view.list;
+  }
+  return nullptr;
 }
 
 bool list_navigation_key(const ReviewView& view, const MSG& message) {

@@ -50,6 +50,12 @@ int chosen_row_moves(const ReviewView& view);
 // other control.
 HBRUSH review_control_colours(const ReviewView& view, HWND control, HDC dc);
 
+// Where a key press moves the keyboard, as Tab moves it between the controls of a dialog box:
+// Tab or Shift+Tab from the main window into the list while the panel shows it; Tab, Shift+Tab
+// or Escape from the list back to the main window, where the keys are the game's again. Null for
+// any other key.
+HWND keyboard_stop_after(HWND main_window, const ReviewView& view, const MSG& message);
+
 // A key the list keeps while it has the keyboard: its moves through the rows (Up, Down, Page Up,
 // Page Down, Home, End) are then no accelerators of the main window.
 bool list_navigation_key(const ReviewView& view, const MSG& message);

@@ -41,12 +41,18 @@ HWND create_main_window(HINSTANCE instance, App& app) {
                          brantic::win32::WINDOW_HEIGHT, nullptr, nullptr, instance, &app);
 }
 
-// Accelerators first, except for the keys the review panel's list keeps; only other messages are
-// translated and dispatched. The list's key presses become no characters.
+// The keys that move the keyboard between the main window and the review panel's list first,
+// as a dialog box's message loop takes Tab; then accelerators, except for the keys the list
+// keeps; only other messages are translated and dispatched. The list's key presses become no
+// characters.
 int run_message_loop(HWND main_window, HACCEL accelerators,
                      const brantic::win32::ReviewView& review) {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (HWND stop = brantic::win32::keyboard_stop_after(main_window, review, message)) {
+      SetFocus(stop);
+      continue;
+    }
     if (!brantic::win32::list_navigation_key(review, message) &&
         TranslateAcceleratorA(main_window, accelerators, &message))
       continue;

@@ -1,7 +1,7 @@
 """Review Game in the Linux program: the panel below the board at the start size, whole at the
 least size and beside the board when maximised; its rows and graph read back from screenshots
-and compared with brantic-cli's review of the same game; a click on a row and the list's keys
-step the board."""
+and compared with brantic-cli's review of the same game, and each verdict's contrast on the shown
+row and the others; a click on a row and the list's keys step the board."""
 
 import os
 import subprocess
@@ -11,6 +11,7 @@ from base import TestFailure, TestSkipped, _blue, game_file_text, wait_for
 from native_desktop_test import maximise
 from play_test import board_with
 from show_analysis_test import REPOSITORY_BOOK, keep_screenshot, near
+from verdict_contrast import VERDICTS, low_contrast_rows
 
 # A game of every verdict, with a draw at its end.
 GAME = "233113233632"
@@ -27,8 +28,6 @@ MIDDLE_LINE = (128, 128, 128)
 LEAST_LIST_WIDTH = 100
 YELLOW_BAR = (196, 160, 0)
 RED_BAR = (200, 40, 40)
-VERDICTS = {"best": (30, 110, 40), "inaccuracy": (140, 100, 0), "mistake": (190, 80, 0),
-            "blunder": (180, 20, 20)}
 # A verdict's symbol and word are drawn in its colour; the mover's red disc lies near the
 # blunder's colour, but farther than this.
 VERDICT_TOLERANCE = 12
@@ -46,6 +45,11 @@ class Panel:
 
     def row_centre(self, index):
         return self.left + 40, self.rows_top + ROW_HEIGHT * index + ROW_HEIGHT // 2
+
+    def row_box(self, index):
+        """A row's box (left, top, right, bottom) in the screenshot."""
+        top = self.rows_top + ROW_HEIGHT * index
+        return self.left, top, self.right, top + ROW_HEIGHT
 
     def verdict(self, index):
         """The verdict whose colour the row's symbol and word show, or None (waiting, or no
@@ -135,11 +139,29 @@ def board_after(moves):
     return board_with(columns)
 
 
+def check_verdict_contrast(game, panel, verdicts):
+    """Each verdict keeps its contrast against what lies right behind it, on the shown row's
+    highlight as on the other rows: the first row of each verdict clicked in turn, and every row
+    read back where the panel lay before (the first row's highlight hides the list's top edge
+    from find_panel)."""
+    for index in sorted(verdicts.index(verdict) for verdict in VERDICTS):
+        game.click(game.window, *panel.row_centre(index))
+        game.wait_for_board(f"the first {verdicts[index]} shown", board_after(index + 1),
+                            timeout=30)
+        image = game.screenshot()
+        faults = low_contrast_rows(image, [(verdict, panel.row_box(row))
+                                           for row, verdict in enumerate(verdicts)])
+        if faults:
+            keep_screenshot(game, f"{game.session.NAME}-review-low-contrast")
+            raise TestFailure(f"with row {index + 1} shown, the verdicts read {faults}")
+
+
 def check_review_game(session):
     """A saved game loaded, R: the window grows by the panel below the board; at the least size
     the panel is still there; maximised, the panel goes beside the board, and once every row is
-    known its verdicts and bars are brantic-cli's; a click on a row, then Down, Home and End in
-    the list step the board, and Left is still Back."""
+    known its verdicts and bars are brantic-cli's, each verdict in its colour keeping its
+    contrast; a click on a row, then Down, Home and End in the list step the board, and Left is
+    still Back."""
     if not os.path.exists(REPOSITORY_BOOK):
         raise TestSkipped("no opening book in resources/book")
     expected = cli_review(session)
@@ -192,6 +214,7 @@ def check_review_game(session):
                 raise TestFailure(f"a win in {distance_a} has a shorter bar ({height_a}) than "
                                   f"one in {distance_b} ({height_b})")
 
+    check_verdict_contrast(game, panel, verdicts)
     game.click(game.window, *panel.row_centre(4))
     game.wait_for_board("the position after move 5", board_after(5), timeout=30)
     for key, moves in (("Down", 6), ("Home", 1), ("End", len(GAME)), ("Left", len(GAME) - 1)):

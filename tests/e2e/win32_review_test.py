@@ -1,9 +1,11 @@
 """Review Game in the Windows program: the panel below the board at the start size, the window
 grown by it and the board as it was; every row of a loaded game judged as brantic-cli --mode
-review judges it, and the first turning point; a row clicked, the list's own keys and a bar of the
-graph stepping the board, the game's Left still Back; the least size with the panel; beside the
-board in a maximised window, laid out again at once as the panel goes and comes. The rows and the
-summary are read from the controls (window_probe review), the board from screenshots."""
+review judges it, and the first turning point; each verdict's contrast on the shown row and the
+others; a row clicked, the list's own keys and a bar of the graph stepping the board, the game's
+Left still Back; the least size with the panel; beside the board in a maximised window, laid out
+again at once as the panel goes and comes. And by keys alone: Tab, Shift+Tab and Escape into the
+list and out of it. The rows, the summary and where the keyboard is are read from the controls
+(window_probe review), the board and the verdicts' colours from screenshots."""
 
 import os
 import re
@@ -15,6 +17,7 @@ from menus import COMMAND_MENU
 from native_desktop_test import board_band
 from native_runner import WindowManager
 from show_analysis_test import keep_screenshot, parse_solve_line, seven_marks
+from verdict_contrast import VERDICTS, low_contrast_rows
 from window_test import board_shape, check_least_layout, expected_board
 
 # A game of sixteen moves that ends in a four, with every verdict in it; its first move is the
@@ -68,14 +71,15 @@ ROW = re.compile(r"move (\d+), (yellow|red), column (\d): (\w+), (.+); best colu
 
 
 class Panel:
-    """What window_probe review reads: the list's screen rectangle, row height, top row and
-    selected row, the rows' words and the summary's lines."""
+    """What window_probe review reads: the list's screen rectangle, row height, top row,
+    selected row and whether it has the keyboard, the rows' words and the summary's lines."""
 
     def __init__(self, text):
         lines = text.splitlines()
         fields = [int(f) for f in lines[0].split()[1:]]
         self.x, self.y, self.width, self.height, self.row_height, self.top = fields[:6]
         self.selected = fields[7]
+        self.has_keyboard = fields[8] == 1
         self.rows = [line[4:] for line in lines if line.startswith("row ")]
         self.summary = [line[8:] for line in lines if line.startswith("summary ")]
 
@@ -90,6 +94,17 @@ class Panel:
         if not self.top <= index < self.top + self.height // self.row_height:
             raise TestFailure(f"row {index} is not in view: the list shows from row {self.top}")
         return self.x + self.width // 3, self.y + 2 + (index - self.top) * self.row_height + 10
+
+    def shown_rows(self):
+        """The rows the list shows whole."""
+        return range(self.top, min(len(self.rows), self.top + (self.height - 4) // self.row_height))
+
+    def row_box(self, index, origin):
+        """A row's box (left, top, right, bottom) in a screenshot of the window whose top left
+        corner lies at origin on the screen, inside the list's 2-pixel edge."""
+        left = self.x + 2 - origin[0]
+        top = self.y + 2 + (index - self.top) * self.row_height - origin[1]
+        return left, top, left + self.width - 4, top + self.row_height
 
     def bar_point(self, index):
         """The screen point on the middle line of the graph above the list, in the bar's column."""
@@ -154,6 +169,40 @@ def click_screen(game, point):
 def wait_for_moves(game, moves, what):
     board = expected_board(MOVES[:moves]) if moves else EMPTY_BOARD
     game.wait_for_board(f"{what}: the board after {moves} moves", board, timeout=30)
+
+
+def wait_for_keyboard(session, in_list, what):
+    wait_for(what, 30, lambda: read_panel(session).has_keyboard == in_list)
+
+
+def check_verdict_contrast(session, game):
+    """Each verdict keeps its contrast against what lies right behind it, on the shown row's
+    highlight as on the other rows: the first row of each verdict is shown in turn, by keys (Tab
+    into the list, Home, Down), and every row in view is read back; Escape leaves the list, and
+    To the Start scrolls it back to its first row."""
+    verdicts = [row[3] for row in read_panel(session).parsed_rows()]
+    game.key("Tab")
+    wait_for_keyboard(session, True, "the list to take the keyboard")
+    game.key("Home")
+    shown = 0
+    for index in sorted(verdicts.index(verdict) for verdict in VERDICTS):
+        game.key(*["Down"] * (index - shown))
+        shown = index
+        wait_for_moves(game, index + 1, f"the first {verdicts[index]} shown")
+        panel = read_panel(session)
+        image = game.screenshot()
+        origin = window_origin(game)
+        faults = low_contrast_rows(image, [(verdicts[row], panel.row_box(row, origin))
+                                           for row in panel.shown_rows()])
+        if faults:
+            keep_screenshot(game, f"{session.NAME}-review-low-contrast")
+            raise TestFailure(f"with row {index + 1} shown, the verdicts read {faults}")
+        if verdicts[index] == "mistake":
+            keep_screenshot(game, f"{session.NAME}-review-mistake-shown")
+    game.key("Escape")
+    wait_for_keyboard(session, False, "Escape to give the keyboard back to the main window")
+    game.key("Home")
+    wait_for_moves(game, 0, "To the Start")
 
 
 def check_steps(session, game):
@@ -254,11 +303,42 @@ def check_review_panel(session):
     game.load_game("review.vx")
     panel = wait_for_every_row(session)
     check_rows(session, panel)
+    check_verdict_contrast(session, game)
     check_steps(session, game)
     keep_screenshot(game, f"{session.NAME}-review-default")
     check_least_size(session, game)
     check_maximised(session, game)
 
 
-WINDOWS_ONLY = [("review panel", check_review_panel)]
+def check_review_by_keyboard(session):
+    """Keys alone: R shows the panel, Tab and Shift+Tab take the keyboard into the list, where
+    Down, End and Up step the board (from the start the first key goes to the first move), and
+    out again, as Escape does; back on the main window, Home is To the Start and a digit drops a
+    stone."""
+    game = session.start(files={"review.vx": game_file_text(MOVES)})
+    game.calibrate()
+    game.key("r")
+    wait_for("the panel", 30, lambda: not panel_gone(session))
+    game.load_game("review.vx")
+    wait_for("the loaded game's rows", 30, lambda: len(read_panel(session).rows) == len(MOVES))
+    wait_for_moves(game, 0, "the game loaded")
+    for into, out in (("Tab", "Tab"), ("shift+Tab", "shift+Tab"), ("Tab", "Escape")):
+        game.key(into)
+        wait_for_keyboard(session, True, f"{into} to give the list the keyboard")
+        for key, moves in (("Down", 1), ("End", len(MOVES)), ("Up", len(MOVES) - 1)):
+            game.key(key)
+            wait_for_moves(game, moves, f"{key} in the list")
+        if into == "shift+Tab":
+            keep_screenshot(game, f"{session.NAME}-review-list-has-the-keyboard")
+        game.key(out)
+        wait_for_keyboard(session, False, f"{out} to give the main window the keyboard")
+        game.key("Home")
+        wait_for_moves(game, 0, f"Home on the main window after {out}")
+    game.key("4")
+    game.wait_for_board("the stone dropped by 4", lambda board: board[3].startswith("Y"),
+                        timeout=30)
+
+
+WINDOWS_ONLY = [("review panel", check_review_panel),
+                ("review panel by keyboard", check_review_by_keyboard)]
 SCENARIOS = []

@@ -13,9 +13,10 @@
                                          client height left between the toolbar band (30) and
                                          the status bar;
      window_probe review                 prints the review panel's list box as "list" and its
-                                         screen rectangle, row height, top row, row count and
-                                         selected row (-1 for none), then "row" and the words of
-                                         each row, then "summary" and each line of the summary;
+                                         screen rectangle, row height, top row, row count,
+                                         selected row (-1 for none) and whether it has the
+                                         keyboard (1 or 0), then "row" and the words of each
+                                         row, then "summary" and each line of the summary;
      window_probe maximise | restore     maximises the window, or restores it, as its frame's
                                          buttons do;
      window_probe file-name <title> <hex>  puts a file name into the name box of the file
@@ -103,10 +104,13 @@ static int print_review(HWND window) {
   RECT rect;
   GetWindowRect(list, &rect);
   LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
-  printf("list %ld %ld %ld %ld %ld %ld %ld %ld\n", rect.left, rect.top, rect.right - rect.left,
+  /* The keyboard's window is the program's thread's, which GetFocus does not see from here. */
+  GUITHREADINFO thread = {sizeof thread};
+  GetGUIThreadInfo(GetWindowThreadProcessId(window, NULL), &thread);
+  printf("list %ld %ld %ld %ld %ld %ld %ld %ld %d\n", rect.left, rect.top, rect.right - rect.left,
          rect.bottom - rect.top, (long)SendMessageA(list, LB_GETITEMHEIGHT, 0, 0),
          (long)SendMessageA(list, LB_GETTOPINDEX, 0, 0), (long)count,
-         (long)SendMessageA(list, LB_GETCURSEL, 0, 0));
+         (long)SendMessageA(list, LB_GETCURSEL, 0, 0), thread.hwndFocus == list);
   /* The rows are read as UTF-16: Wine hands an LB_GETTEXT sent across processes in ANSI back
      with UTF-16 in the buffer. */
   for (LRESULT i = 0; i < count; ++i) {

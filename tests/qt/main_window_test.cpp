@@ -122,6 +122,16 @@ bool panel_after_board(const MainWindow& window, bool below) {
   return below ? panel_at.y() == board_end.y() : panel_at.x() == board_end.x();
 }
 
+// Whether the board and the review list show the loaded REVIEWED_GAME after this many moves: the
+// stones, the row of that move current and in view (none for the start).
+bool shows_reviewed_moves(MainWindow& window, const ReviewList& list, int moves) {
+  return window.state().record.current == moves &&
+         window.state().grid.heights == heights_after(REVIEWED_GAME, moves) &&
+         list.currentRow() == moves - 1 &&
+         (moves == 0 ||
+          list.viewport()->rect().contains(list.visualItemRect(list.item(moves - 1))));
+}
+
 bool near(QColor seen, core::Rgb wanted) {
   return std::abs(seen.red() - wanted.red) <= 2 && std::abs(seen.green() - wanted.green) <= 2 &&
          std::abs(seen.blue() - wanted.blue) <= 2;
@@ -624,13 +634,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(list->item(1)->data(Qt::AccessibleTextRole).toString(),
              QString("move 2, red, column 3: waiting"));
     QCOMPARE(list->currentRow(), -1);
-    const auto shows = [&](int moves) {
-      return window.state().record.current == moves &&
-             window.state().grid.heights == heights_after(REVIEWED_GAME, moves) &&
-             list->currentRow() == moves - 1 &&
-             (moves == 0 ||
-              list->viewport()->rect().contains(list->visualItemRect(list->item(moves - 1))));
-    };
+    const auto shows = [&](int moves) { return shows_reviewed_moves(window, *list, moves); };
     // The focus alone chooses no row: the board stays at the start, and Down goes to move 1.
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -666,6 +670,48 @@ class MainWindowTest : public QObject {
     QTest::keyClick(list, Qt::Key_R);
     QCOMPARE(window.commands, (std::vector<int>{CMD_BACK, CMD_REVIEW_GAME}));
     QTRY_VERIFY(panel->isHidden());
+  }
+
+  // The board and the review list are the window's stops for Tab and Shift+Tab: Tab takes the
+  // keyboard into the list, whose keys step the board, and out again to the board, where Home is
+  // To the Start once more; a click on the board takes the keyboard back too.
+  void tabMovesTheKeyboardIntoTheListAndOut() {
+    RecordingWindow& window = start(true);
+    leave_values_unknown(window);
+    const QString game = data_->filePath("tabbed.vx");
+    write_file(game, game_file_text(REVIEWED_GAME));
+    window.load_at_start(game.toStdString());
+    QTRY_COMPARE(window.state().record.count, REVIEWED_MOVES);
+    window.run_command(CMD_REVIEW_GAME);
+    ReviewList* list = window.review_panel()->list();
+    QTRY_COMPARE(list->count(), REVIEWED_MOVES);
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTRY_VERIFY(window.board()->hasFocus());
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+    const auto shows = [&](int moves) { return shows_reviewed_moves(window, *list, moves); };
+    // Each time in, with the board at the start, the list's first key goes to the first move.
+    const std::vector<std::pair<Qt::Key, int>> list_keys = {
+        {Qt::Key_Down, 1}, {Qt::Key_End, REVIEWED_MOVES}, {Qt::Key_Up, REVIEWED_MOVES - 1}};
+    for (const Qt::Key way : {Qt::Key_Tab, Qt::Key_Backtab}) {
+      press(way);
+      QTRY_VERIFY(list->hasFocus());
+      for (const auto& [key, moves] : list_keys) {
+        press(key);
+        QTRY_VERIFY2(shows(moves), qPrintable(QKeySequence(key).toString()));
+      }
+      press(way);
+      QTRY_VERIFY(window.board()->hasFocus());
+      press(Qt::Key_Home);
+      QTRY_VERIFY(shows(0));
+    }
+    // The click drops a stone, and the engine answers at once.
+    window.state().move_finder = [](const core::EngineRequest&, StatusText&,
+                                    const std::atomic<int>&) { return 0; };
+    press(Qt::Key_Tab);
+    QTRY_VERIFY(list->hasFocus());
+    QTest::mouseClick(window.board(), Qt::LeftButton, {}, window.board()->rect().center());
+    QTRY_VERIFY(window.board()->hasFocus());
   }
 
   void toolbarHasTheTablesEntriesWithTheirCommandsAndTooltips() {

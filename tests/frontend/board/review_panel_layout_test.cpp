@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +21,34 @@ ReviewRow known(int number, solver::Verdict verdict, solver::ColumnValue played)
   row.verdict = verdict;
   row.played = played;
   return row;
+}
+
+// The contrast of two colours as text is measured: from their relative luminances, 1 to 21.
+double contrast(Rgb first, Rgb second) {
+  const auto luminance = [](Rgb colour) {
+    const auto linear = [](int channel) {
+      const double value = channel / 255.0;
+      return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) +
+           0.0722 * linear(colour.blue);
+  };
+  const double one = luminance(first);
+  const double other = luminance(second);
+  return (std::max(one, other) + 0.05) / (std::min(one, other) + 0.05);
+}
+
+TEST(ReviewPanelLayout, TextReadsOnWhatItIsDrawnOn) {
+  constexpr double LEAST_TEXT_CONTRAST = 4.5;
+  // A verdict on its chip of the panel's background, the row shown or not.
+  for (solver::Verdict verdict : {solver::Verdict::best, solver::Verdict::inaccuracy,
+                                  solver::Verdict::mistake, solver::Verdict::blunder}) {
+    EXPECT_GE(contrast(verdict_mark(verdict).colour, REVIEW_BACKGROUND), LEAST_TEXT_CONTRAST)
+        << solver::verdict_word(verdict);
+  }
+  // The other cells on the rows and on the shown row's highlight.
+  EXPECT_GE(contrast(REVIEW_TEXT, REVIEW_BACKGROUND), LEAST_TEXT_CONTRAST);
+  EXPECT_GE(contrast(REVIEW_TEXT, REVIEW_SHOWN_ROW), LEAST_TEXT_CONTRAST);
 }
 
 TEST(ReviewPanelLayout, GoesBelowTheBoardOnPortraitAndNarrowWindows) {
