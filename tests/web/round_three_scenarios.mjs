@@ -81,6 +81,11 @@ async function refusedLinkLeavesAddress(env, browser) {
     await waitFor(`the address after ${bad}`, 5000, async () =>
       (await hash(game)) === "#moves=4453");
   }
+  // A fragment that is no link at all is not taken either, and says nothing.
+  await game.page.evaluate(() => { location.hash = "#foo"; });
+  await waitFor("the address after #foo", 5000, async () => (await hash(game)) === "#moves=4453");
+  expect((await game.dialog()) === null, "#foo opened a box");
+  await game.waitForBoard("the position after #foo", linked);
   await browser.context.grantPermissions(["clipboard-read", "clipboard-write"]);
   await game.menu("File", "Copy Link");
   const copied = await waitFor("the copied link", 5000, () =>

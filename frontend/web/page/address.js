@@ -52,11 +52,11 @@ export function restoreGame() {
 // game may have put its own position in the address since, before the event came.
 function onHashChange(event) {
   const { hash } = new URL(event.newURL);
+  if (hash === shownHash) return;
   const linked = linkedMoves(hash);
-  if (linked === null || hash === shownHash) return;
-  post(EVENT.openMoves, linked.length, 0, linked);
+  if (linked !== null) post(EVENT.openMoves, linked.length, 0, linked);
   // The address goes on showing the board: an opened position puts itself there, and a refused
-  // link must not stay to be copied or reloaded.
+  // link, or a fragment that is no link at all, must not stay to be copied or reloaded.
   putInAddress(shownHash);
 }
 
