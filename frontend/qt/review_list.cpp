@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyledItemDelegate>
 
 #include "frontend/board/review_panel_layout.h"
@@ -194,6 +195,13 @@ void ReviewList::mouseMoveEvent(QMouseEvent* event) {
 void ReviewList::focusInEvent(QFocusEvent* event) {
   QListWidget::focusInEvent(event);
   show_current();
+}
+
+// A list made larger or smaller, as the panel moves beside or below the board, keeps the row of
+// the position shown in view.
+void ReviewList::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  if (shown_move_ > 0) scrollToItem(item(shown_move_ - 1));
 }
 
 bool ReviewList::event(QEvent* event) {

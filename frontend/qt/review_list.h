@@ -34,6 +34,7 @@ class ReviewList : public QListWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   // The list gives the focus no row of its own: the shown move's row stays current.
   void focusInEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   // Typing does not search the rows: a key that is no accelerator does nothing.
   void keyboardSearch(const QString&) override {}
 

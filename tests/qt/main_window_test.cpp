@@ -616,6 +616,37 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // The row of the position shown stays in view as the window changes size and the panel moves
+  // from below the board to beside it.
+  void theShownRowStaysInViewAsTheWindowChanges() {
+    RecordingWindow& window = start(true);
+    leave_values_unknown(window);
+    const QString game = data_->filePath("shown.vx");
+    write_file(game, game_file_text(REVIEWED_GAME));
+    window.load_at_start(game.toStdString());
+    QTRY_COMPARE(window.state().record.count, REVIEWED_MOVES);
+    window.resize(window.width(), 300);
+    QTRY_COMPARE(window.height(), 300);
+    window.run_command(CMD_REVIEW_GAME);
+    ReviewPanel* panel = window.review_panel();
+    ReviewList* list = panel->list();
+    QTRY_COMPARE(list->count(), REVIEWED_MOVES);
+    QVERIFY(panel->below());
+    window.run_command(CMD_END);
+    QTRY_COMPARE(list->currentRow(), REVIEWED_MOVES - 1);
+    const auto shown_row_in_view = [list] {
+      return list->viewport()->rect().contains(list->visualItemRect(list->currentItem()));
+    };
+    QTRY_VERIFY(shown_row_in_view());
+    // Sizes the window takes as asked, the panel beside, then below again.
+    for (const QSize size : {QSize(900, 560), QSize(960, 600), QSize(500, 700)}) {
+      window.resize(size);
+      QTRY_COMPARE(window.size(), size);
+      QTRY_VERIFY2(shown_row_in_view(),
+                   qPrintable(QString("at %1x%2").arg(size.width()).arg(size.height())));
+    }
+  }
+
   // Rows wait while their values are being computed; a click on a row or on a bar, and Up,
   // Down, Page Up, Page Down, Home and End in the list step the board there, the row of the
   // position shown current and in view. The game's own keys still work from the list.
