@@ -96,13 +96,14 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
 
   // The children's entries load while the node's own bounds are read and the moves ordered.
   std::array<PositionKey, COLUMNS> child_keys;
+  const SolverTable& child_table = table_for(p.stones + 1);
   for (int column = 0; column < COLUMNS; ++column) {
     const Squares move = moves & column_squares(column);
     if (!move) continue;
     SolverPosition child = p;
     play_square(child, move);
     child_keys[column] = canonical_key(child);
-    table_for(p.stones + 1).prefetch(child_keys[column]);
+    child_table.prefetch(child_keys[column]);
   }
   // Neither side makes a four on the next move.
   int lower = -score_of_four(p.stones + 4);
@@ -128,7 +129,6 @@ int Solver::negamax(const SolverPosition& p, int alpha, int beta) {
   // A child whose stored upper bound already refutes the window ends the node without a search.
   const OrderedMoves ordered = order_by_threats(p, moves);
   std::array<bool, COLUMNS> fails_low{};
-  const SolverTable& child_table = table_for(p.stones + 1);
   for (int i = 0; i < ordered.count; ++i) {
     const TableBound bound = child_table.get(child_keys[ordered.columns[i]]);
     if (bound.kind == TableBound::Upper && -bound.score >= beta) {
